@@ -1,0 +1,2 @@
+-- Report database: consolidated estimates and the scratch tables reports read.
+-- Each subsystem adds its tables in a script of its own.

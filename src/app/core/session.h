@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace orvane {
+
+// The current user's fields, set by the sign-in window and read by every
+// window for the rest of the run.
+struct CurrentUser {
+    QString username; // employee name (emptable.ename)
+    QString status;
+    qint16 empid = 0;
+    QString userid;
+    QString empgroup;
+};
+
+CurrentUser &currentUser();
+
+// "AGS" while the administration window is open, empty otherwise.
+QString &adminMode();
+
+inline const QString kAdminModeOpen = QStringLiteral("AGS");
+
+} // namespace orvane

@@ -1,0 +1,34 @@
+#include "app/frm_about.h"
+#include "ui_frm_about.h"
+
+#include "data/companyname.h"
+#include "data/timeconnectionclass.h"
+
+#include <QStyle>
+
+namespace orvane {
+
+Frm_About::Frm_About(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Frm_About>()), m_connection(std::make_unique<Timeconnectionclass>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->picture->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+Frm_About::~Frm_About() = default;
+
+void Frm_About::load()
+{
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    ui->lbl_about->setText(QStringLiteral("Version " ORVANE_VERSION));
+    const QString company = companyName(m_connection->cn());
+    if (!company.isEmpty())
+        ui->Label4->setText(u' ' + company);
+}
+
+} // namespace orvane

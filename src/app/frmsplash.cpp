@@ -1,0 +1,55 @@
+#include "app/frmsplash.h"
+#include "ui_frmsplash.h"
+
+#include "data/companyname.h"
+#include "data/timeconnectionclass.h"
+
+#include <QStyle>
+#include <QTimer>
+
+namespace orvane {
+
+frmSplash::frmSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::frmSplash>()), m_connection(std::make_unique<Timeconnectionclass>()),
+      m_timer(new QTimer(this))
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->imgLogo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64));
+    m_timer->setInterval(kInterval);
+    connect(m_timer, &QTimer::timeout, this, &frmSplash::onTimer);
+}
+
+frmSplash::~frmSplash() = default;
+
+void frmSplash::load()
+{
+    m_timer->start();
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    if (!m_connection->isOpen())
+        return; // the program is ending
+    const QString company = companyName(m_connection->cn());
+    if (!company.isNull())
+        ui->LblLcns->setText(company);
+    show();
+}
+
+QString frmSplash::companyText() const { return ui->LblLcns->text(); }
+
+void frmSplash::onTimer()
+{
+    m_timer->stop();
+    m_connection->close();
+    hide();
+    {
+        // servername.cfg is read once more at start-up; its values are not used.
+        Timeconnectionclass fresh;
+        fresh.ComputerName();
+    }
+    emit finished();
+    close();
+}
+
+} // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class frmSplash;
+}
+
+namespace orvane {
+
+class Timeconnectionclass;
+
+// The start-up window: the company name for two seconds, then the sign-in.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kInterval = 2000;
+
+    explicit frmSplash(QWidget *parent = nullptr);
+    ~frmSplash() override;
+
+    // Opens the main database (ending the program when it cannot), shows the
+    // company name and starts the timer.
+    void load();
+    QTimer *timer() const { return m_timer; }
+    QString companyText() const;
+
+signals:
+    // The timer's first tick: the splash is closed; the sign-in comes next.
+    void finished();
+
+private:
+    void onTimer();
+
+    std::unique_ptr<Ui::frmSplash> ui;
+    std::unique_ptr<Timeconnectionclass> m_connection;
+    QTimer *m_timer;
+};
+
+} // namespace orvane

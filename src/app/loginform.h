@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class LoginForm;
+}
+
+namespace orvane {
+
+class Timeconnectionclass;
+
+// The sign-in window: sets the current user from the signed-in employee.
+class LoginForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit LoginForm(QWidget *parent = nullptr);
+    ~LoginForm() override;
+
+    void load();
+    // Activation: a computer name typed as user id is replaced by its user id.
+    void activate();
+    void login();
+    void cancel();
+
+signals:
+    void signedIn();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void refuse(const QString &text, bool beep);
+
+    std::unique_ptr<Ui::LoginForm> ui;
+    std::unique_ptr<Timeconnectionclass> m_connection;
+};
+
+} // namespace orvane

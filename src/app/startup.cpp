@@ -1,0 +1,36 @@
+#include "app/startup.h"
+
+#include "app/frmsplash.h"
+#include "app/loginform.h"
+#include "app/mdi_timesheet.h"
+
+namespace orvane {
+
+StartUp::StartUp() = default;
+StartUp::~StartUp() = default;
+
+void StartUp::start()
+{
+    m_splash = std::make_unique<frmSplash>();
+    connect(m_splash.get(), &frmSplash::finished, this, &StartUp::showSignIn);
+    m_splash->load();
+}
+
+void StartUp::showSignIn()
+{
+    m_login = std::make_unique<LoginForm>();
+    connect(m_login.get(), &LoginForm::signedIn, this, &StartUp::showMainWindow);
+    m_login->load();
+    m_login->show();
+    m_login->raise();
+    m_login->activateWindow();
+}
+
+void StartUp::showMainWindow()
+{
+    m_main = std::make_unique<MDI_TimeSheet>();
+    m_main->showMaximized();
+    m_main->load();
+}
+
+} // namespace orvane

@@ -1,0 +1,212 @@
+#include "data/timeconnectionclass.h"
+
+#include "app/core/messages.h"
+#include "app/core/programfolder.h"
+#include "data/sqlitefile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <functional>
+
+namespace orvane {
+
+QStringList parseServerFile(const QString &contents)
+{
+    QStringList items;
+    QString current;
+    bool inQuotes = false;
+    bool quoted = false;
+    bool any = false;
+    auto finish = [&]() {
+        items.append(quoted ? current : current.trimmed());
+        current.clear();
+        quoted = false;
+        any = false;
+    };
+    for (int i = 0; i < contents.size(); ++i) {
+        const QChar c = contents.at(i);
+        if (inQuotes) {
+            if (c == u'"')
+                inQuotes = false;
+            else
+                current.append(c);
+            continue;
+        }
+        if (c == u'"' && current.trimmed().isEmpty() && !quoted) {
+            inQuotes = true;
+            quoted = true;
+            any = true;
+            current.clear();
+        } else if (c == u',') {
+            finish();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < contents.size() && contents.at(i + 1) == u'\n')
+                ++i;
+            if (any || !current.trimmed().isEmpty())
+                finish();
+        } else if (!quoted) {
+            current.append(c);
+            any = true;
+        }
+    }
+    if (any || !current.trimmed().isEmpty())
+        finish();
+    return items;
+}
+
+Timeconnectionclass::Timeconnectionclass() : m_name(newConnectionName(QStringLiteral("main")))
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+}
+
+Timeconnectionclass::~Timeconnectionclass()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QString Timeconnectionclass::mainDatabasePath()
+{
+    return ProgramFolder::file(QStringLiteral("orvane.db"));
+}
+
+bool Timeconnectionclass::isOpen() const { return cn().isOpen(); }
+
+void Timeconnectionclass::close()
+{
+    QSqlDatabase db = cn();
+    if (db.isOpen())
+        db.close();
+}
+
+void Timeconnectionclass::Conopen()
+{
+    inv = false;
+    ComputerName();
+    // Every open failure of the embedded database is the general failure.
+    if (!openExistingDatabase(m_name, mainDatabasePath())) {
+        Messages::info(kMainDbFailure);
+        inv = true;
+        Program::end(1);
+    }
+}
+
+void Timeconnectionclass::ComputerName()
+{
+    QFile file(ProgramFolder::file(QStringLiteral("servername.cfg")));
+    if (!file.exists()) {
+        servername.clear();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        servername.clear();
+        return;
+    }
+    const QStringList items = parseServerFile(QString::fromUtf8(file.readAll()));
+    SrUid = items.value(0);
+    SrPwd = items.value(1);
+    servername = items.value(2);
+}
+
+namespace {
+using AddItem = std::function<void(const QString &)>;
+
+// The shared frame of the fillers: run the query, add items row by row, and
+// report a failure in a box with the database's text. Items added before a
+// failure stay.
+void fill(const QSqlDatabase &db, const QString &sql, const std::function<void()> &clear,
+          const AddItem &add, bool addNewFirst, bool skipEmpty)
+{
+    QSqlQuery rs(db);
+    if (!db.isOpen() || !rs.exec(sql)) {
+        Messages::failure(db.isOpen() ? rs.lastError().text()
+                                      : QStringLiteral("Operation is not allowed when the object is closed."));
+        return;
+    }
+    clear();
+    if (addNewFirst)
+        add(QStringLiteral("Add New"));
+    while (rs.next()) {
+        const QVariant v = rs.value(0);
+        if (skipEmpty && (v.isNull() || v.toString().isEmpty()))
+            continue;
+        add(v.toString());
+    }
+}
+
+void fillCombo(const QSqlDatabase &db, const QString &sql, QComboBox *cbo, bool addNewFirst,
+               bool skipEmpty)
+{
+    fill(db, sql, [cbo] { cbo->clear(); }, [cbo](const QString &s) { cbo->addItem(s); },
+         addNewFirst, skipEmpty);
+}
+} // namespace
+
+void Timeconnectionclass::Tasknames(QComboBox *cbo, const QString &want)
+{
+    fillCombo(cn(), QStringLiteral("select fqv_zv_Task from Tqvzv_Task_master "), cbo,
+              want.isEmpty(), true);
+}
+
+void Timeconnectionclass::Phasenames(QComboBox *cbo, const QString &)
+{
+    fillCombo(cn(),
+              QStringLiteral("select Distinct(fqv_zv_Phase) from Tqvzv_Task_master where "
+                             "fqv_zv_prjtype = 'SDP'"),
+              cbo, false, true);
+}
+
+void Timeconnectionclass::projectid(QComboBox *cbo, const QString &)
+{
+    fillCombo(cn(), QStringLiteral("select fqv_zv_project_id from project"), cbo, false, false);
+}
+
+void Timeconnectionclass::projectnames_list(QComboBox *cbo, const QString &want)
+{
+    fillCombo(cn(), QStringLiteral("select fqv_zv_project_name from project "), cbo,
+              want.isEmpty(), false);
+}
+
+void Timeconnectionclass::projectnames_list(QListWidget *list, const QString &want)
+{
+    fill(cn(), QStringLiteral("select fqv_zv_project_name from project "),
+         [list] { list->clear(); }, [list](const QString &s) { list->addItem(s); },
+         want.isEmpty(), false);
+}
+
+AccessClass::AccessClass() : m_name(newConnectionName(QStringLiteral("report")))
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+}
+
+AccessClass::~AccessClass()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QString AccessClass::reportDatabasePath()
+{
+    return ProgramFolder::file(QStringLiteral("orvreps.db"));
+}
+
+bool AccessClass::isOpen() const { return acn().isOpen(); }
+
+void AccessClass::close()
+{
+    QSqlDatabase db = acn();
+    if (db.isOpen())
+        db.close();
+}
+
+void AccessClass::Conopen()
+{
+    if (!openExistingDatabase(m_name, reportDatabasePath()))
+        Messages::info(kReportDbFailure);
+}
+
+} // namespace orvane

@@ -1,0 +1,17 @@
+#include "app/startup.h"
+#include "reportview/reportview.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    orvane::registerReportWindows();
+
+    orvane::StartUp startUp;
+    startUp.start();
+    return app.exec();
+}

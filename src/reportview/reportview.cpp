@@ -1,0 +1,5 @@
+#include "reportview/reportview.h"
+
+namespace orvane {
+void registerReportWindows() {}
+} // namespace orvane

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace orvane {
+// Registers the report windows with the window framework.
+void registerReportWindows();
+} // namespace orvane

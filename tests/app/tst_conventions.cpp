@@ -1,0 +1,106 @@
+#include "app/core/conventions.h"
+
+#include <QTest>
+
+using namespace orvane;
+
+class TestConventions : public QObject {
+    Q_OBJECT
+private slots:
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("half down to even") << 2.125 << 2 << 2.12;
+        QTest::newRow("half up to even") << 0.375 << 2 << 0.38;
+        QTest::newRow("decimal half stored below") << 2.675 << 2 << 2.68;
+        QTest::newRow("decimal half 1.005") << 1.005 << 2 << 1.0;
+        QTest::newRow("not a half") << 2.126 << 2 << 2.13;
+        QTest::newRow("whole half to even 2") << 2.5 << 0 << 2.0;
+        QTest::newRow("whole half to even 4") << 3.5 << 0 << 4.0;
+        QTest::newRow("negative half") << -2.5 << 0 << -2.0;
+        QTest::newRow("negative") << -1.236 << 2 << -1.24;
+        QTest::newRow("large") << 123456.785 << 2 << 123456.78;
+        QTest::newRow("zero") << 0.0 << 2 << 0.0;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        QCOMPARE(roundHalfEven(value, decimals), expected);
+    }
+
+    void wholeNumber()
+    {
+        QCOMPARE(toWholeNumber(0.5), 0LL);
+        QCOMPARE(toWholeNumber(1.5), 2LL);
+        QCOMPARE(toWholeNumber(2.5), 2LL);
+        QCOMPARE(toWholeNumber(2.51), 3LL);
+    }
+
+    void leading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("plain") << "42" << 42.0;
+        QTest::newRow("decimal") << "3.75" << 3.75;
+        QTest::newRow("trailing text") << "12abc" << 12.0;
+        QTest::newRow("leading blanks") << "   7.5 hours" << 7.5;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("negative") << "-4" << -4.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("bare e") << "5e" << 5.0;
+        QTest::newRow("point only") << "." << 0.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+    }
+    void leading()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(leadingNumber(text), expected);
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("binary noise") << 0.1 * 8.5 << "0.85";
+        QTest::newRow("sum noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("whole") << 150.0 << "150";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("fraction") << 12.5 << "12.5";
+        QTest::newRow("million") << 1234567.0 << "1234567";
+    }
+    void display()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(numberText(value), expected);
+    }
+
+    void singleDisplay()
+    {
+        QCOMPARE(singleText(0.1f * 3.0f), QStringLiteral("0.3"));
+        QCOMPARE(singleText(1234.5678f), QStringLiteral("1234.568"));
+        QCOMPARE(singleText(0.0f), QStringLiteral("0"));
+    }
+
+    void dates()
+    {
+        const QDate d(2026, 3, 9);
+        QCOMPARE(isoDate(d), QStringLiteral("2026-03-09"));
+        QVERIFY(shortDateFormat().contains(QLatin1String("yyyy")));
+        QCOMPARE(dateFromText(shortDateText(d)), d);
+        QCOMPARE(dateFromText(QStringLiteral("2026-03-09")), d);
+        QVERIFY(!dateFromText(QStringLiteral("not a date")).isValid());
+        QCOMPARE(shortDateText(QDate()), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConventions)
+#include "tst_conventions.moc"

@@ -1,0 +1,210 @@
+#include "app/core/session.h"
+#include "app/core/windows.h"
+#include "app/frm_about.h"
+#include "app/helpwindow.h"
+#include "app/mdi_timesheet.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+class Child : public ChildWindow {
+public:
+    Child(const QString &caption, bool maximised) : m_maximised(maximised) { setWindowTitle(caption); }
+    bool opensMaximised() const override { return m_maximised; }
+
+private:
+    bool m_maximised;
+};
+
+QAction *menuEntry(QWidget *frame, const QString &text)
+{
+    for (QAction *a : frame->findChildren<QAction *>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Windows::reset(); }
+
+    void captionForm_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QString() << "Orvane Delivery Studio";
+        QTest::newRow("metrics") << "Project Metrics" << "Orvane Delivery Studio - [Project Metrics]";
+        QTest::newRow("empty caption") << "" << "Orvane Delivery Studio - []";
+    }
+    void captionForm()
+    {
+        QFETCH(QString, child);
+        QFETCH(QString, expected);
+        const QString caption = MDI_TimeSheet::captionFor(child);
+        QCOMPARE(caption, expected);
+        QCOMPARE(MDI_TimeSheet::kTitle.size(), 22);
+        if (!child.isNull()) {
+            // What the report viewers read: from character 26, and 27 less the last.
+            QCOMPARE(caption.mid(25), u'[' + child + u']');
+            QCOMPARE(caption.mid(26).chopped(1), child);
+        }
+    }
+
+    void captionFollowsMaximisedChild()
+    {
+        TestProgram program;
+        MDI_TimeSheet frame;
+        frame.show();
+        Windows::registerWindow(QStringLiteral("frm_prj_metrics"), [] { return new Child("Project Metrics", true); });
+        Windows::registerWindow(QStringLiteral("Frm_CompanyDetails"), [] { return new Child("CompanyDetails", false); });
+
+        // Alone, the company details open in their own size.
+        Windows::show(QStringLiteral("Frm_CompanyDetails"));
+        QTRY_COMPARE(frame.windowTitle(), QStringLiteral("Orvane Delivery Studio"));
+        QVERIFY(!Windows::mdiArea()->activeSubWindow()->isMaximized());
+        Windows::mdiArea()->closeAllSubWindows();
+
+        Windows::show(QStringLiteral("frm_prj_metrics"));
+        QTRY_COMPARE(frame.windowTitle(), QStringLiteral("Orvane Delivery Studio - [Project Metrics]"));
+        // Opened while another child is maximised, it is shown maximised too.
+        Windows::show(QStringLiteral("Frm_CompanyDetails"));
+        QVERIFY(Windows::mdiArea()->activeSubWindow()->isMaximized());
+        QTRY_COMPARE(frame.windowTitle(), QStringLiteral("Orvane Delivery Studio - [CompanyDetails]"));
+        QCOMPARE(Windows::frameCaption(), frame.windowTitle());
+    }
+
+    void groupRule_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("restricted");
+        QTest::newRow("team member") << "Team Member" << true;
+        QTest::newRow("project leader") << "Project Leader" << false;
+        QTest::newRow("senior management") << "Senior Management" << false;
+        QTest::newRow("lower case team member") << "team member" << false;
+        QTest::newRow("administrator") << "Administrator" << false;
+    }
+    void groupRule()
+    {
+        QFETCH(QString, group);
+        QFETCH(bool, restricted);
+        TestProgram program;
+        signIn(QStringLiteral("someone"), QStringLiteral("some"), 5, group);
+        // Every window registered, so only the group decides.
+        for (const QString &name : {"MainForm", "Frm_AddNew_Project", "Frm_estimationdialog", "frm_timesheet"})
+            Windows::registerWindow(name, [] { return new Child("x", true); });
+        MDI_TimeSheet frame;
+        frame.load();
+        QCOMPARE(frame.action(QStringLiteral("mnuAdmin"))->isEnabled(), !restricted);
+        QCOMPARE(frame.action(QStringLiteral("estimation"))->isEnabled(), !restricted);
+        QCOMPARE(frame.action(QStringLiteral("admin"))->isEnabled(), !restricted);
+        QVERIFY(frame.action(QStringLiteral("open"))->isEnabled());
+        QVERIFY(frame.action(QStringLiteral("timesheet"))->isEnabled());
+        QCOMPARE(frame.statusText(), QStringLiteral("Current User Status is ") + group);
+    }
+
+    void menusAndToolbar()
+    {
+        TestProgram program;
+        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
+        MDI_TimeSheet frame;
+        frame.load();
+        QStringList titles;
+        for (QAction *a : frame.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"&File", "&View", "&Tools", "&Reports", "&Window", "&Help"}));
+        for (const QString &text : {"&Adminstration", "Size && Effort Estimation", "Test points Estimation",
+                                    "Maintain Use Case Factors", "Estimation Reports", "E&xit", "&About Orvane"})
+            QVERIFY2(menuEntry(&frame, text), qPrintable(text));
+        // Windows not part of the program yet are present and disabled.
+        QVERIFY(!menuEntry(&frame, QStringLiteral("Size && Effort Estimation"))->isEnabled());
+        QVERIFY(menuEntry(&frame, QStringLiteral("E&xit"))->isEnabled());
+
+        const QStringList keys{"estimation", "open", "timesheet", "bugmgr", "wrkbkstrct",
+                               "chmgr", "reports", "admin", "stop", "help"};
+        const QStringList tips{"Copy an Estimate from an Existing Estimate", "Open an Estimation",
+                               "Timesheet", "Defect Manager", "Work Breakdown Structure",
+                               "Change Manager", "Metrics ", "Administration", "Exit", "Help"};
+        QList<QAction *> toolbar = frame.findChild<QToolBar *>(QStringLiteral("tbToolBar"))->actions();
+        QCOMPARE(toolbar.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(toolbar.at(i)->objectName(), keys.at(i));
+            QCOMPARE(toolbar.at(i)->toolTip(), tips.at(i));
+        }
+        QCOMPARE(toolbar.at(6)->property("window").toString(), QStringLiteral("frm_org_metrics"));
+        QCOMPARE(frame.action(QStringLiteral("mnuUserGuide"))->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void administrationSetsAdminMode()
+    {
+        TestProgram program;
+        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
+        Windows::registerWindow(QStringLiteral("MainForm"), [] { return new Child("Administrator", true); });
+        MDI_TimeSheet frame;
+        frame.load();
+        adminMode().clear();
+        frame.action(QStringLiteral("admin"))->trigger();
+        QCOMPARE(adminMode(), QStringLiteral("AGS"));
+        QCOMPARE(Windows::find(QStringLiteral("MainForm"))->windowTitle(), QStringLiteral("Administrator"));
+    }
+
+    void exitEndsAtOnce()
+    {
+        TestProgram program;
+        MessageRecorder rec;
+        MDI_TimeSheet frame;
+        frame.load();
+        frame.action(QStringLiteral("stop"))->trigger();
+        frame.action(QStringLiteral("mnuExit"))->trigger();
+        QCOMPARE(rec.endCodes, (QList<int>{0, 0}));
+    }
+
+    void helpPages()
+    {
+        TestProgram program;
+        MessageRecorder rec;
+        const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+        QVERIFY(QFile::copy(source + QStringLiteral("/help/ORVANE.html"), program.path() + QStringLiteral("/ORVANE.html")));
+        MDI_TimeSheet frame;
+        frame.load();
+
+        frame.action(QStringLiteral("help"))->trigger();
+        QVERIFY(rec.messages.isEmpty());
+        auto *hourvale = frame.findChild<HelpWindow *>(QStringLiteral("help_Hourvale"));
+        QVERIFY(hourvale);
+        QVERIFY(hourvale->pageText().contains(QLatin1String("could not be found")));
+
+        frame.action(QStringLiteral("mnuUserGuide"))->trigger();
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(rec.messages.first().caption, QStringLiteral("Orvane"));
+        QVERIFY(rec.lastText().startsWith(QLatin1String("Please read the paper How to master Orvane Quickly")));
+        auto *guide = frame.findChild<HelpWindow *>(QStringLiteral("help_ORVANE"));
+        QVERIFY(guide);
+        QVERIFY(guide->pageText().contains(QLatin1String("Contents")));
+    }
+
+    void aboutShowsVersionAndCompany()
+    {
+        TestProgram program;
+        program.execMain(QStringLiteral("insert into tqvzv_companydetails values ('Acme Software', 'Main Street')"));
+        Frm_About about;
+        about.load();
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lbl_about"))->text(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral(" Acme Software"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

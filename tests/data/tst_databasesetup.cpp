@@ -1,0 +1,93 @@
+#include "data/databasesetup.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+class TestDatabaseSetup : public QObject {
+    Q_OBJECT
+private slots:
+    void createsBothFilesWithSeeds()
+    {
+        TestProgram program;
+        QVERIFY(QFile::exists(QDir(program.path()).filePath(QStringLiteral("orvane.db"))));
+        QVERIFY(QFile::exists(QDir(program.path()).filePath(QStringLiteral("orvreps.db"))));
+        QSqlQuery q(program.mainDb());
+        QVERIFY(q.exec(QStringLiteral("select * from EmpGrps")));
+        QStringList groups;
+        while (q.next())
+            groups << q.value(0).toString();
+        QCOMPARE(groups, (QStringList{"Administrator", "Senior Management", "Project Leader",
+                                      "Project Manager", "Group Leader", "Team Member"}));
+        QCOMPARE(program.scalarMain(QStringLiteral(
+                     "select count(distinct fqv_zv_phase) from tqvzv_task_master where fqv_zv_prjtype = 'SDP'")).toInt(),
+                 17);
+    }
+
+    void secondRunKeepsDataAndSeedsOnce()
+    {
+        TestProgram program;
+        program.execMain(QStringLiteral("delete from EmpGrps where Emp_grp_name = 'Team Member'"));
+        program.addProject(QStringLiteral("P1"), QStringLiteral("Alpha"));
+        QString error;
+        QVERIFY2(DatabaseSetup::ensure(program.path(), &error), qPrintable(error));
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from EmpGrps")).toInt(), 5);
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from project")).toInt(), 1);
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from tqvzv_task_master")).toInt(), 28);
+    }
+
+    void addsColumnsMissingFromOlderFiles()
+    {
+        TestProgram program(false);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("create table project (fqv_zv_project_id TEXT, fqv_zv_project_name TEXT)")));
+            QVERIFY(q.exec(QStringLiteral("insert into project values ('P9', 'Old')")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        QString error;
+        QVERIFY2(DatabaseSetup::ensure(program.path(), &error), qPrintable(error));
+        QCOMPARE(program.scalarMain(QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech is null")).toString(),
+                 QStringLiteral("Old"));
+    }
+
+    void textComparesWithoutCase()
+    {
+        TestProgram program;
+        program.addProject(QStringLiteral("P1"), QStringLiteral("Alpha"));
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from project where fqv_zv_project_name = 'ALPHA'")).toInt(), 1);
+    }
+
+    void administratorCreatedOnceWithHashedPassword()
+    {
+        TestProgram program;
+        QString error;
+        QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QString(), &error));
+        QVERIFY(DatabaseSetup::createAdministrator(program.path(), QStringLiteral("s3cret!"), &error));
+        QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QStringLiteral("other"), &error));
+        const QString stored = program.scalarMain(QStringLiteral("select password from emptable where empid = 1")).toString();
+        QVERIFY(stored.startsWith(QLatin1String("$argon2id$")));
+        QVERIFY(!stored.contains(QLatin1String("s3cret!")));
+        QCOMPARE(program.scalarMain(QStringLiteral("select userid || '/' || ename || '/' || empgroup || '/' || status from emptable")).toString(),
+                 QStringLiteral("Velmor/velmor/Administrator/A"));
+    }
+
+    void statementSplitting()
+    {
+        const QStringList s = DatabaseSetup::statements(QStringLiteral(
+            "create table a (x text); -- note; here\ninsert into a values ('semi;colon');\n\n"));
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s.at(1), QStringLiteral("insert into a values ('semi;colon')"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseSetup)
+#include "tst_databasesetup.moc"

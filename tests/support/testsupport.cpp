@@ -1,0 +1,140 @@
+#include "testsupport.h"
+
+#include "app/core/passwords.h"
+#include "app/core/programfolder.h"
+#include "app/core/session.h"
+#include "data/databasesetup.h"
+#include "data/sqlitefile.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace orvane::test {
+
+TestProgram::TestProgram(bool createDatabases)
+    : m_mainName(newConnectionName(QStringLiteral("test-main"))),
+      m_reportName(newConnectionName(QStringLiteral("test-report")))
+{
+    ProgramFolder::setPath(m_dir.path());
+    if (createDatabases) {
+        QString error;
+        if (!DatabaseSetup::ensure(m_dir.path(), &error))
+            qFatal("database setup failed: %s", qPrintable(error));
+    }
+}
+
+TestProgram::~TestProgram()
+{
+    for (const QString &name : {m_mainName, m_reportName}) {
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+}
+
+QSqlDatabase TestProgram::mainDb()
+{
+    if (!QSqlDatabase::contains(m_mainName)
+        && !openExistingDatabase(m_mainName, QDir(path()).filePath(QStringLiteral("orvane.db"))))
+        qFatal("cannot open the test main database");
+    return QSqlDatabase::database(m_mainName);
+}
+
+QSqlDatabase TestProgram::reportDb()
+{
+    if (!QSqlDatabase::contains(m_reportName)
+        && !openExistingDatabase(m_reportName,
+                                 QDir(path()).filePath(QStringLiteral("orvreps.db"))))
+        qFatal("cannot open the test report database");
+    return QSqlDatabase::database(m_reportName);
+}
+
+namespace {
+QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return q;
+}
+} // namespace
+
+void TestProgram::execMain(const QString &sql, const QVariantList &values) { run(mainDb(), sql, values); }
+void TestProgram::execReport(const QString &sql, const QVariantList &values) { run(reportDb(), sql, values); }
+
+QVariant TestProgram::scalarMain(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = run(mainDb(), sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QVariant TestProgram::scalarReport(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = run(reportDb(), sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int TestProgram::addEmployee(const QString &ename, const QString &userid, const QString &password,
+                             const QString &group, const QString &status)
+{
+    execMain(QStringLiteral("INSERT INTO emptable (ename, userid, password, empgroup, designation, "
+                            "location, status, cname) VALUES (?, ?, ?, ?, 'Engineer', 'Head Office', "
+                            "?, 'Default')"),
+             {ename, userid, password.isEmpty() ? QVariant() : QVariant(hashPassword(password)),
+              group, status});
+    return scalarMain(QStringLiteral("SELECT max(empid) FROM emptable")).toInt();
+}
+
+void TestProgram::addProject(const QString &id, const QString &name, const QString &technique,
+                             const QString &incharge)
+{
+    execMain(QStringLiteral("INSERT INTO project (fqv_zv_project_id, fqv_zv_project_name, "
+                            "fqv_zv_project_type, fqv_zv_project_incharge, fqv_hv_est_tech, "
+                            "fqv_zv_estime) VALUES (?, ?, 'SDP', ?, ?, 0)"),
+             {id, name, incharge, technique});
+}
+
+void signIn(const QString &username, const QString &userid, qint16 empid, const QString &group)
+{
+    CurrentUser &user = currentUser();
+    user.username = username;
+    user.userid = userid;
+    user.empid = empid;
+    user.empgroup = group;
+    user.status = QStringLiteral("A");
+}
+
+MessageRecorder::MessageRecorder()
+{
+    Messages::setHandler([this](const Message &m) {
+        messages.append(m);
+        if (m.buttons == MsgButtons::Ok)
+            return MsgAnswer::Ok;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return m.buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+    });
+    Program::setEndHandler([this](int code) { endCodes.append(code); });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    Messages::resetHandler();
+    Program::resetEndHandler();
+}
+
+QStringList MessageRecorder::texts() const
+{
+    QStringList list;
+    for (const Message &m : messages)
+        list.append(m.text);
+    return list;
+}
+
+} // namespace orvane::test
