@@ -62,7 +62,11 @@ ChildWindow *Windows::instance(const QString &name)
 
 ChildWindow *Windows::show(const QString &name)
 {
-    ChildWindow *w = instance(name);
+    return showInstance(instance(name));
+}
+
+ChildWindow *Windows::showInstance(ChildWindow *w)
+{
     if (!w)
         return nullptr;
     QPointer<ChildWindow> guard(w);

@@ -41,6 +41,10 @@ public:
     // child is maximised. Report viewers find their caller from it.
     static QString frameCaption();
 
+    // Shows a window that is not single-instance (several estimate windows
+    // may be open at once): loads it and places it in the frame.
+    static ChildWindow *showInstance(ChildWindow *window);
+
     // Drops every instance and registration (tests).
     static void reset();
 };

@@ -1,0 +1,146 @@
+#include "estimation/core/estimateframe.h"
+
+#include "app/core/conventions.h"
+#include "app/core/session.h"
+#include "app/core/windows.h"
+#include "data/timeconnectionclass.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QVariant>
+#include <memory>
+
+namespace orvane {
+
+CurrentProject &currentProject()
+{
+    static CurrentProject project;
+    return project;
+}
+
+QStringList technique::all()
+{
+    return {FunctionPoints, ObjectPoints, UseCasePoints, TaskBased, Loc, Cocomo, MarkII};
+}
+
+double perDaysPerFp(double boxValue) { return boxValue == 0.0 ? 0.66 : boxValue; }
+
+bool isPersonHoursUnit(const QString &unitText) { return unitText.left(2) == QLatin1String("PH"); }
+
+QString prodTypeText(const QString &unitText)
+{
+    return isPersonHoursUnit(unitText) ? QStringLiteral("Person Hours") : QStringLiteral("Person Days");
+}
+
+double equivalentFp(double effort, bool personHours, double perDays)
+{
+    const double days = personHours ? effort / 8.0 : effort;
+    return roundHalfEven(days / perDaysPerFp(perDays), 2);
+}
+
+bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders)
+{
+    const CurrentUser &user = currentUser();
+    if (user.empgroup == QLatin1String("Administrator"))
+        return true;
+    const QString name = user.username.trimmed();
+    const QString id = user.userid.trimmed();
+    auto names = [&](const QString &column) {
+        const QString c = column.trimmed();
+        if (c.isEmpty())
+            return false;
+        return (!name.isEmpty() && c.compare(name, Qt::CaseInsensitive) == 0)
+               || (!id.isEmpty() && c.compare(id, Qt::CaseInsensitive) == 0);
+    };
+    if (techniqueValue == technique::MarkII)
+        return names(leaders.incharge);
+    return names(leaders.incharge) || names(leaders.pm) || names(leaders.gl);
+}
+
+namespace {
+Timeconnectionclass &dispatcherConnection()
+{
+    static Timeconnectionclass connection;
+    if (!connection.isOpen())
+        connection.Conopen();
+    return connection;
+}
+
+QHash<QString, TechniqueWindow> &techniqueRegistry()
+{
+    static QHash<QString, TechniqueWindow> registry;
+    return registry;
+}
+
+QHash<QString, QPointer<ChildWindow>> &latestWindows()
+{
+    static QHash<QString, QPointer<ChildWindow>> latest;
+    return latest;
+}
+} // namespace
+
+ProjectLeaders projectLeaders(const QString &projectName)
+{
+    ProjectLeaders leaders;
+    QSqlQuery q(dispatcherConnection().cn());
+    q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl from project "
+                             "where fqv_zv_project_name = ?"));
+    q.addBindValue(projectName);
+    if (q.exec() && q.next()) {
+        leaders.incharge = q.value(0).toString();
+        leaders.pm = q.value(1).toString();
+        leaders.gl = q.value(2).toString();
+    }
+    return leaders;
+}
+
+void registerTechniqueWindow(const QString &techniqueValue, TechniqueWindow entry)
+{
+    techniqueRegistry().insert(techniqueValue, std::move(entry));
+}
+
+bool isTechniqueRegistered(const QString &techniqueValue)
+{
+    return techniqueRegistry().contains(techniqueValue);
+}
+
+ChildWindow *latestTechniqueWindow(const QString &techniqueValue)
+{
+    return latestWindows().value(techniqueValue).data();
+}
+
+void disableWriteControls(QWidget *window, const QStringList &names, bool wholeWindow)
+{
+    for (const QString &name : names)
+        if (auto *w = window->findChild<QWidget *>(name))
+            w->setEnabled(false);
+    if (wholeWindow)
+        window->setEnabled(false);
+}
+
+ChildWindow *open_estimate()
+{
+    CurrentProject &current = currentProject();
+    QSqlQuery q(dispatcherConnection().cn());
+    q.prepare(QStringLiteral("Select fqv_hv_est_tech from project where fqv_zv_project_name = ?"));
+    q.addBindValue(current.current_project_name);
+    if (!q.exec() || !q.next())
+        return nullptr;
+    current.current_est_tech = q.value(0).toString();
+    if (!technique::all().contains(current.current_est_tech))
+        return nullptr;
+    const TechniqueWindow entry = techniqueRegistry().value(current.current_est_tech);
+    if (!entry.create)
+        return nullptr;
+    ChildWindow *w = entry.create();
+    latestWindows().insert(current.current_est_tech, w);
+    w->ensureLoaded();
+    w->setWindowTitle(current.current_project_name);
+    Windows::showInstance(w);
+    if (!hasEditRights(current.current_est_tech, projectLeaders(current.current_project_name)))
+        disableWriteControls(w, entry.writeControls, current.current_est_tech == technique::MarkII);
+    return w;
+}
+
+} // namespace orvane
