@@ -1,3 +1,4 @@
+#include "admin/adminwindows.h"
 #include "app/startup.h"
 #include "reportview/reportview.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
     orvane::registerReportWindows();
+    orvane::registerAdminWindows();
 
     orvane::StartUp startUp;
     startUp.start();

@@ -1,0 +1,9 @@
+#include "admin/adminwindows.h"
+
+namespace orvane {
+
+void registerAdminWindows()
+{
+}
+
+} // namespace orvane

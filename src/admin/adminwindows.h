@@ -1,0 +1,6 @@
+#pragma once
+
+namespace orvane {
+// Registers the administration and master-data windows.
+void registerAdminWindows();
+} // namespace orvane
