@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -157,6 +158,31 @@ private slots:
         frame.action(QStringLiteral("admin"))->trigger();
         QCOMPARE(adminMode(), QStringLiteral("AGS"));
         QCOMPARE(Windows::find(QStringLiteral("MainForm"))->windowTitle(), QStringLiteral("Administrator"));
+    }
+
+    void closingUnloadsChildrenThenEnds()
+    {
+        TestProgram program;
+        MessageRecorder rec;
+        int unloads = 0;
+        Windows::registerWindow(QStringLiteral("a"), [] { return new Child("A", true); });
+        Windows::registerWindow(QStringLiteral("b"), [] { return new Child("B", true); });
+        MDI_TimeSheet frame;
+        frame.load();
+        for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")})
+            QObject::connect(Windows::show(name), &ChildWindow::unloaded, [&unloads] { ++unloads; });
+
+        // The Window menu lists the open children, then a separator.
+        QMenu *windowMenu = frame.findChild<QMenu *>(QStringLiteral("mnuWindow"));
+        emit windowMenu->aboutToShow();
+        QStringList entries;
+        for (QAction *a : windowMenu->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{"A", "B", "-"}));
+
+        frame.close();
+        QCOMPARE(unloads, 2);
+        QCOMPARE(rec.endCodes, QList<int>{0});
     }
 
     void exitEndsAtOnce()
