@@ -1,4 +1,5 @@
 #include "app/core/windows.h"
+#include "estimation/core/estimateframe.h"
 #include "reportsform/estimationdata.h"
 #include "reportsform/timesheet_report.h"
 #include "testsupport.h"
@@ -253,7 +254,10 @@ private slots:
     {
         TestProgram program;
         addMixedProjects(program);
+        currentProject() = {QStringLiteral("L1"), QStringLiteral("Lines"), QStringLiteral("LOC")};
         QVERIFY(Timesheet_Report::single()->estimationdata());
+        QCOMPARE(currentProject().current_project_id, QStringLiteral("L1"));
+        QCOMPARE(currentProject().current_est_tech, QStringLiteral("LOC"));
         const QStringList first = reportRows(program);
         const QStringList firstEstimates = estimates(program);
         QCOMPARE(first.size(), 4);

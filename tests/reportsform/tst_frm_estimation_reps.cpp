@@ -1,10 +1,13 @@
 #include "app/core/windows.h"
+#include "app/mdi_timesheet.h"
 #include "reportsform/frm_estimation_reps.h"
 #include "reportsform/reportsformwindows.h"
 #include "testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +54,19 @@ private slots:
     {
         Windows::reset();
         m_program.reset();
+    }
+
+    void reportsMenuOpensTheWindow()
+    {
+        MDI_TimeSheet frame;
+        frame.show();
+        QAction *entry = frame.findChild<QAction *>(QStringLiteral("mnuEstRpts"));
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        QVERIFY(Windows::find(QStringLiteral("frm_estimation_reps"))->isLoaded());
+        QVERIFY(Windows::mdiArea()->activeSubWindow()->isMaximized());
+        // The viewer finds this window by the caption in the frame's title.
+        QTRY_COMPARE(Windows::frameCaption(), QStringLiteral("Orvane Delivery Studio - [Estimation Reports]"));
     }
 
     void loadsWithSummaryChosen()
