@@ -136,10 +136,10 @@ std::optional<double> roundedEffort(const QVariant &v)
 
 QVariant orNull(const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); }
 
-bool fail(QSqlDatabase &mainDb, QSqlDatabase &reportDb, bool reportOpen, const QString &what,
+bool fail(QSqlDatabase &mainDb, QSqlDatabase &reportDb, bool reportInTransaction, const QString &what,
           const QSqlError &sqlError, QString *error)
 {
-    if (reportOpen)
+    if (reportInTransaction)
         reportDb.rollback();
     mainDb.rollback();
     if (error)
@@ -224,6 +224,8 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
                 row.pd = 0.0;
             }
         } else if (tech == technique::MarkII) {
+            // The counts are whole numbers, so the total of each is the
+            // running whole-number sum.
             const MarkIISummary s = markIISummary(
                 toWholeNumber(projects.value(MkEtrs).toDouble()),
                 toWholeNumber(projects.value(MkIdets).toDouble()),
