@@ -1,6 +1,7 @@
 // Times the estimate consolidation: 2,000 projects spread over the seven
 // techniques, with result rows of a typical size, in a temporary program
-// folder. Prints the time of each call.
+// folder, first without and then with indexes on the tables' project
+// columns. Prints the time of each call.
 #include "app/core/programfolder.h"
 #include "data/databasesetup.h"
 #include "data/sqlitefile.h"
@@ -113,19 +114,50 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     Timesheet_Report *window = Timesheet_Report::single();
-    QList<qint64> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!window->estimationdata())
-            return 1;
-        times.append(timer.nsecsElapsed() / 1000);
-        out << QStringLiteral("call %1: %2 ms\n").arg(i + 1).arg(times.last() / 1000.0, 0, 'f', 1);
+    const auto timeCalls = [&](const QString &label) {
+        QList<qint64> times;
+        for (int i = 0; i < kRuns; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!window->estimationdata())
+                return false;
+            times.append(timer.nsecsElapsed() / 1000);
+            out << QStringLiteral("%1, call %2: %3 ms\n").arg(label).arg(i + 1).arg(times.last() / 1000.0, 0, 'f', 1);
+        }
+        std::sort(times.begin(), times.end());
+        out << QStringLiteral("%1: %2 projects, median of %3 calls %4 ms, slowest %5 ms\n")
+                   .arg(label)
+                   .arg(kProjects)
+                   .arg(kRuns)
+                   .arg(times.at(kRuns / 2) / 1000.0, 0, 'f', 1)
+                   .arg(times.last() / 1000.0, 0, 'f', 1);
+        out.flush();
+        return true;
+    };
+    if (!timeCalls(QStringLiteral("plain tables")))
+        return 1;
+
+    // The technique windows may index their tables by project; the
+    // consolidation must not slow down for it.
+    {
+        const QString name = newConnectionName(QStringLiteral("bench"));
+        openExistingDatabase(name, QDir(dir.path()).filePath(QStringLiteral("orvane.db")));
+        QSqlQuery q(QSqlDatabase::database(name));
+        for (const char *sql : {"CREATE INDEX bench1 ON report_fp (projectid)",
+                                "CREATE INDEX bench2 ON Report_ObjectPoints (projectid)",
+                                "CREATE INDEX bench3 ON Report_UseCase (Project_Id)",
+                                "CREATE INDEX bench4 ON tqvzv_task_values (fqv_zv_project_id)",
+                                "CREATE INDEX bench5 ON tqvzv_loc (projid)",
+                                "CREATE INDEX bench6 ON tqvzv_cocomo1 (fqv_zv_prjno)",
+                                "CREATE INDEX bench7 ON tqvzv_fpamk2 (fqv_zv_proj_id)",
+                                "CREATE INDEX bench8 ON tqvzv_tcaf (fqv_zv_projectid)"})
+            if (!q.exec(QString::fromLatin1(sql)))
+                qFatal("%s", qPrintable(q.lastError().text()));
+        q.finish();
+        QSqlDatabase::database(name).close();
+        QSqlDatabase::removeDatabase(name);
     }
-    std::sort(times.begin(), times.end());
-    out << QStringLiteral("%1 projects, median of %2 calls: %3 ms\n")
-               .arg(kProjects)
-               .arg(kRuns)
-               .arg(times.at(kRuns / 2) / 1000.0, 0, 'f', 1);
+    if (!timeCalls(QStringLiteral("indexed tables")))
+        return 1;
     return 0;
 }

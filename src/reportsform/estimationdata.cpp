@@ -44,8 +44,10 @@ namespace {
 
 // Every project with the aggregates of each technique's result tables, in
 // one pass. Several summary rows for one project: the last one counts
-// (COCOMO and the Mark II ratings: the first). Ids compare without case, as
-// the technique windows select them.
+// (COCOMO and the Mark II ratings: the first); a bare column beside max() or
+// min() comes from that row. The grouped subqueries are built once each, so
+// the time stays linear whatever indexes the technique tables carry. Ids
+// compare without case, as the technique windows select them.
 const char *const kProjectsSql = R"SQL(
 SELECT p.rowid, p.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_hv_est_tech,
        p.fqv_zv_equi_fp, p.fqv_zv_estime, p.fqv_zv_productivity,
@@ -58,17 +60,14 @@ SELECT p.rowid, p.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_hv_est_tech,
        mk.etrs, mk.idets, mk.odets,
        tc.present, tc.ratings
 FROM project p
-LEFT JOIN (SELECT 1 AS present, projectid, TotalObjectPoints, EffortPerMonth
-           FROM Report_ObjectPoints
-           WHERE rowid IN (SELECT max(rowid) FROM Report_ObjectPoints GROUP BY projectid)) op
+LEFT JOIN (SELECT 1 AS present, projectid, TotalObjectPoints, EffortPerMonth, max(rowid)
+           FROM Report_ObjectPoints GROUP BY projectid) op
        ON op.projectid = p.fqv_zv_project_id
-LEFT JOIN (SELECT 1 AS present, projectid, T_AdjFP, PerDays
-           FROM report_fp
-           WHERE rowid IN (SELECT max(rowid) FROM report_fp GROUP BY projectid)) fp
+LEFT JOIN (SELECT 1 AS present, projectid, T_AdjFP, PerDays, max(rowid)
+           FROM report_fp GROUP BY projectid) fp
        ON fp.projectid = p.fqv_zv_project_id
-LEFT JOIN (SELECT 1 AS present, Project_Id, AUCP, Effort_Req
-           FROM Report_UseCase
-           WHERE rowid IN (SELECT max(rowid) FROM Report_UseCase GROUP BY Project_Id)) uc
+LEFT JOIN (SELECT 1 AS present, Project_Id, AUCP, Effort_Req, max(rowid)
+           FROM Report_UseCase GROUP BY Project_Id) uc
        ON uc.Project_Id = p.fqv_zv_project_id
 LEFT JOIN (SELECT fqv_zv_project_id AS pid, count(*) AS n, total(fqv_zv_average) AS total
            FROM tqvzv_task_values GROUP BY fqv_zv_project_id) tb
@@ -76,9 +75,8 @@ LEFT JOIN (SELECT fqv_zv_project_id AS pid, count(*) AS n, total(fqv_zv_average)
 LEFT JOIN (SELECT projid AS pid, total(fqv_zv_exp_loc) AS total
            FROM tqvzv_loc GROUP BY projid) lc
        ON lc.pid = p.fqv_zv_project_id
-LEFT JOIN (SELECT 1 AS present, fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort
-           FROM tqvzv_cocomo1
-           WHERE rowid IN (SELECT min(rowid) FROM tqvzv_cocomo1 GROUP BY fqv_zv_prjno)) cc
+LEFT JOIN (SELECT 1 AS present, fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, min(rowid)
+           FROM tqvzv_cocomo1 GROUP BY fqv_zv_prjno) cc
        ON cc.fqv_zv_prjno = p.fqv_zv_project_id
 LEFT JOIN (SELECT fqv_zv_proj_id AS pid,
                   total((coalesce(fqv_zv_etr1, '') <> '') + (coalesce(fqv_zv_etr2, '') <> '')
@@ -101,9 +99,9 @@ LEFT JOIN (SELECT 1 AS present, fqv_zv_projectid,
                   + coalesce(CAST(fqv_zv_security AS REAL), 0) + coalesce(CAST(fqv_zv_docs AS REAL), 0)
                   + coalesce(CAST(fqv_zv_third AS REAL), 0) + coalesce(CAST(fqv_zv_usr_defs AS REAL), 0)
                   + coalesce(CAST(fqv_zv_other_apps AS REAL), 0) + coalesce(CAST(fqv_zv_trg_needs AS REAL), 0)
-                  AS ratings
-           FROM tqvzv_tcaf
-           WHERE rowid IN (SELECT min(rowid) FROM tqvzv_tcaf GROUP BY fqv_zv_projectid)) tc
+                  AS ratings,
+                  min(rowid)
+           FROM tqvzv_tcaf GROUP BY fqv_zv_projectid) tc
        ON tc.fqv_zv_projectid = p.fqv_zv_project_id
 ORDER BY p.rowid
 )SQL";
