@@ -1,0 +1,32 @@
+-- Function Points: the project's summary row (counts by type and
+-- complexity, totals, adjusted size and effort).
+CREATE TABLE IF NOT EXISTS report_fp (
+    id INTEGER PRIMARY KEY,
+    projectid TEXT COLLATE NOCASE,
+    eilow REAL,
+    eiavg REAL,
+    eihigh REAL,
+    eolow REAL,
+    eoavg REAL,
+    eohigh REAL,
+    eqlow REAL,
+    eqavg REAL,
+    eqhigh REAL,
+    ilflow REAL,
+    ilfavg REAL,
+    ilfhigh REAL,
+    eiflow REAL,
+    eifavg REAL,
+    eifhigh REAL,
+    eitotal REAL,
+    eototal REAL,
+    eqtotal REAL,
+    ilftotal REAL,
+    eiftotal REAL,
+    T_UnadjFP REAL,
+    VAF_Total REAL,
+    T_AdjFP REAL,
+    FP_PD REAL,
+    PerDays REAL,
+    fqv_zv_prod_type TEXT COLLATE NOCASE
+);

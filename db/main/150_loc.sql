@@ -1,0 +1,11 @@
+-- Lines-of-code estimation: one row per component.
+CREATE TABLE IF NOT EXISTS tqvzv_loc (
+    projid TEXT COLLATE NOCASE,
+    fqv_zv_mod_name TEXT COLLATE NOCASE,
+    fqv_zv_cmp_name TEXT COLLATE NOCASE,
+    fqv_zv_cmp_type TEXT COLLATE NOCASE,
+    fqv_min_loc REAL,
+    fqv_zv_lk_loc REAL,
+    fqv_zv_max_loc REAL,
+    fqv_zv_exp_loc REAL
+);

@@ -1,0 +1,320 @@
+#include "reportsform/estimationdata.h"
+
+#include "app/core/conventions.h"
+#include "estimation/core/estimateframe.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+namespace orvane {
+
+double storedSingle(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+MarkIISummary markIISummary(qint64 etrs, qint64 idets, qint64 odets, bool hasRatings,
+                            float ratingSum, const QVariant &productivity)
+{
+    MarkIISummary s;
+    s.etrs = etrs;
+    s.idets = idets;
+    s.odets = odets;
+    s.prod = productivity;
+    s.tcaf = hasRatings
+                 ? static_cast<float>(roundHalfEven(0.65 + 0.005 * static_cast<double>(ratingSum), 3))
+                 : 0.65f;
+    s.fpi = static_cast<float>(static_cast<double>(s.tcaf)
+                               * (1.66 * static_cast<double>(etrs) + 0.58 * static_cast<double>(idets)
+                                  + 0.26 * static_cast<double>(odets)));
+    float perFp = productivity.isNull() ? 0.0f : static_cast<float>(productivity.toDouble());
+    if (perFp == 0.0f)
+        perFp = 0.65f;
+    s.pd = roundHalfEven(static_cast<double>(s.fpi) * static_cast<double>(perFp), 2);
+    return s;
+}
+
+namespace {
+
+// Every project with the aggregates of each technique's result tables, in
+// one pass. Several summary rows for one project: the last one counts
+// (COCOMO and the Mark II ratings: the first); a bare column beside max() or
+// min() comes from that row. The grouped subqueries are built once each, so
+// the time stays linear whatever indexes the technique tables carry. Ids
+// compare without case, as the technique windows select them.
+const char *const kProjectsSql = R"SQL(
+SELECT p.rowid, p.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_hv_est_tech,
+       p.fqv_zv_equi_fp, p.fqv_zv_estime, p.fqv_zv_productivity,
+       op.present, op.TotalObjectPoints, op.EffortPerMonth,
+       fp.present, fp.T_AdjFP, fp.PerDays,
+       uc.present, uc.AUCP, uc.Effort_Req,
+       tb.n, tb.total,
+       lc.total,
+       cc.present, cc.fqv_zv_loc, cc.fqv_zv_effort,
+       mk.etrs, mk.idets, mk.odets,
+       tc.present, tc.ratings
+FROM project p
+LEFT JOIN (SELECT 1 AS present, projectid, TotalObjectPoints, EffortPerMonth, max(rowid)
+           FROM Report_ObjectPoints GROUP BY projectid) op
+       ON op.projectid = p.fqv_zv_project_id
+LEFT JOIN (SELECT 1 AS present, projectid, T_AdjFP, PerDays, max(rowid)
+           FROM report_fp GROUP BY projectid) fp
+       ON fp.projectid = p.fqv_zv_project_id
+LEFT JOIN (SELECT 1 AS present, Project_Id, AUCP, Effort_Req, max(rowid)
+           FROM Report_UseCase GROUP BY Project_Id) uc
+       ON uc.Project_Id = p.fqv_zv_project_id
+LEFT JOIN (SELECT fqv_zv_project_id AS pid, count(*) AS n, total(fqv_zv_average) AS total
+           FROM tqvzv_task_values GROUP BY fqv_zv_project_id) tb
+       ON tb.pid = p.fqv_zv_project_id
+LEFT JOIN (SELECT projid AS pid, total(fqv_zv_exp_loc) AS total
+           FROM tqvzv_loc GROUP BY projid) lc
+       ON lc.pid = p.fqv_zv_project_id
+LEFT JOIN (SELECT 1 AS present, fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, min(rowid)
+           FROM tqvzv_cocomo1 GROUP BY fqv_zv_prjno) cc
+       ON cc.fqv_zv_prjno = p.fqv_zv_project_id
+LEFT JOIN (SELECT fqv_zv_proj_id AS pid,
+                  total((coalesce(fqv_zv_etr1, '') <> '') + (coalesce(fqv_zv_etr2, '') <> '')
+                        + (coalesce(fqv_zv_etr3, '') <> '') + (coalesce(fqv_zv_etr4, '') <> '')
+                        + (coalesce(fqv_zv_etr5, '') <> '') + (coalesce(fqv_zv_etr6, '') <> '')
+                        + (coalesce(fqv_zv_etr7, '') <> '') + (coalesce(fqv_zv_etr8, '') <> '')
+                        + (coalesce(fqv_zv_etr9, '') <> '') + (coalesce(fqv_zv_etr10, '') <> '')) AS etrs,
+                  total(CAST(fqv_zv_idets AS REAL)) AS idets,
+                  total(CAST(fqv_zv_odets AS REAL)) AS odets
+           FROM tqvzv_fpamk2 GROUP BY fqv_zv_proj_id) mk
+       ON mk.pid = p.fqv_zv_project_id
+LEFT JOIN (SELECT 1 AS present, fqv_zv_projectid,
+                  coalesce(CAST(fqv_zv_data_comm AS REAL), 0) + coalesce(CAST(fqv_zv_distri_data_proc AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_performance AS REAL), 0) + coalesce(CAST(fqv_zv_trans_rate AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_config AS REAL), 0) + coalesce(CAST(fqv_zv_old AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_eue AS REAL), 0) + coalesce(CAST(fqv_zv_ou AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_complex_proc AS REAL), 0) + coalesce(CAST(fqv_zv_reuse AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_inst_ease AS REAL), 0) + coalesce(CAST(fqv_zv_ops_ease AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_multi_sites AS REAL), 0) + coalesce(CAST(fqv_zv_facil_chng AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_security AS REAL), 0) + coalesce(CAST(fqv_zv_docs AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_third AS REAL), 0) + coalesce(CAST(fqv_zv_usr_defs AS REAL), 0)
+                  + coalesce(CAST(fqv_zv_other_apps AS REAL), 0) + coalesce(CAST(fqv_zv_trg_needs AS REAL), 0)
+                  AS ratings,
+                  min(rowid)
+           FROM tqvzv_tcaf GROUP BY fqv_zv_projectid) tc
+       ON tc.fqv_zv_projectid = p.fqv_zv_project_id
+ORDER BY p.rowid
+)SQL";
+
+enum Column {
+    RowId, ProjectId, ProjectName, Tech, EquiFp, Estime, Productivity,
+    OpPresent, OpSize, OpEffort,
+    FpPresent, FpSize, FpEffort,
+    UcPresent, UcSize, UcEffort,
+    TaskRows, TaskTotal,
+    LocTotal,
+    CocomoPresent, CocomoLoc, CocomoEffort,
+    MkEtrs, MkIdets, MkOdets,
+    TcafPresent, TcafRatings,
+};
+
+struct EstimateRow {
+    QVariant id, name, tech, equiFp;
+    QVariant size; // null: not written
+    QVariant pd;
+};
+
+// Round(value) of a stored effort; an empty effort gives no estimate.
+std::optional<double> roundedEffort(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return roundHalfEven(v.toDouble(), 2);
+}
+
+QVariant orNull(const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); }
+
+bool fail(QSqlDatabase &mainDb, QSqlDatabase &reportDb, bool reportInTransaction, const QString &what,
+          const QSqlError &sqlError, QString *error)
+{
+    if (reportInTransaction)
+        reportDb.rollback();
+    mainDb.rollback();
+    if (error)
+        *error = what + QStringLiteral(": ") + sqlError.text();
+    return false;
+}
+
+} // namespace
+
+bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *error)
+{
+    if (!mainDb.transaction()) {
+        if (error)
+            *error = mainDb.lastError().text();
+        return false;
+    }
+
+    QSqlQuery projects(mainDb);
+    projects.setForwardOnly(true);
+    if (!projects.exec(QString::fromLatin1(kProjectsSql)))
+        return fail(mainDb, reportDb, false, QStringLiteral("Reading the estimates"),
+                    projects.lastError(), error);
+
+    QSqlQuery update(mainDb);
+    update.prepare(QStringLiteral("UPDATE project SET fqv_zv_estime = ? WHERE rowid = ?"));
+
+    QList<EstimateRow> rows;
+    std::optional<MarkIISummary> lastMarkII;
+    QVariant lastMarkIIId;
+    while (projects.next()) {
+        EstimateRow row;
+        row.id = projects.value(ProjectId);
+        row.name = projects.value(ProjectName);
+        row.tech = projects.value(Tech);
+        row.equiFp = projects.value(EquiFp);
+        const QString tech = row.tech.toString();
+        std::optional<double> estimate;
+
+        if (tech == technique::ObjectPoints) {
+            if (!projects.value(OpPresent).isNull()) {
+                row.size = projects.value(OpSize);
+                row.pd = projects.value(OpEffort);
+                estimate = roundedEffort(row.pd);
+            }
+        } else if (tech == technique::FunctionPoints) {
+            if (!projects.value(FpPresent).isNull()) {
+                row.size = projects.value(FpSize);
+                row.pd = projects.value(FpEffort);
+                estimate = roundedEffort(row.pd);
+            }
+        } else if (tech == technique::TaskBased) {
+            if (projects.value(TaskRows).toLongLong() > 0) {
+                const double total = projects.value(TaskTotal).toDouble();
+                row.pd = total;
+                estimate = total;
+            }
+        } else if (tech == technique::UseCasePoints) {
+            if (!projects.value(UcPresent).isNull()) {
+                row.size = projects.value(UcSize);
+                row.pd = projects.value(UcEffort);
+                estimate = roundedEffort(row.pd);
+            }
+        } else if (tech == technique::Loc) {
+            // Expected lines are whole numbers, so the total equals the
+            // single-precision running sum.
+            const float size = static_cast<float>(projects.value(LocTotal).toDouble());
+            const float productivity = static_cast<float>(projects.value(Productivity).toDouble());
+            row.size = storedSingle(size);
+            if (productivity > 0.0f) {
+                estimate = roundHalfEven(static_cast<double>(size / productivity), 2);
+                row.pd = *estimate;
+            } else {
+                row.pd = 0.0;
+            }
+        } else if (tech == technique::Cocomo) {
+            if (!projects.value(CocomoPresent).isNull()) {
+                row.size = projects.value(CocomoLoc);
+                estimate = roundedEffort(projects.value(CocomoEffort));
+                row.pd = orNull(estimate);
+            } else {
+                row.size = 0.0;
+                row.pd = 0.0;
+            }
+        } else if (tech == technique::MarkII) {
+            // The counts are whole numbers, so the total of each is the
+            // running whole-number sum.
+            const MarkIISummary s = markIISummary(
+                toWholeNumber(projects.value(MkEtrs).toDouble()),
+                toWholeNumber(projects.value(MkIdets).toDouble()),
+                toWholeNumber(projects.value(MkOdets).toDouble()),
+                !projects.value(TcafPresent).isNull(),
+                static_cast<float>(projects.value(TcafRatings).toDouble()),
+                projects.value(Productivity));
+            row.size = storedSingle(s.fpi);
+            estimate = roundHalfEven(s.pd, 2);
+            row.pd = *estimate;
+            lastMarkII = s;
+            lastMarkIIId = row.id;
+        }
+
+        if (estimate) {
+            const QVariant stored = projects.value(Estime);
+            if (stored.isNull() || stored.toDouble() != *estimate) {
+                update.addBindValue(*estimate);
+                update.addBindValue(projects.value(RowId));
+                if (!update.exec())
+                    return fail(mainDb, reportDb, false,
+                                QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
+                                update.lastError(), error);
+            }
+        }
+        rows.append(row);
+    }
+    if (projects.lastError().isValid())
+        return fail(mainDb, reportDb, false, QStringLiteral("Reading the estimates"),
+                    projects.lastError(), error);
+    projects.finish();
+
+    // The Mark II summary table holds the row of the last Mark II project.
+    if (lastMarkII) {
+        QSqlQuery clear(mainDb);
+        if (!clear.exec(QStringLiteral("DELETE FROM report_fpa2")))
+            return fail(mainDb, reportDb, false, QStringLiteral("Emptying report_fpa2"),
+                        clear.lastError(), error);
+        QSqlQuery add(mainDb);
+        add.prepare(QStringLiteral(
+            "INSERT INTO report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
+            "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        add.addBindValue(lastMarkIIId);
+        add.addBindValue(lastMarkII->etrs);
+        add.addBindValue(lastMarkII->idets);
+        add.addBindValue(lastMarkII->odets);
+        add.addBindValue(lastMarkII->prod);
+        add.addBindValue(storedSingle(lastMarkII->tcaf));
+        add.addBindValue(storedSingle(lastMarkII->fpi));
+        add.addBindValue(lastMarkII->pd);
+        if (!add.exec())
+            return fail(mainDb, reportDb, false, QStringLiteral("Writing report_fpa2"),
+                        add.lastError(), error);
+    }
+
+    if (!reportDb.transaction())
+        return fail(mainDb, reportDb, false, QStringLiteral("Opening the report database"),
+                    reportDb.lastError(), error);
+    QSqlQuery clear(reportDb);
+    if (!clear.exec(QStringLiteral("DELETE FROM Report_EstimationData")))
+        return fail(mainDb, reportDb, true, QStringLiteral("Emptying Report_EstimationData"),
+                    clear.lastError(), error);
+    QSqlQuery insert(reportDb);
+    if (!insert.prepare(QStringLiteral(
+            "INSERT INTO Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_tech, "
+            "fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES (?, ?, ?, ?, ?, ?)")))
+        return fail(mainDb, reportDb, true, QStringLiteral("Writing Report_EstimationData"),
+                    insert.lastError(), error);
+    for (const EstimateRow &row : std::as_const(rows)) {
+        insert.addBindValue(row.id);
+        insert.addBindValue(row.name);
+        insert.addBindValue(row.tech);
+        insert.addBindValue(row.equiFp);
+        insert.addBindValue(row.size);
+        insert.addBindValue(row.pd);
+        if (!insert.exec())
+            return fail(mainDb, reportDb, true,
+                        QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
+                        insert.lastError(), error);
+    }
+    if (!reportDb.commit())
+        return fail(mainDb, reportDb, true, QStringLiteral("Saving Report_EstimationData"),
+                    reportDb.lastError(), error);
+    if (!mainDb.commit()) {
+        const QSqlError e = mainDb.lastError();
+        mainDb.rollback();
+        if (error)
+            *error = QStringLiteral("Saving the project estimates: ") + e.text();
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvane

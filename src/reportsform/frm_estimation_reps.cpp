@@ -1,0 +1,68 @@
+#include "reportsform/frm_estimation_reps.h"
+#include "ui_frm_estimation_reps.h"
+
+#include "app/core/messages.h"
+#include "app/core/windows.h"
+#include "data/timeconnectionclass.h"
+#include "reportsform/timesheet_report.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace orvane {
+
+namespace {
+const QString kSummary = QStringLiteral("Summary of all Estimates");
+const QString kProjectReport = QStringLiteral("Estimate Report for a Project");
+} // namespace
+
+frm_estimation_reps::frm_estimation_reps(QWidget *parent)
+    : ChildWindow(parent), ui(std::make_unique<Ui::frm_estimation_reps>()),
+      m_cn(std::make_unique<Timeconnectionclass>())
+{
+    ui->setupUi(this);
+    ui->typeofreport->addItems({kSummary, kProjectReport});
+    connect(ui->typeofreport, &QComboBox::currentIndexChanged, this,
+            &frm_estimation_reps::typeofreport_Click);
+    connect(ui->cmd_generate, &QPushButton::clicked, this, &frm_estimation_reps::cmd_generate_Click);
+}
+
+frm_estimation_reps::~frm_estimation_reps() = default;
+
+void frm_estimation_reps::load()
+{
+    m_cn->Conopen();
+    prjname.clear();
+    ui->cmb_project->clear();
+    QSqlQuery q(m_cn->cn());
+    if (!q.exec(QStringLiteral("SELECT fqv_zv_project_name FROM project ORDER BY rowid")))
+        Messages::failure(q.lastError().text());
+    while (q.next())
+        ui->cmb_project->addItem(q.value(0).toString());
+    if (ui->cmb_project->count() > 0)
+        ui->cmb_project->setCurrentIndex(0);
+    ui->typeofreport->setCurrentIndex(0);
+    typeofreport_Click();
+}
+
+void frm_estimation_reps::unload() { m_cn->close(); }
+
+void frm_estimation_reps::typeofreport_Click()
+{
+    const bool summary = ui->typeofreport->currentText() == kSummary;
+    ui->Label2->setVisible(!summary);
+    ui->cmb_project->setVisible(!summary);
+    if (summary)
+        prjname.clear();
+}
+
+void frm_estimation_reps::cmd_generate_Click()
+{
+    if (ui->typeofreport->currentText() == kSummary)
+        Timesheet_Report::single()->estimationdata();
+    else
+        prjname = ui->cmb_project->currentText();
+    Windows::show(kEstimationReportViewer);
+}
+
+} // namespace orvane

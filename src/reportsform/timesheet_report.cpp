@@ -1,0 +1,57 @@
+#include "reportsform/timesheet_report.h"
+#include "ui_timesheet_report.h"
+
+#include "app/core/messages.h"
+#include "app/core/session.h"
+#include "app/core/windows.h"
+#include "data/timeconnectionclass.h"
+#include "reportsform/estimationdata.h"
+
+namespace orvane {
+
+Timesheet_Report::Timesheet_Report(QWidget *parent)
+    : ChildWindow(parent), ui(std::make_unique<Ui::Timesheet_Report>()),
+      m_cn(std::make_unique<Timeconnectionclass>()), m_acn(std::make_unique<AccessClass>())
+{
+    ui->setupUi(this);
+}
+
+Timesheet_Report::~Timesheet_Report() = default;
+
+Timesheet_Report *Timesheet_Report::single()
+{
+    if (!Windows::isRegistered(kTimesheetReportWindow))
+        Windows::registerWindow(kTimesheetReportWindow, [] { return new Timesheet_Report; });
+    return Windows::instance<Timesheet_Report>(kTimesheetReportWindow);
+}
+
+void Timesheet_Report::load()
+{
+    adminMode().clear();
+    if (!m_cn->isOpen())
+        m_cn->Conopen();
+}
+
+void Timesheet_Report::unload() { adminMode().clear(); }
+
+bool Timesheet_Report::estimationdata()
+{
+    if (!m_acn->isOpen())
+        m_acn->Conopen(); // reports its own failure
+    if (!m_acn->isOpen())
+        return false;
+    if (!m_cn->isOpen())
+        m_cn->Conopen();
+    if (!m_cn->isOpen()) {
+        m_acn->close();
+        return false;
+    }
+    QString error;
+    const bool ok = consolidateEstimates(m_cn->cn(), m_acn->acn(), &error);
+    m_acn->close();
+    if (!ok)
+        Messages::failure(error);
+    return ok;
+}
+
+} // namespace orvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/core/childwindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Timesheet_Report;
+}
+
+namespace orvane {
+
+class Timeconnectionclass;
+class AccessClass;
+
+// The reports-and-graphs window. Other windows call its public members on
+// the single instance without loading or showing it; those members use only
+// the window's own two connections, which stay with the object.
+class Timesheet_Report : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit Timesheet_Report(QWidget *parent = nullptr);
+    ~Timesheet_Report() override;
+
+    // The single instance (registered on first use), not loaded.
+    static Timesheet_Report *single();
+
+    // Rebuilds the consolidated estimates of every project (see
+    // consolidateEstimates). Leaves the main connection open and closes the
+    // report connection. A failure is reported; false then.
+    bool estimationdata();
+
+protected:
+    void load() override;
+    void unload() override;
+
+private:
+    std::unique_ptr<Ui::Timesheet_Report> ui;
+    std::unique_ptr<Timeconnectionclass> m_cn;
+    std::unique_ptr<AccessClass> m_acn;
+};
+
+inline const QString kTimesheetReportWindow = QStringLiteral("Timesheet_Report");
+
+} // namespace orvane
