@@ -1,5 +1,6 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/taskbased/frm_task_based_estimation.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
+    orvane::registerTaskBasedWindow();
 
     orvane::StartUp startUp;
     startUp.start();
