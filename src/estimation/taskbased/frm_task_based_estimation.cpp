@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -74,6 +75,15 @@ Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
     connect(ui->Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Lvw_taskbased, &QTreeWidget::itemDoubleClicked, this,
             &Frm_Task_Based_Estimation::editListedTask);
+    // Save is the default button of the entry tab: Enter saves the entry.
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (ui->TaskTab->currentIndex() == 0 && ui->cmd_task_save->isEnabled())
+                ui->cmd_task_save->click();
+        });
+    }
     connect(ui->TaskTab, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
             fillTaskList();

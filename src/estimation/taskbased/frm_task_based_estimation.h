@@ -29,8 +29,8 @@ public:
     // Whether the phase and task lists accept typed keys.
     bool canpress = false;
 
-    // Rebuilds the project's row of Report_TaskEstimator; false on failure
-    // (the failure is reported by the caller).
+    // Rebuilds the project's row of Report_TaskEstimator; false after
+    // reporting a failure.
     bool fqvzv_Summ_Disp();
 
     void saveTask();

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -290,6 +292,39 @@ private slots:
         QApplication::sendEvent(w, &activate);
         QCOMPARE(child<QTabWidget>(w, "TaskTab")->currentIndex(), 0);
         QCOMPARE(text(w, "txt_optimistic"), QStringLiteral("0"));
+        w->close();
+
+        // Inside the main window: each time its frame becomes the active child.
+        QMdiArea area;
+        area.show();
+        Windows::setMdiArea(&area);
+        QWidget *inFrame = openNewProject();
+        auto *other = area.addSubWindow(new QWidget);
+        other->show();
+        child<QLineEdit>(inFrame, "txt_mostlikely")->setText(QStringLiteral("5"));
+        area.setActiveSubWindow(other);
+        QCOMPARE(text(inFrame, "txt_mostlikely"), QStringLiteral("5"));
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow *>(inFrame->parentWidget()));
+        QCOMPARE(text(inFrame, "txt_mostlikely"), QStringLiteral("0"));
+        Windows::setMdiArea(nullptr);
+        area.closeAllSubWindows();
+    }
+
+    void enterSavesTheEntry()
+    {
+        MessageRecorder rec;
+        QString id;
+        QWidget *w = openNewProject(QStringLiteral("Asha Rao"), &id);
+        child<QComboBox>(w, "cmb_module")->setEditText(QStringLiteral("Billing"));
+        pick(w, "cmb_phase", QStringLiteral("Review"));
+        auto *pessimistic = child<QLineEdit>(w, "txt_pessimistic");
+        child<QLineEdit>(w, "txt_optimistic")->setText(QStringLiteral("1"));
+        child<QLineEdit>(w, "txt_mostlikely")->setText(QStringLiteral("1"));
+        pessimistic->setText(QStringLiteral("1"));
+        pessimistic->setFocus();
+        QTest::keyClick(pessimistic, Qt::Key_Return);
+        QVERIFY(rec.messages.isEmpty());
+        QCOMPARE(scalar("select count(*) from tqvzv_task_values where fqv_zv_project_id = ?", id).toInt(), 1);
         w->close();
     }
 
