@@ -1,6 +1,7 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
 #include "reportsform/reportsformwindows.h"
+#include "estimation/taskbased/frm_task_based_estimation.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
     orvane::registerReportsFormWindows();
+    orvane::registerTaskBasedWindow();
 
     orvane::StartUp startUp;
     startUp.start();
