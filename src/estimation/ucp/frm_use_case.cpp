@@ -179,7 +179,11 @@ void Frm_Use_Case::load()
     openSummary();
 }
 
-void Frm_Use_Case::unload() { m_connection->close(); }
+void Frm_Use_Case::unload()
+{
+    m_unloading = true;
+    m_connection->close();
+}
 
 bool Frm_Use_Case::event(QEvent *event)
 {
@@ -332,9 +336,10 @@ bool Frm_Use_Case::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
         break;
     case QEvent::FocusOut: {
-        // Moving to another program or a menu does not leave the box.
+        // Moving to another program or a menu does not leave the box, nor
+        // does closing the window.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (m_inLeaveCheck || reason == Qt::ActiveWindowFocusReason
+        if (m_inLeaveCheck || m_unloading || reason == Qt::ActiveWindowFocusReason
             || reason == Qt::PopupFocusReason)
             break;
         m_inLeaveCheck = true;

@@ -87,6 +87,7 @@ private:
     std::unique_ptr<Timeconnectionclass> m_connection;
     QPushButton *m_defaultButton = nullptr;
     bool m_inLeaveCheck = false;
+    bool m_unloading = false;
 };
 
 } // namespace orvane

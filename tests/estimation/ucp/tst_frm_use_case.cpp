@@ -405,6 +405,19 @@ private slots:
         module->setEditText(QString(51, u'x'));
         QTest::keyClick(module->lineEdit(), Qt::Key_Y);
         QCOMPARE(recorder->lastText(), QStringLiteral("max 50 characters only!"));
+        recorder->clear();
+
+        // Enter presses the Save button of the tab shown.
+        module->setEditText(QStringLiteral("shop"));
+        setText(w, "Txt_Usename_Desc", "Login");
+        setText(w, "Txt_simp", "1");
+        QTest::keyClick(child(w, "Txt_Usename_Desc"), Qt::Key_Return);
+        QVERIFY(recorder->messages.isEmpty());
+        QCOMPARE(useCaseRows(), 1);
+        tabs(w)->setCurrentIndex(2);
+        setText(w, "Txt_Av1", "4");
+        QTest::keyClick(child(w, "Txt_Av1"), Qt::Key_Return);
+        QCOMPARE(program->scalarMain("select fqv_zv_distri_sys from tqvzv_tf").toDouble(), 4.0);
     }
 
     void leavingARating_data()
@@ -632,6 +645,19 @@ private slots:
         Windows::mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
         QCOMPARE(tabs(w)->currentIndex(), 0);
         QCOMPARE(text(w, "Txt_Aver"), QStringLiteral("0"));
+
+        // A message box or another program taking the focus for a moment is
+        // no change of child window: the entry stays as typed.
+        setText(w, "Txt_Aver", "4");
+        tabs(w)->setCurrentIndex(2);
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QTRY_COMPARE(QApplication::activeWindow(), &box);
+        QApplication::setActiveWindow(&frame);
+        QTRY_COMPARE(QApplication::activeWindow(), &frame);
+        QCOMPARE(text(w, "Txt_Aver"), QStringLiteral("4"));
+        QCOMPARE(tabs(w)->currentIndex(), 2);
 
         // Close Project unloads the window.
         QPointer<Frm_Use_Case> guard(w);
