@@ -43,6 +43,8 @@ frm_ucwts::frm_ucwts(QWidget *parent)
     ui->setupUi(this);
     ui->cmd_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->factlist->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const auto &[column, width] : {std::pair{0, 70}, {1, 70}, {2, 300}})
+        ui->factlist->setColumnWidth(column, width);
     ui->txt_wt->installEventFilter(this);
     connect(ui->factlist, &QTreeWidget::itemDoubleClicked, this, &frm_ucwts::editFactor);
     connect(ui->cmd_save, &QPushButton::clicked, this, &frm_ucwts::save);

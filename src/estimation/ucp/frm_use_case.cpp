@@ -89,6 +89,8 @@ Frm_Use_Case::Frm_Use_Case(QWidget *parent)
     ui->cmb_productivity->setCurrentIndex(-1);
     ui->Lvw_UseCase->header()->setSectionsClickable(true);
     ui->Lvw_UseCase->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const auto &[column, width] : {std::pair{0, 50}, {1, 200}, {2, 220}, {3, 100}})
+        ui->Lvw_UseCase->setColumnWidth(column, width);
 
     const auto technical = ucp::defaultTechnicalFactors();
     const auto environmental = ucp::defaultEnvironmentalFactors();
