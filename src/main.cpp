@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "reportsform/reportsformwindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
+#include "estimation/ucp/ucpwindows.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     orvane::registerAdminWindows();
     orvane::registerReportsFormWindows();
     orvane::registerTaskBasedWindow();
+    orvane::registerUseCasePointsWindows();
 
     orvane::StartUp startUp;
     startUp.start();
