@@ -1,5 +1,7 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/core/estimationwindows.h"
+#include "estimation/fp/fpwindows.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -12,6 +14,8 @@ int main(int argc, char *argv[])
 
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
+    orvane::registerEstimationWindows();
+    orvane::registerFunctionPointsWindow();
 
     orvane::StartUp startUp;
     startUp.start();
