@@ -89,6 +89,8 @@ Frm_Estimators::Frm_Estimators(QWidget *parent)
     ui->cmd_delete->hide();
     ui->lbl_notes->hide();
     ui->cmb_productivity->setCurrentIndex(-1);
+    // A module typed for the first time is listed when the window next opens.
+    ui->cmb_module_name->setInsertPolicy(QComboBox::NoInsert);
 
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     ui->txt_ftrs->setValidator(digits);
@@ -120,12 +122,18 @@ Frm_Estimators::Frm_Estimators(QWidget *parent)
     connect(ui->Save_Project, &QPushButton::clicked, this, &Frm_Estimators::Save_Project_Click);
     connect(ui->cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Estimators::cmd_rep_Click);
+    ui->Lvw_vaf->setColumnWidth(0, 50);
+    ui->Lvw_vaf->setColumnWidth(1, 100);
     connect(ui->SSTab1, &QTabWidget::currentChanged, this, &Frm_Estimators::tabChanged);
 
     for (int t = 0; t < ComponentTypeCount; ++t) {
         QTreeWidget *list = listOf(t);
         list->installEventFilter(this);
         list->header()->setSectionsClickable(true);
+        list->setColumnWidth(0, 50);
+        list->setColumnWidth(1, 200);
+        list->setColumnWidth(2, 260);
+        list->setColumnWidth(3, 90);
         connect(list->header(), &QHeaderView::sectionClicked, list,
                 [list](int column) { list->sortItems(column, Qt::AscendingOrder); });
         connect(list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
