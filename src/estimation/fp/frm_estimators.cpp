@@ -5,7 +5,6 @@
 #include "app/core/messages.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
-#include "estimation/fp/fpwindows.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -720,17 +719,6 @@ void Frm_Estimators::editComponent(QTreeWidget *list, int typeIndex)
     cbo_comp_Type_Click();
     ui->cmd_delete->show();
     ui->SSTab1->setCurrentIndex(0);
-}
-
-// ---------------------------------------------------------------- registration
-
-void registerFunctionPointsWindow()
-{
-    // Every control that writes the estimate is closed to users without rights.
-    registerTechniqueWindow(technique::FunctionPoints,
-                            {[] { return new Frm_Estimators; },
-                             {QStringLiteral("Save_Project"), QStringLiteral("cmd_save"),
-                              QStringLiteral("cmd_Vsave"), QStringLiteral("cmd_delete")}});
 }
 
 } // namespace orvane

@@ -439,6 +439,21 @@ private slots:
         QVERIFY(projectColumn(QStringLiteral("fqv_zv_equi_fp")).isNull());
     }
 
+    void anEarlierWindowKeepsItsProject()
+    {
+        QWidget *billing = open();
+        QWidget *payroll = open(QStringLiteral("P2"), QStringLiteral("Payroll"));
+        QVERIFY(billing != payroll);
+        QCOMPARE(currentProject().current_project_id, QStringLiteral("P2"));
+        enterComponent(billing, {"Accounts", "Add invoice", 0, "1", "1"});
+        QCOMPARE(program->scalarMain(QStringLiteral("SELECT fqv_zv_projectid FROM tqvzv_component")).toString(),
+                 QStringLiteral("P1"));
+        QCOMPARE(text(billing, QStringLiteral("Txt_Low")), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(payroll, QStringLiteral("cmb_projname"))->currentText(),
+                 QStringLiteral("Payroll"));
+        QCOMPARE(payroll->windowTitle(), QStringLiteral("Payroll"));
+    }
+
     void userWithoutRightsCannotWrite_data()
     {
         QTest::addColumn<QString>("group");
