@@ -70,8 +70,8 @@ void Frm_estimationdialog::cmdok_Click()
         return;
     }
     CurrentProject &current = currentProject();
-    if (rs.next())
-        current.current_project_id = rs.value(0).toString();
+    // A project removed since the list was filled leaves no stale id behind.
+    current.current_project_id = rs.next() ? rs.value(0).toString() : QString();
     current.current_project_name = name;
     if (ui->List1->selectedItems().isEmpty()) {
         Messages::info(QStringLiteral("Select a Estimation detail to open"));

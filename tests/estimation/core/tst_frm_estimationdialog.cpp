@@ -1,8 +1,10 @@
 #include "app/core/windows.h"
+#include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/estimationwindows.h"
 #include "testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
@@ -68,6 +70,25 @@ private slots:
         currentProject() = CurrentProject{};
         recorder.reset();
         program.reset();
+    }
+
+    void menuEntryAndToolbarButtonShowTheDialog()
+    {
+        registerEstimationWindows();
+        MDI_TimeSheet frame;
+        frame.show();
+        int entries = 0;
+        for (QAction *a : frame.findChildren<QAction *>()) {
+            if (a->property("window").toString() != QLatin1String("Frm_estimationdialog"))
+                continue;
+            ++entries;
+            QVERIFY(a->isEnabled());
+        }
+        QVERIFY(entries >= 2); // File > Estimation and the toolbar's open button
+        frame.findChild<QAction *>(QStringLiteral("open"))->trigger();
+        ChildWindow *dialog = Windows::find(QStringLiteral("Frm_estimationdialog"));
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->parentWidget()->isMaximized());
     }
 
     void listsEveryProjectInTableOrder()
