@@ -3,6 +3,8 @@
 #include "reportsform/reportsformwindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "estimation/core/estimationwindows.h"
+#include "estimation/fp/fpwindows.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     orvane::registerReportsFormWindows();
     orvane::registerTaskBasedWindow();
     orvane::registerUseCasePointsWindows();
+    orvane::registerEstimationWindows();
+    orvane::registerFunctionPointsWindow();
 
     orvane::StartUp startUp;
     startUp.start();
