@@ -1,5 +1,7 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/cocomo/frm_cocomo1.h"
+#include "estimation/loc/loc.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -12,6 +14,8 @@ int main(int argc, char *argv[])
 
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
+    orvane::registerLocWindow();
+    orvane::registerCocomoWindow();
 
     orvane::StartUp startUp;
     startUp.start();
