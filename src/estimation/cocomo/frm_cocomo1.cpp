@@ -77,8 +77,9 @@ frm_cocomo1::~frm_cocomo1() = default;
 
 void frm_cocomo1::attachKeyFilters()
 {
-    // Call point of the shared key filters: numeric_keys on txt_loc. Until it
-    // is attached the box takes any text and the size is its leading number.
+    // Call point of the shared key filters (app/shared/keyfilters.h):
+    // installNumericKeys on txt_loc. Until it is attached the box takes any
+    // text and the size is its leading number.
 }
 
 QComboBox *frm_cocomo1::driverBox(const QString &control) const

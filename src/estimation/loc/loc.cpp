@@ -88,9 +88,10 @@ Loc::~Loc() = default;
 
 void Loc::attachKeyFilters()
 {
-    // Call point of the shared key filters: numeric_keys on txt_locpd, MinLines
-    // and MaxLines, decimal_keys on LkLines. Until they are attached the boxes
-    // take any text and every reading goes through leadingNumber/readsAsNumber.
+    // Call point of the shared key filters (app/shared/keyfilters.h):
+    // installNumericKeys on txt_locpd, MinLines and MaxLines; installDecimalKeys
+    // on LkLines. Until they are attached the boxes take any text, and every
+    // reading goes through leadingNumber or readsAsNumber.
 }
 
 void Loc::load()

@@ -30,7 +30,7 @@ private slots:
         render.start(ORVANE_RENDER,
                      {qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/templates/rpt_cocomo.rpt", "--text",
                       "--main", program.path() + "/orvane.db", "--report", program.path() + "/orvreps.db",
-                      "--table", "1=main", "--param", "P1", "--param", "Orvane Test Company"});
+                      "--param", "P1", "--param", "Orvane Test Company"});
         QVERIFY(render.waitForFinished(60000));
         const QString text = QString::fromUtf8(render.readAllStandardOutput());
         QVERIFY2(render.exitCode() == 0, qPrintable(render.readAllStandardError()));

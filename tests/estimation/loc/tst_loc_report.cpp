@@ -30,8 +30,8 @@ private slots:
         render.start(ORVANE_RENDER,
                      {qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/templates/rpt_loc.rpt", "--text",
                       "--main", program.path() + "/orvane.db", "--report", program.path() + "/orvreps.db",
-                      "--table", "1=main", "--param", "P1", "--param", "Orvane Test Company",
-                      "--sub", "Project Summary", "--sub-table", "1=main", "--sub-param", "P1"});
+                      "--param", "P1", "--param", "Orvane Test Company",
+                      "--sub", "Project Summary", "--sub-param", "P1"});
         QVERIFY(render.waitForFinished(60000));
         const QString text = QString::fromUtf8(render.readAllStandardOutput());
         QVERIFY2(render.exitCode() == 0, qPrintable(render.readAllStandardError()));
