@@ -179,6 +179,8 @@ void Loc::Loc_List_Show()
             item->setText(7, QString::number(expected));
         }
     }
+    for (int c = 0; c < ui->Loc_list->columnCount(); ++c)
+        ui->Loc_list->resizeColumnToContents(c);
     ui->txt_totloc->setText(QString::number(totalLoc(sizes)));
 }
 
