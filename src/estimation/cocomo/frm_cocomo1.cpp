@@ -300,7 +300,8 @@ bool frm_cocomo1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == ui->txt_loc && userFocusChange(event))
         QTimer::singleShot(0, ui->txt_loc, &QLineEdit::selectAll);
-    else if (event->type() == QEvent::FocusOut && watched == ui->TxtPdFp && userFocusChange(event))
+    else if (event->type() == QEvent::FocusOut && watched == ui->TxtPdFp && userFocusChange(event)
+             && isVisible()) // not while the window closes
         perDaysLeft();
     return ChildWindow::eventFilter(watched, event);
 }

@@ -411,7 +411,7 @@ bool Loc::eventFilter(QObject *watched, QEvent *event)
         else if (auto *edit = qobject_cast<QLineEdit *>(watched))
             selectAllLater(edit);
     } else if (event->type() == QEvent::FocusOut && watched == ui->txt_locpd
-               && userFocusChange(event)) {
+               && userFocusChange(event) && isVisible()) {
         locPerDayLeft();
     }
     return ChildWindow::eventFilter(watched, event);
