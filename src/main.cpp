@@ -5,6 +5,8 @@
 #include "estimation/ucp/ucpwindows.h"
 #include "estimation/core/estimationwindows.h"
 #include "estimation/fp/fpwindows.h"
+#include "estimation/cocomo/frm_cocomo1.h"
+#include "estimation/loc/loc.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@ int main(int argc, char *argv[])
     orvane::registerUseCasePointsWindows();
     orvane::registerEstimationWindows();
     orvane::registerFunctionPointsWindow();
+    orvane::registerLocWindow();
+    orvane::registerCocomoWindow();
 
     orvane::StartUp startUp;
     startUp.start();
