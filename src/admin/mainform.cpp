@@ -186,14 +186,16 @@ bool MainForm::checkLength(QWidget *box)
         return true;
     m_checkingLength = true;
     Messages::info(limit->message, limit->caption);
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
-        edit->selectAll();
-    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
-    box->setFocus(Qt::OtherFocusReason);
-    // Focus moves on after this event; bring it back once it has.
-    QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
-    QTimer::singleShot(0, this, [this] { m_checkingLength = false; });
+    // The box clears its selection as the focus leaves; focus and select it
+    // again once the focus change is over.
+    QTimer::singleShot(0, box, [this, box] {
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        m_checkingLength = false;
+    });
     return false;
 }
 

@@ -204,7 +204,7 @@ private slots:
         leave(pass);
         QCOMPARE(rec->texts(), QStringList{"Maximum You can Enter 10 Characters only...!"});
         QCOMPARE(rec->messages.first().caption, QStringLiteral("Password"));
-        QCOMPARE(pass->selectionLength(), 11);
+        QTRY_COMPARE(pass->selectionLength(), 11);
         rec->clear();
         QTest::qWait(10);
         auto *desg = control<QComboBox>(w, "cmbdesg");
