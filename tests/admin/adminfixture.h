@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/mainform.h"
+#include "app/core/conventions.h"
 #include "app/core/session.h"
 #include "app/core/windows.h"
 #include "app/shared/timesheetmodule.h"
