@@ -140,8 +140,14 @@ void MainForm::saveEmployee()
                               ui->cmbloc->currentText(),   ui->cmbstatus->currentText()};
     if (const auto problem = missingEmployeeField(entry, m_addMode)) {
         Messages::info(problem->message, problem->caption);
-        if (!problem->focus.isEmpty())
-            findChild<QWidget *>(problem->focus)->setFocus();
+        if (!problem->focus.isEmpty()) {
+            QWidget *box = findChild<QWidget *>(problem->focus);
+            // Back on the tab in add mode the id box is empty and disabled:
+            // open it again so that "Add New" can be chosen.
+            if (box == ui->txtempid)
+                box->setEnabled(true);
+            box->setFocus();
+        }
         return;
     }
 

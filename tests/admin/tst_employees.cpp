@@ -1,5 +1,7 @@
 #include "adminfixture.h"
+#include "admin/adminwindows.h"
 #include "app/core/passwords.h"
+#include "app/mdi_timesheet.h"
 #include "testsupport.h"
 
 #include <QSqlQuery>
@@ -65,6 +67,41 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
         w->close();
         QVERIFY(adminMode().isEmpty());
+    }
+
+    void openedFromMainWindow()
+    {
+        registerAdminWindows();
+        MDI_TimeSheet frame;
+        frame.load();
+        QAction *entry = frame.findChild<QAction *>(QStringLiteral("mnuAdmin"));
+        QVERIFY(entry->isEnabled());
+        QVERIFY(frame.findChild<QAction *>(QStringLiteral("admin"))->isEnabled());
+        entry->trigger();
+        QCOMPARE(adminMode(), QStringLiteral("AGS"));
+        auto *w = Windows::find<MainForm>(QStringLiteral("MainForm"));
+        QVERIFY(w && w->isLoaded());
+        QTRY_COMPARE(Windows::frameCaption(), QStringLiteral("Orvane Delivery Studio - [Administrator]"));
+        // Showing it again only brings it forward.
+        frame.findChild<QAction *>(QStringLiteral("admin"))->trigger();
+        QCOMPARE(Windows::find<MainForm>(QStringLiteral("MainForm")), w);
+        w->close();
+        QVERIFY(adminMode().isEmpty());
+    }
+
+    void reenteringTabInAddMode()
+    {
+        MainForm *w = openAdministration();
+        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        setTab(w, 2);
+        setTab(w, 1);
+        auto *ids = control<QComboBox>(w, "txtempid");
+        QVERIFY(ids->currentText().isEmpty());
+        click(w, "cmdempsave");
+        QCOMPARE(rec->texts(), QStringList{"Enter Employee ID"});
+        QVERIFY(ids->isEnabled());
+        choose(ids, QStringLiteral("Add New"));
+        QCOMPARE(ids->currentText(), QStringLiteral("4"));
     }
 
     void addNewEmployee()

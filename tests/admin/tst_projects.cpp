@@ -216,6 +216,18 @@ private slots:
         QCOMPARE(projectCount(), 2);
     }
 
+    void idBoxRefilledOnFocus()
+    {
+        MainForm *w = openProjectsTab();
+        auto *ids = control<QComboBox>(w, "txtprjid");
+        choose(ids, QStringLiteral("P1"));
+        program->addProject(QStringLiteral("P9"), QStringLiteral("Added Elsewhere"));
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(ids, &in);
+        QVERIFY(ids->currentText().isEmpty());
+        QCOMPARE(comboTexts(ids), (QStringList{"Add New", "P1", "P2", "P9"}));
+    }
+
     void estimatedHoursTakesDigitsOnly()
     {
         MainForm *w = openProjectsTab();
