@@ -4,6 +4,7 @@
 #include "admin/adminrules.h"
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
+#include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
@@ -47,6 +48,8 @@ MainForm::MainForm(QWidget *parent) : ChildWindow(parent), ui(std::make_unique<U
     ui->txtprjid->installEventFilter(this);
     ui->txtest->installEventFilter(this);
     installNumericKeys(ui->txtest);
+    for (QDateEdit *picker : {ui->DTPicker3, ui->DTPicker6, ui->DTPicker7})
+        picker->setDisplayFormat(shortDateFormat());
 
     connect(ui->cmdempsave, &QPushButton::clicked, this, &MainForm::saveEmployee);
     connect(ui->cmdchangepw, &QPushButton::clicked, this, &MainForm::openChangePassword);
