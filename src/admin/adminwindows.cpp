@@ -4,6 +4,7 @@
 #include "admin/frm_phases.h"
 #include "admin/frm_prjtypes.h"
 #include "admin/frm_tasks.h"
+#include "admin/mainform.h"
 #include "app/core/windows.h"
 
 namespace orvane {
@@ -14,6 +15,7 @@ void registerAdminWindows()
     Windows::registerWindow(QStringLiteral("frm_phases"), [] { return new frm_phases; });
     Windows::registerWindow(QStringLiteral("frm_tasks"), [] { return new frm_tasks; });
     Windows::registerWindow(QStringLiteral("Frm_CompanyDetails"), [] { return new Frm_CompanyDetails; });
+    Windows::registerWindow(QStringLiteral("MainForm"), [] { return new MainForm; });
 }
 
 } // namespace orvane
