@@ -1,5 +1,6 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/objpoints/frm_obj_points.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
+    orvane::registerObjectPoints();
 
     orvane::StartUp startUp;
     startUp.start();

@@ -33,7 +33,12 @@ CREATE TABLE IF NOT EXISTS project (
     fqv_hv_gl TEXT COLLATE NOCASE,
     fqv_hv_pm TEXT COLLATE NOCASE,
     fqv_hv_est_tech TEXT COLLATE NOCASE,
-    fqv_zv_estime REAL
+    fqv_zv_estime REAL,
+    fqv_zv_est_size REAL,
+    fqv_zv_productivity REAL,
+    fqv_zv_prod_type TEXT COLLATE NOCASE,
+    fqv_zv_equi_fp REAL,
+    fqv_zv_perdays_fp REAL
 );
 CREATE UNIQUE INDEX IF NOT EXISTS project_id ON project (fqv_zv_project_id);
 
