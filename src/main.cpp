@@ -1,5 +1,6 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/mark2/mkiifpa.h"
 #include "estimation/objpoints/frm_obj_points.h"
 #include "reportview/reportview.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
     orvane::registerObjectPoints();
+    orvane::registerMarkII();
 
     orvane::StartUp startUp;
     startUp.start();
