@@ -107,6 +107,7 @@ private slots:
                 w->close();
         opened.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Windows::reset();
     }
 
     void firstOpeningShowsZeroAndRefusesSave()
