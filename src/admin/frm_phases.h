@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "admin/masterdatawindow.h"
 
 #include <memory>
 
@@ -10,27 +10,22 @@ class frm_phases;
 
 namespace orvane {
 
-class Timeconnectionclass;
-
 // Maintains the development phases of each project type.
-class frm_phases : public ChildWindow {
+class frm_phases : public MasterDataWindow {
     Q_OBJECT
 public:
     explicit frm_phases(QWidget *parent = nullptr);
     ~frm_phases() override;
 
-    void save();
-    void deleteSelected();
-
 protected:
     void load() override;
-    void unload() override;
+    QStringList names(TaskMaster &master) override;
+    bool exists(TaskMaster &master, const QString &name) override;
+    bool add(TaskMaster &master, const QString &name) override;
+    int remove(TaskMaster &master, const QString &name) override;
 
 private:
-    void relist();
-
     std::unique_ptr<Ui::frm_phases> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "admin/masterdatawindow.h"
 
 #include <memory>
 
@@ -10,28 +10,22 @@ class frm_prjtypes;
 
 namespace orvane {
 
-class Timeconnectionclass;
-
 // Maintains the project types of tqvzv_task_master.
-class frm_prjtypes : public ChildWindow {
+class frm_prjtypes : public MasterDataWindow {
     Q_OBJECT
 public:
     explicit frm_prjtypes(QWidget *parent = nullptr);
     ~frm_prjtypes() override;
 
-    void save();
-    void deleteSelected();
-
 protected:
     void load() override;
-    void unload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QStringList names(TaskMaster &master) override;
+    bool exists(TaskMaster &master, const QString &name) override;
+    bool add(TaskMaster &master, const QString &name) override;
+    int remove(TaskMaster &master, const QString &name) override;
 
 private:
-    void relist();
-
     std::unique_ptr<Ui::frm_prjtypes> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

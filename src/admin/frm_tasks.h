@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "admin/masterdatawindow.h"
 
 #include <memory>
 
@@ -10,28 +10,24 @@ class frm_tasks;
 
 namespace orvane {
 
-class Timeconnectionclass;
-
 // Maintains the tasks of each phase of a project type.
-class frm_tasks : public ChildWindow {
+class frm_tasks : public MasterDataWindow {
     Q_OBJECT
 public:
     explicit frm_tasks(QWidget *parent = nullptr);
     ~frm_tasks() override;
 
-    void save();
-    void deleteSelected();
-
 protected:
     void load() override;
-    void unload() override;
+    QStringList names(TaskMaster &master) override;
+    bool exists(TaskMaster &master, const QString &name) override;
+    bool add(TaskMaster &master, const QString &name) override;
+    int remove(TaskMaster &master, const QString &name) override;
 
 private:
     void fillPhases();
-    void relist();
 
     std::unique_ptr<Ui::frm_tasks> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

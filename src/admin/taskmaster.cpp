@@ -10,27 +10,11 @@
 
 namespace orvane {
 
-QStringList TaskMaster::names(const QString &sql, const QVariantList &values)
+// Runs a statement with its values bound in order; a failure keeps the
+// database's text.
+bool TaskMaster::run(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
     m_error.clear();
-    QStringList result;
-    QSqlQuery q(m_db);
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
-        return result;
-    }
-    while (q.next())
-        result.append(q.value(0).toString());
-    return result;
-}
-
-bool TaskMaster::exists(const QString &sql, const QVariantList &values)
-{
-    m_error.clear();
-    QSqlQuery q(m_db);
     q.prepare(sql);
     for (const QVariant &v : values)
         q.addBindValue(v);
@@ -38,7 +22,24 @@ bool TaskMaster::exists(const QString &sql, const QVariantList &values)
         m_error = q.lastError().text();
         return false;
     }
-    return q.next();
+    return true;
+}
+
+QStringList TaskMaster::names(const QString &sql, const QVariantList &values)
+{
+    QStringList result;
+    QSqlQuery q(m_db);
+    if (!run(q, sql, values))
+        return result;
+    while (q.next())
+        result.append(q.value(0).toString());
+    return result;
+}
+
+bool TaskMaster::exists(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(m_db);
+    return run(q, sql, values) && q.next();
 }
 
 // Lists keep the order in which the names were first entered.
@@ -85,18 +86,11 @@ bool TaskMaster::taskExists(const QString &type, const QString &phase, const QSt
 
 bool TaskMaster::add(const QString &type, const QString &phase, const QString &task)
 {
-    m_error.clear();
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT INTO tqvzv_task_master (fqv_zv_prjtype, fqv_zv_phase, fqv_zv_task) "
-                             "VALUES (?, ?, ?)"));
-    q.addBindValue(type);
-    q.addBindValue(phase);
-    q.addBindValue(task);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
-        return false;
-    }
-    return true;
+    return run(q,
+               QStringLiteral("INSERT INTO tqvzv_task_master (fqv_zv_prjtype, fqv_zv_phase, fqv_zv_task) "
+                              "VALUES (?, ?, ?)"),
+               {type, phase, task});
 }
 
 bool TaskMaster::addType(const QString &type) { return add(type, kFirstPhase, kKickoffTask); }
@@ -113,16 +107,8 @@ bool TaskMaster::addTask(const QString &type, const QString &phase, const QStrin
 
 int TaskMaster::remove(const QString &sql, const QVariantList &values)
 {
-    m_error.clear();
     QSqlQuery q(m_db);
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
-        return -1;
-    }
-    return q.numRowsAffected();
+    return run(q, sql, values) ? q.numRowsAffected() : -1;
 }
 
 // The windows compare the selected name exactly, not as the database would.

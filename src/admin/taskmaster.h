@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlQuery;
 class QTreeWidget;
 class QLineEdit;
 
@@ -40,6 +41,7 @@ public:
     bool failed() const { return !m_error.isEmpty(); }
 
 private:
+    bool run(QSqlQuery &q, const QString &sql, const QVariantList &values);
     QStringList names(const QString &sql, const QVariantList &values);
     bool exists(const QString &sql, const QVariantList &values);
     bool add(const QString &type, const QString &phase, const QString &task);

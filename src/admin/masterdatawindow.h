@@ -1,0 +1,73 @@
+#pragma once
+
+#include "admin/taskmaster.h"
+#include "app/core/childwindow.h"
+
+#include <memory>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
+
+namespace orvane {
+
+class Timeconnectionclass;
+
+// What the project type, phase and task windows have in common: a name box,
+// a numbered list of the names held, a save button and a delete button,
+// all working on tqvzv_task_master. Each window says which names it lists
+// and how one is found, added and removed.
+class MasterDataWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    ~MasterDataWindow() override;
+
+    void save();
+    void deleteSelected();
+
+protected:
+    enum class LengthCheck { WhileTyping, OnLeaving };
+
+    // The texts and limit that tell the windows apart.
+    struct Entry {
+        QString blankText;
+        QString existsText;
+        int limit = 0;
+        QString tooLongText;
+        LengthCheck check = LengthCheck::WhileTyping;
+    };
+
+    explicit MasterDataWindow(QWidget *parent);
+
+    // Wires the shared controls; call once setupUi has run.
+    void setUpEntry(QLineEdit *box, QTreeWidget *list, QAbstractButton *saveButton,
+                    QAbstractButton *deleteButton, const Entry &entry);
+
+    void openConnection();
+    void unload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    TaskMaster taskMaster() const;
+    // Shows the database's text when the last call of the master failed.
+    static bool failureShown(const TaskMaster &master);
+    // Fills a choice box without announcing the change; the first entry is chosen.
+    static void fillChoices(QComboBox *box, const QStringList &names);
+    void relist();
+
+    virtual QStringList names(TaskMaster &master) = 0;
+    virtual bool exists(TaskMaster &master, const QString &name) = 0;
+    virtual bool add(TaskMaster &master, const QString &name) = 0;
+    // Rows deleted, or -1 on failure.
+    virtual int remove(TaskMaster &master, const QString &name) = 0;
+
+private:
+    void warnTooLong();
+
+    std::unique_ptr<Timeconnectionclass> m_connection;
+    QLineEdit *m_box = nullptr;
+    QTreeWidget *m_list = nullptr;
+    Entry m_entry;
+};
+
+} // namespace orvane
