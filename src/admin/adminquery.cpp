@@ -21,4 +21,15 @@ bool adminExec(QSqlQuery &query, const QString &sql, const QVariantList &values)
     return true;
 }
 
+QStringList adminColumn(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QStringList texts;
+    QSqlQuery q(db);
+    if (adminExec(q, sql, values)) {
+        while (q.next())
+            texts.append(q.value(0).toString());
+    }
+    return texts;
+}
+
 } // namespace orvane

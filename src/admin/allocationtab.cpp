@@ -31,21 +31,17 @@ bool validPosition(int position, const QTreeWidget *list)
 void MainForm::enterAllocationTab()
 {
     ui->CmbPjNm->clear();
-    QSqlQuery q(m_connection->cn());
-    if (adminExec(q, QStringLiteral("select fqv_zv_project_name from project"))) {
-        while (q.next())
-            ui->CmbPjNm->addItem(q.value(0).toString());
-    }
+    ui->CmbPjNm->addItems(adminColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_name from project")));
     ui->CmbPjNm->setCurrentIndex(-1);
     ui->CmbPjNm->clearEditText();
     ui->LvEmpNam->clear();
     ui->LvAlcEmp->clear();
     m_employeeClicked = -1;
     m_allocatedClicked = -1;
-    if (adminExec(q, QStringLiteral("select ename from emptable where status <> 'D'"))) {
-        while (q.next())
-            ui->LvEmpNam->addTopLevelItem(nameItem(q.value(0).toString().trimmed()));
-    }
+    const QStringList names =
+        adminColumn(m_connection->cn(), QStringLiteral("select ename from emptable where status <> 'D'"));
+    for (const QString &name : names)
+        ui->LvEmpNam->addTopLevelItem(nameItem(name.trimmed()));
 }
 
 QString MainForm::projectIdByName(const QString &name, bool *found)
@@ -69,17 +65,16 @@ void MainForm::projectChange()
     const QString id = projectIdByName(ui->CmbPjNm->currentText());
     // Allocations in force, in the order they were made; resigned employees
     // stay listed while allocated.
-    QSqlQuery q(m_connection->cn());
-    if (!adminExec(q,
-                   QStringLiteral("select e.ename from allocation a "
-                                  "join emptable e on e.empid = a.fqv_zv_empid "
-                                  "where a.fqv_zv_project_id = ? and "
-                                  "(a.fqv_zv_de_allocated_date is null or a.fqv_zv_de_allocated_date = '') "
-                                  "order by a.rowid"),
-                   {id}))
-        return;
-    while (q.next())
-        ui->LvAlcEmp->addTopLevelItem(nameItem(q.value(0).toString()));
+    const QStringList names =
+        adminColumn(m_connection->cn(),
+                    QStringLiteral("select e.ename from allocation a "
+                                   "join emptable e on e.empid = a.fqv_zv_empid "
+                                   "where a.fqv_zv_project_id = ? and "
+                                   "(a.fqv_zv_de_allocated_date is null or a.fqv_zv_de_allocated_date = '') "
+                                   "order by a.rowid"),
+                    {id});
+    for (const QString &name : names)
+        ui->LvAlcEmp->addTopLevelItem(nameItem(name));
 }
 
 bool MainForm::isAllocatedListed(const QString &name) const

@@ -31,11 +31,8 @@ void MainForm::fillEmployeeIds()
 {
     ui->txtempid->clear();
     ui->txtempid->addItem(QStringLiteral("Add New"));
-    QSqlQuery q(m_connection->cn());
-    if (adminExec(q, QStringLiteral("select empid from emptable where status <>'D' order by empid"))) {
-        while (q.next())
-            ui->txtempid->addItem(q.value(0).toString());
-    }
+    ui->txtempid->addItems(adminColumn(m_connection->cn(),
+                                       QStringLiteral("select empid from emptable where status <>'D' order by empid")));
     ui->txtempid->setCurrentIndex(-1);
     ui->txtempid->clearEditText();
 }

@@ -2,7 +2,7 @@
 #include "ui_frm_changepassword.h"
 
 #include "admin/adminquery.h"
-#include "admin/adminrules.h"
+#include "admin/newpassword.h"
 #include "app/core/messages.h"
 #include "app/core/passwords.h"
 #include "data/timeconnectionclass.h"
@@ -66,17 +66,8 @@ void Frm_ChangePassword::change()
         ui->txtpassword->setFocus();
         return;
     }
-    if (const auto problem = newPasswordProblem(ui->txtnewpass->text(), ui->txtconfirmpass->text(),
-                                                QStringLiteral("txtnewpass"),
-                                                QStringLiteral("txtconfirmpass"))) {
-        Messages::info(problem->message, problem->caption);
-        if (problem->message.startsWith(QLatin1String("Error"))) {
-            ui->txtnewpass->clear();
-            ui->txtconfirmpass->clear();
-        }
-        findChild<QWidget *>(problem->focus)->setFocus();
+    if (newPasswordRefused(this, ui->txtnewpass, ui->txtconfirmpass))
         return;
-    }
     QSqlQuery update(m_connection->cn());
     if (!adminExec(update, QStringLiteral("update emptable set password = ? where userid = ?"),
                    {hashPassword(ui->txtnewpass->text().trimmed()), m_userId}))

@@ -2,7 +2,7 @@
 #include "ui_frm_forgotpw.h"
 
 #include "admin/adminquery.h"
-#include "admin/adminrules.h"
+#include "admin/newpassword.h"
 #include "app/core/messages.h"
 #include "app/core/passwords.h"
 #include "app/core/session.h"
@@ -52,17 +52,8 @@ void Frm_ForgotPW::change()
         Messages::info(kOnlyAdministrators);
         return;
     }
-    if (const auto problem = newPasswordProblem(ui->txtnewpass->text(), ui->txtcnfpass->text(),
-                                                QStringLiteral("txtnewpass"),
-                                                QStringLiteral("txtcnfpass"))) {
-        Messages::info(problem->message, problem->caption);
-        if (problem->message.startsWith(QLatin1String("Error"))) {
-            ui->txtnewpass->clear();
-            ui->txtcnfpass->clear();
-        }
-        findChild<QWidget *>(problem->focus)->setFocus();
+    if (newPasswordRefused(this, ui->txtnewpass, ui->txtcnfpass))
         return;
-    }
     QSqlQuery q(m_connection->cn());
     if (!adminExec(q, QStringLiteral("update emptable set password = ? where empid = ?"),
                    {hashPassword(ui->txtnewpass->text()), m_empid}))

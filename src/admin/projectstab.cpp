@@ -49,24 +49,17 @@ void MainForm::enterProjectsTab()
 void MainForm::fillPeople(QComboBox *box, const QString &sql)
 {
     box->clear();
-    QSqlQuery q(m_connection->cn());
-    if (adminExec(q, sql)) {
-        while (q.next())
-            box->addItem(q.value(0).toString().trimmed());
-    }
+    for (const QString &name : adminColumn(m_connection->cn(), sql))
+        box->addItem(name.trimmed());
     box->setCurrentIndex(-1);
 }
 
 void MainForm::fillTypesAndLeaders()
 {
     ui->cmbprjtype->clear();
-    QSqlQuery q(m_connection->cn());
-    if (adminExec(q, QStringLiteral("select distinct(fqv_zv_prjtype) from tqvzv_task_master"))) {
-        while (q.next()) {
-            if (!q.value(0).isNull())
-                ui->cmbprjtype->addItem(q.value(0).toString());
-        }
-    }
+    ui->cmbprjtype->addItems(adminColumn(m_connection->cn(),
+                                         QStringLiteral("select distinct(fqv_zv_prjtype) from tqvzv_task_master "
+                                                        "where fqv_zv_prjtype is not null")));
     clearCombo(ui->cmbprjtype);
     fillPeople(ui->cmbprjin, kProjectLeaders);
 }
@@ -75,11 +68,7 @@ void MainForm::fillProjectIds()
 {
     ui->txtprjid->clear();
     ui->txtprjid->addItem(QStringLiteral("Add New"));
-    QSqlQuery q(m_connection->cn());
-    if (adminExec(q, QStringLiteral("select fqv_zv_project_id from project"))) {
-        while (q.next())
-            ui->txtprjid->addItem(q.value(0).toString());
-    }
+    ui->txtprjid->addItems(adminColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_id from project")));
 }
 
 void MainForm::projectIdChosen(const QString &text)
