@@ -5,6 +5,7 @@
 #include "app/core/session.h"
 #include "app/core/windows.h"
 #include "app/shared/timesheetmodule.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,17 +40,25 @@ inline void closeAdministration()
     adminMode().clear();
 }
 
-template <class T> T *control(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
+// Base of the administration window tests: each test function starts on a
+// fresh program folder with the administrator signed in, and ends with the
+// administration window closed.
+class AdminTest : public FreshProgramTest {
+protected:
+    void startAsAdministrator()
+    {
+        start(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
+    }
+    void finish()
+    {
+        closeAdministration();
+        FreshProgramTest::finish();
+    }
+};
 
 inline void setTab(QWidget *w, int index)
 {
-    control<QTabWidget>(w, "SSTab1")->setCurrentIndex(index);
+    child<QTabWidget>(w, "SSTab1")->setCurrentIndex(index);
 }
 
 // Clicks a row of a list view as the user does.
@@ -80,11 +89,6 @@ inline void choose(QComboBox *box, const QString &text)
     emit box->textActivated(text);
 }
 
-inline void click(QWidget *w, const char *button)
-{
-    QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
-}
-
 inline void type(QWidget *box, const QString &text)
 {
     if (auto *combo = qobject_cast<QComboBox *>(box)) {
@@ -94,13 +98,6 @@ inline void type(QWidget *box, const QString &text)
     auto *edit = qobject_cast<QLineEdit *>(box);
     edit->clear();
     QTest::keyClicks(edit, text);
-}
-
-// The focus leaving a box, as when the user tabs away.
-inline void leave(QWidget *box)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
 }
 
 inline QStringList listTexts(QTreeWidget *list, int column = 0)

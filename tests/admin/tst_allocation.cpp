@@ -6,11 +6,8 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class TestAllocation : public QObject {
+class TestAllocation : public AdminTest {
     Q_OBJECT
-
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> rec;
     const QString today = isoDate(QDate::currentDate());
 
     MainForm *openAllocationTab()
@@ -19,8 +16,8 @@ class TestAllocation : public QObject {
         setTab(w, 3);
         return w;
     }
-    QTreeWidget *employees(MainForm *w) { return control<QTreeWidget>(w, "LvEmpNam"); }
-    QTreeWidget *allocated(MainForm *w) { return control<QTreeWidget>(w, "LvAlcEmp"); }
+    QTreeWidget *employees(MainForm *w) { return child<QTreeWidget>(w, "LvEmpNam"); }
+    QTreeWidget *allocated(MainForm *w) { return child<QTreeWidget>(w, "LvAlcEmp"); }
     void addByName(MainForm *w, const QString &name)
     {
         clickRow(employees(w), rowOf(employees(w), name));
@@ -35,40 +32,33 @@ class TestAllocation : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
+        startAsAdministrator();
         program->addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QString(), QStringLiteral("Administrator"));
         program->addEmployee(QStringLiteral("Asha"), QStringLiteral("asha"), QString(), QStringLiteral("Project Leader"));
         program->addEmployee(QStringLiteral("Mira"), QStringLiteral("mira"), QString(), QStringLiteral("Team Member"));
         program->addEmployee(QStringLiteral("Ravi"), QStringLiteral("ravi"), QString(), QStringLiteral("Team Member"), QStringLiteral("D"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Billing"));
         program->addProject(QStringLiteral("P2"), QStringLiteral("Archive"));
-        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
-        rec = std::make_unique<MessageRecorder>();
     }
-    void cleanup()
-    {
-        closeAdministration();
-        rec.reset();
-        program.reset();
-    }
+    void cleanup() { finish(); }
 
     void enteringTab()
     {
         program->execMain(QStringLiteral("insert into allocation values ('P1', 4, 1, '2026-01-02', null)"));
         MainForm *w = openAllocationTab();
         QCOMPARE(listTexts(employees(w)), (QStringList{"velmor", "Asha", "Mira"}));
-        QCOMPARE(comboTexts(control<QComboBox>(w, "CmbPjNm")), (QStringList{"Billing", "Archive"}));
-        QVERIFY(control<QComboBox>(w, "CmbPjNm")->currentText().isEmpty());
+        QCOMPARE(comboTexts(child<QComboBox>(w, "CmbPjNm")), (QStringList{"Billing", "Archive"}));
+        QVERIFY(child<QComboBox>(w, "CmbPjNm")->currentText().isEmpty());
         QCOMPARE(allocated(w)->topLevelItemCount(), 0);
         // A resigned employee still allocated is listed with the project.
-        choose(control<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
+        choose(child<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
         QCOMPARE(listTexts(allocated(w)), QStringList{"Ravi"});
     }
 
     void allocateAndSave()
     {
         MainForm *w = openAllocationTab();
-        choose(control<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
+        choose(child<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
         addByName(w, QStringLiteral("Asha"));
         addByName(w, QStringLiteral("Mira"));
         addByName(w, QStringLiteral("Asha")); // already listed: nothing added, nothing said
@@ -123,7 +113,7 @@ private slots:
         QFETCH(QString, caption);
         MainForm *w = openAllocationTab();
         if (!project.isEmpty())
-            choose(control<QComboBox>(w, "CmbPjNm"), project);
+            choose(child<QComboBox>(w, "CmbPjNm"), project);
         click(w, button.toLatin1().constData());
         QCOMPARE(rec->texts(), QStringList{message});
         QCOMPARE(rec->messages.first().caption, caption);
@@ -134,7 +124,7 @@ private slots:
     {
         program->execMain(QStringLiteral("insert into allocation values ('P1', 2, 7, '2026-01-02', null)"));
         MainForm *w = openAllocationTab();
-        choose(control<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
+        choose(child<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
         QCOMPARE(listTexts(allocated(w)), QStringList{"Asha"});
 
         click(w, "CmdRmvSg");
@@ -179,7 +169,7 @@ private slots:
         program->execMain(QStringLiteral("insert into allocation values ('P1', 2, 1, '2026-01-02', '2026-02-01')"));
         program->execMain(QStringLiteral("insert into allocation values ('P1', 3, 1, '2026-01-02', null)"));
         MainForm *w = openAllocationTab();
-        choose(control<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
+        choose(child<QComboBox>(w, "CmbPjNm"), QStringLiteral("Billing"));
         QCOMPARE(listTexts(allocated(w)), QStringList{"Mira"});
         addByName(w, QStringLiteral("Asha"));
         QVERIFY(rec->messages.isEmpty());
@@ -196,7 +186,7 @@ private slots:
     {
         program->execMain(QStringLiteral("insert into allocation values ('P2', 2, 7, '2026-01-02', null)"));
         MainForm *w = openAllocationTab();
-        choose(control<QComboBox>(w, "CmbPjNm"), QStringLiteral("Archive"));
+        choose(child<QComboBox>(w, "CmbPjNm"), QStringLiteral("Archive"));
         click(w, "CmdSelAl");
         QCOMPARE(listTexts(allocated(w)), (QStringList{"velmor", "Asha", "Mira"}));
         click(w, "CmdAlcSav");
@@ -208,7 +198,7 @@ private slots:
     void unknownProjectNameRefused()
     {
         MainForm *w = openAllocationTab();
-        control<QComboBox>(w, "CmbPjNm")->setEditText(QStringLiteral("No Such Project"));
+        child<QComboBox>(w, "CmbPjNm")->setEditText(QStringLiteral("No Such Project"));
         click(w, "CmdSelAl");
         click(w, "CmdAlcSav");
         QCOMPARE(rec->texts(), QStringList{"There is no Project named No Such Project ,please select a Project from the List"});

@@ -22,14 +22,6 @@ public:
     explicit Child(const QString &caption) { setWindowTitle(caption); }
 };
 
-template <class T> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-
 void enter(QWidget *w, const QString &name, const QString &address)
 {
     auto *box = child<QLineEdit>(w, QStringLiteral("txt_companyname"));

@@ -9,57 +9,47 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class TestEmployees : public QObject {
+class TestEmployees : public AdminTest {
     Q_OBJECT
-
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> rec;
 
     int employeeCount() { return program->scalarMain(QStringLiteral("select count(*) from emptable")).toInt(); }
 
     void fillNewEmployee(MainForm *w, const QString &name, const QString &uid, const QString &pw)
     {
-        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
-        type(control<QLineEdit>(w, "txtempname"), name);
-        type(control<QLineEdit>(w, "txtempuid"), uid);
-        type(control<QLineEdit>(w, "txtpass"), pw);
-        type(control<QComboBox>(w, "cmbgroup"), QStringLiteral("Team Member"));
-        type(control<QComboBox>(w, "cmbdesg"), QStringLiteral("Tester"));
-        type(control<QComboBox>(w, "cmbloc"), QStringLiteral("Pune"));
+        choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        type(child<QLineEdit>(w, "txtempname"), name);
+        type(child<QLineEdit>(w, "txtempuid"), uid);
+        type(child<QLineEdit>(w, "txtpass"), pw);
+        type(child<QComboBox>(w, "cmbgroup"), QStringLiteral("Team Member"));
+        type(child<QComboBox>(w, "cmbdesg"), QStringLiteral("Tester"));
+        type(child<QComboBox>(w, "cmbloc"), QStringLiteral("Pune"));
     }
 
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
+        startAsAdministrator();
         program->addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("root-pw1"), QStringLiteral("Administrator"));
         program->addEmployee(QStringLiteral("Asha"), QStringLiteral("asha"), QStringLiteral("tiger1"), QStringLiteral("Project Leader"));
         program->addEmployee(QStringLiteral("Ravi"), QStringLiteral("ravi"), QStringLiteral("pass9"), QStringLiteral("Team Member"), QStringLiteral("D"));
-        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
-        rec = std::make_unique<MessageRecorder>();
     }
-    void cleanup()
-    {
-        closeAdministration();
-        rec.reset();
-        program.reset();
-    }
+    void cleanup() { finish(); }
 
     void openingShowsEmployeeTab()
     {
         MainForm *w = openAdministration();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Administrator"));
-        auto *tabs = control<QTabWidget>(w, "SSTab1");
+        auto *tabs = child<QTabWidget>(w, "SSTab1");
         QCOMPARE(tabs->currentIndex(), 1);
         QCOMPARE(tabs->count(), 5);
         QVERIFY(!tabs->isTabVisible(4));
         QCOMPARE(tabs->tabText(0), QStringLiteral("Lock"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("Project Allocation"));
-        auto *list = control<QTreeWidget>(w, "lstemp");
+        auto *list = child<QTreeWidget>(w, "lstemp");
         QCOMPARE(listTexts(list), (QStringList{"1", "2"}));
         QCOMPARE(list->headerItem()->text(7), QStringLiteral("Computer Name"));
-        auto *ids = control<QComboBox>(w, "txtempid");
+        auto *ids = child<QComboBox>(w, "txtempid");
         QCOMPARE(comboTexts(ids), (QStringList{"Add New", "1", "2"}));
         QVERIFY(ids->currentText().isEmpty());
         QCOMPARE(comboTexts(w->cmbstatus()), (QStringList{"A", "D"}));
@@ -92,10 +82,10 @@ private slots:
     void reenteringTabInAddMode()
     {
         MainForm *w = openAdministration();
-        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
         setTab(w, 2);
         setTab(w, 1);
-        auto *ids = control<QComboBox>(w, "txtempid");
+        auto *ids = child<QComboBox>(w, "txtempid");
         QVERIFY(ids->currentText().isEmpty());
         click(w, "cmdempsave");
         QCOMPARE(rec->texts(), QStringList{"Enter Employee ID"});
@@ -107,12 +97,12 @@ private slots:
     void addNewEmployee()
     {
         MainForm *w = openAdministration();
-        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
         QVERIFY(w->employeeAddMode());
-        QCOMPARE(control<QComboBox>(w, "txtempid")->currentText(), QStringLiteral("4"));
-        QVERIFY(!control<QComboBox>(w, "txtempid")->isEnabled());
-        QVERIFY(control<QLineEdit>(w, "txtempuid")->isEnabled());
-        QVERIFY(control<QLineEdit>(w, "txtpass")->isEnabled());
+        QCOMPARE(child<QComboBox>(w, "txtempid")->currentText(), QStringLiteral("4"));
+        QVERIFY(!child<QComboBox>(w, "txtempid")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtempuid")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtpass")->isEnabled());
         QCOMPARE(w->cmbstatus()->currentText(), QStringLiteral("A"));
 
         fillNewEmployee(w, QStringLiteral(" Mina "), QStringLiteral(" mina "), QStringLiteral(" s3cret "));
@@ -131,16 +121,16 @@ private slots:
         QCOMPARE(q.value(7).toString(), QStringLiteral("A"));
         QCOMPARE(q.value(8).toString(), QStringLiteral("Default"));
 
-        QCOMPARE(listTexts(control<QTreeWidget>(w, "lstemp")), (QStringList{"1", "2", "4"}));
+        QCOMPARE(listTexts(child<QTreeWidget>(w, "lstemp")), (QStringList{"1", "2", "4"}));
         // After the save the first active employee is shown, without name,
         // user id and password.
-        QCOMPARE(control<QComboBox>(w, "txtempid")->currentText(), QStringLiteral("1"));
-        QCOMPARE(control<QComboBox>(w, "cmbgroup")->currentText(), QStringLiteral("Administrator"));
-        QVERIFY(control<QLineEdit>(w, "txtempname")->text().isEmpty());
-        QVERIFY(control<QLineEdit>(w, "txtempuid")->text().isEmpty());
-        QVERIFY(control<QLineEdit>(w, "txtpass")->text().isEmpty());
+        QCOMPARE(child<QComboBox>(w, "txtempid")->currentText(), QStringLiteral("1"));
+        QCOMPARE(child<QComboBox>(w, "cmbgroup")->currentText(), QStringLiteral("Administrator"));
+        QVERIFY(child<QLineEdit>(w, "txtempname")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w, "txtempuid")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w, "txtpass")->text().isEmpty());
         QVERIFY(!w->employeeAddMode());
-        QVERIFY(control<QComboBox>(w, "txtempid")->isEnabled());
+        QVERIFY(child<QComboBox>(w, "txtempid")->isEnabled());
     }
 
     void saveChecks_data()
@@ -192,21 +182,21 @@ private slots:
     {
         const QString ashaHash = program->scalarMain(QStringLiteral("select password from emptable where empid = 2")).toString();
         MainForm *w = openAdministration();
-        auto *list = control<QTreeWidget>(w, "lstemp");
+        auto *list = child<QTreeWidget>(w, "lstemp");
         clickRow(list, 1);
         QCOMPARE(w->empid, qint16(2));
         QCOMPARE(w->empname, QStringLiteral("Asha"));
         QCOMPARE(w->userid, QStringLiteral("asha"));
         QCOMPARE(w->group, QStringLiteral("Project Leader"));
         QCOMPARE(w->cname, QStringLiteral("Default"));
-        QCOMPARE(control<QLineEdit>(w, "txtempuid")->text(), QStringLiteral("asha"));
-        QVERIFY(!control<QLineEdit>(w, "txtempuid")->isEnabled());
-        QVERIFY(!control<QLineEdit>(w, "txtpass")->isEnabled());
-        QVERIFY(control<QLineEdit>(w, "txtpass")->text().isEmpty());
+        QCOMPARE(child<QLineEdit>(w, "txtempuid")->text(), QStringLiteral("asha"));
+        QVERIFY(!child<QLineEdit>(w, "txtempuid")->isEnabled());
+        QVERIFY(!child<QLineEdit>(w, "txtpass")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtpass")->text().isEmpty());
 
-        type(control<QLineEdit>(w, "txtempname"), QStringLiteral("Asha Rao"));
-        control<QLineEdit>(w, "txtempuid")->setText(QStringLiteral("changed"));
-        type(control<QLineEdit>(w, "txtcname"), QString());
+        type(child<QLineEdit>(w, "txtempname"), QStringLiteral("Asha Rao"));
+        child<QLineEdit>(w, "txtempuid")->setText(QStringLiteral("changed"));
+        type(child<QLineEdit>(w, "txtcname"), QString());
         click(w, "cmdempsave");
         QVERIFY(rec->messages.isEmpty());
         QSqlQuery q(program->mainDb());
@@ -222,20 +212,20 @@ private slots:
     void retireEmployee()
     {
         MainForm *w = openAdministration();
-        clickRow(control<QTreeWidget>(w, "lstemp"), 1);
+        clickRow(child<QTreeWidget>(w, "lstemp"), 1);
         w->cmbstatus()->setCurrentIndex(w->cmbstatus()->findText(QStringLiteral("D")));
         click(w, "cmdempsave");
         QVERIFY(rec->messages.isEmpty());
-        QCOMPARE(listTexts(control<QTreeWidget>(w, "lstemp")), QStringList{"1"});
-        QCOMPARE(comboTexts(control<QComboBox>(w, "txtempid")), (QStringList{"Add New", "1"}));
+        QCOMPARE(listTexts(child<QTreeWidget>(w, "lstemp")), QStringList{"1"});
+        QCOMPARE(comboTexts(child<QComboBox>(w, "txtempid")), (QStringList{"Add New", "1"}));
         QCOMPARE(program->scalarMain(QStringLiteral("select status from emptable where empid = 2")).toString(), QStringLiteral("D"));
     }
 
     void lengthMessageOnLeavingBox()
     {
         MainForm *w = openAdministration();
-        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
-        auto *pass = control<QLineEdit>(w, "txtpass");
+        choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        auto *pass = child<QLineEdit>(w, "txtpass");
         type(pass, QStringLiteral("abcdefghijk"));
         QCOMPARE(pass->text().size(), 11);
         leave(pass);
@@ -244,7 +234,7 @@ private slots:
         QTRY_COMPARE(pass->selectionLength(), 11);
         rec->clear();
         QTest::qWait(10);
-        auto *desg = control<QComboBox>(w, "cmbdesg");
+        auto *desg = child<QComboBox>(w, "cmbdesg");
         type(desg, QString(50, u'd'));
         leave(desg);
         QVERIFY(rec->messages.isEmpty());
@@ -257,7 +247,7 @@ private slots:
     void idBoxTakesNoTyping()
     {
         MainForm *w = openAdministration();
-        auto *ids = control<QComboBox>(w, "txtempid");
+        auto *ids = child<QComboBox>(w, "txtempid");
         QTest::keyClicks(ids->lineEdit(), QStringLiteral("77"));
         QVERIFY(ids->currentText().isEmpty());
     }
@@ -267,10 +257,10 @@ private slots:
         MainForm *w = openAdministration();
         fillNewEmployee(w, QStringLiteral("Mina"), QStringLiteral("mina"), QStringLiteral("Hidden42"));
         click(w, "cmdempsave");
-        const auto list = control<QTreeWidget>(w, "lstemp");
+        const auto list = child<QTreeWidget>(w, "lstemp");
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
             clickRow(list, row);
-            choose(control<QComboBox>(w, "txtempid"), list->topLevelItem(row)->text(0));
+            choose(child<QComboBox>(w, "txtempid"), list->topLevelItem(row)->text(0));
             for (const QLineEdit *edit : w->findChildren<QLineEdit *>()) {
                 QVERIFY(!edit->text().contains(QLatin1String("Hidden42")));
                 QVERIFY(!edit->text().contains(QLatin1String("argon2")));

@@ -4,11 +4,9 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class TestLock : public QObject {
+class TestLock : public AdminTest {
     Q_OBJECT
 
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> rec;
     const QDate today = QDate::currentDate();
 
     MainForm *openLockTab()
@@ -21,31 +19,21 @@ class TestLock : public QObject {
     int rows() { return program->scalarMain(QStringLiteral("select count(*) from lock")).toInt(); }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<TestProgram>();
-        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
-        rec = std::make_unique<MessageRecorder>();
-    }
-    void cleanup()
-    {
-        closeAdministration();
-        rec.reset();
-        program.reset();
-    }
+    void init() { startAsAdministrator(); }
+    void cleanup() { finish(); }
 
     void enteringTabShowsLockOption()
     {
         program->execMain(QStringLiteral("insert into lock values (?)"), {isoDate(today.addDays(-10))});
         MainForm *w = openLockTab();
-        QVERIFY(control<QRadioButton>(w, "Option5")->isChecked());
-        QCOMPARE(control<QDateEdit>(w, "DTPicker3")->date(), today);
-        QCOMPARE(control<QLabel>(w, "Label53")->text(), QStringLiteral("Database is locked up to "));
-        QCOMPARE(control<QLabel>(w, "Label55")->text(), QStringLiteral("Next Locked Date"));
-        QCOMPARE(control<QLabel>(w, "Label54")->text(), shortDateText(today.addDays(-10)));
-        QTest::mouseClick(control<QRadioButton>(w, "Option6"), Qt::LeftButton);
-        QCOMPARE(control<QLabel>(w, "Label53")->text(), QStringLiteral("Database is Unlocked up to "));
-        QCOMPARE(control<QLabel>(w, "Label55")->text(), QStringLiteral("Next Unlock Date"));
+        QVERIFY(child<QRadioButton>(w, "Option5")->isChecked());
+        QCOMPARE(child<QDateEdit>(w, "DTPicker3")->date(), today);
+        QCOMPARE(child<QLabel>(w, "Label53")->text(), QStringLiteral("Database is locked up to "));
+        QCOMPARE(child<QLabel>(w, "Label55")->text(), QStringLiteral("Next Locked Date"));
+        QCOMPARE(child<QLabel>(w, "Label54")->text(), shortDateText(today.addDays(-10)));
+        QTest::mouseClick(child<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Label53")->text(), QStringLiteral("Database is Unlocked up to "));
+        QCOMPARE(child<QLabel>(w, "Label55")->text(), QStringLiteral("Next Unlock Date"));
     }
 
     void setDate_data()
@@ -74,8 +62,8 @@ private slots:
             program->execMain(QStringLiteral("insert into lock values (?)"), {isoDate(today.addDays(storedOffset))});
         MainForm *w = openLockTab();
         if (unlock)
-            QTest::mouseClick(control<QRadioButton>(w, "Option6"), Qt::LeftButton);
-        control<QDateEdit>(w, "DTPicker3")->setDate(today.addDays(pickedOffset));
+            QTest::mouseClick(child<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        child<QDateEdit>(w, "DTPicker3")->setDate(today.addDays(pickedOffset));
         click(w, "cmdok1");
         const QDate expected = message.isEmpty() ? today.addDays(pickedOffset) : today.addDays(storedOffset);
         if (message.isEmpty()) {
@@ -83,7 +71,7 @@ private slots:
             QCOMPARE(rows(), 1);
             QCOMPARE(stored().toString(), isoDate(expected));
             // The label shows the new date at once.
-            QCOMPARE(control<QLabel>(w, "Label54")->text(), shortDateText(expected));
+            QCOMPARE(child<QLabel>(w, "Label54")->text(), shortDateText(expected));
         } else {
             QCOMPARE(rec->texts(), QStringList{message});
             QCOMPARE(rec->messages.first().caption, QStringLiteral("Information"));

@@ -12,14 +12,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-
 QString boxOf(const QString &window)
 {
     return window == QLatin1String("frm_prjtypes") ? QStringLiteral("txt_prjtype") : QStringLiteral("txt_phase");

@@ -10,11 +10,8 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class TestPasswordWindows : public QObject {
+class TestPasswordWindows : public AdminTest {
     Q_OBJECT
-
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> rec;
 
     QString storedHash(int empid)
     {
@@ -23,14 +20,14 @@ class TestPasswordWindows : public QObject {
 
     Frm_ChangePassword *openChangePassword(MainForm *w, int row)
     {
-        clickRow(control<QTreeWidget>(w, "lstemp"), row);
+        clickRow(child<QTreeWidget>(w, "lstemp"), row);
         click(w, "cmdchangepw");
         return w->changePasswordWindow();
     }
 
     Frm_ForgotPW *openForgotPassword(MainForm *w, int row)
     {
-        clickRow(control<QTreeWidget>(w, "lstemp"), row);
+        clickRow(child<QTreeWidget>(w, "lstemp"), row);
         click(w, "cmdforgotpw");
         return w->forgotPasswordWindow();
     }
@@ -38,19 +35,12 @@ class TestPasswordWindows : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
+        startAsAdministrator();
         program->addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("root-pw1"), QStringLiteral("Administrator"));
         program->addEmployee(QStringLiteral("Asha"), QStringLiteral("asha"), QStringLiteral("tiger1"), QStringLiteral("Project Leader"));
         program->addEmployee(QStringLiteral("Mira"), QStringLiteral("mira"), QStringLiteral("moon7"), QStringLiteral("Team Member"));
-        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
-        rec = std::make_unique<MessageRecorder>();
     }
-    void cleanup()
-    {
-        closeAdministration();
-        rec.reset();
-        program.reset();
-    }
+    void cleanup() { finish(); }
 
     void changePassword_data()
     {
@@ -78,17 +68,17 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("ChangePassword"));
-        auto *uid = control<QLineEdit>(dialog, "txtuserid");
+        auto *uid = child<QLineEdit>(dialog, "txtuserid");
         QCOMPARE(uid->text(), QStringLiteral("asha"));
         QVERIFY(!uid->isEnabled());
         // The stored password is never put into a box.
-        QVERIFY(control<QLineEdit>(dialog, "txtpassword")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dialog, "txtpassword")->text().isEmpty());
         for (const char *box : {"txtpassword", "txtnewpass", "txtconfirmpass"})
-            QCOMPARE(control<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
+            QCOMPARE(child<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
 
-        type(control<QLineEdit>(dialog, "txtpassword"), old);
-        type(control<QLineEdit>(dialog, "txtnewpass"), fresh);
-        type(control<QLineEdit>(dialog, "txtconfirmpass"), confirm);
+        type(child<QLineEdit>(dialog, "txtpassword"), old);
+        type(child<QLineEdit>(dialog, "txtnewpass"), fresh);
+        type(child<QLineEdit>(dialog, "txtconfirmpass"), confirm);
         click(dialog, "cmdchangechange");
         QCOMPARE(rec->texts(), QStringList{message});
         QCOMPARE(rec->messages.first().caption, QStringLiteral("Information"));
@@ -102,10 +92,10 @@ private slots:
             QVERIFY(dialog && dialog->isVisible());
             QCOMPARE(storedHash(2), before);
             if (message.contains(QLatin1String("Password you have entered")))
-                QVERIFY(control<QLineEdit>(dialog, "txtpassword")->text().isEmpty());
+                QVERIFY(child<QLineEdit>(dialog, "txtpassword")->text().isEmpty());
             if (message.contains(QLatin1String("not matching"))) {
-                QVERIFY(control<QLineEdit>(dialog, "txtnewpass")->text().isEmpty());
-                QVERIFY(control<QLineEdit>(dialog, "txtconfirmpass")->text().isEmpty());
+                QVERIFY(child<QLineEdit>(dialog, "txtnewpass")->text().isEmpty());
+                QVERIFY(child<QLineEdit>(dialog, "txtconfirmpass")->text().isEmpty());
             }
         }
     }
@@ -156,17 +146,17 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Change Password"));
-        auto *names = control<QComboBox>(dialog, "cmbempname");
+        auto *names = child<QComboBox>(dialog, "cmbempname");
         QVERIFY(!names->isEnabled());
         QCOMPARE(names->currentText(), QStringLiteral("Mira"));
         // Filled in administration mode with the current user left out.
         QCOMPARE(comboTexts(names), (QStringList{"Asha", "Mira"}));
         QVERIFY(!moduleConnectionOpen());
         for (const char *box : {"txtnewpass", "txtcnfpass"})
-            QCOMPARE(control<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
+            QCOMPARE(child<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
 
-        type(control<QLineEdit>(dialog, "txtnewpass"), fresh);
-        type(control<QLineEdit>(dialog, "txtcnfpass"), confirm);
+        type(child<QLineEdit>(dialog, "txtnewpass"), fresh);
+        type(child<QLineEdit>(dialog, "txtcnfpass"), confirm);
         click(dialog, "Cmd_Change");
         if (message.isEmpty()) {
             QVERIFY(rec->messages.isEmpty());
@@ -184,13 +174,13 @@ private slots:
     {
         signIn(QStringLiteral("Asha"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
         MainForm *w = openAdministration();
-        QVERIFY(!control<QPushButton>(w, "cmdforgotpw")->isEnabled());
-        QVERIFY(control<QPushButton>(w, "cmdchangepw")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdforgotpw")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdchangepw")->isEnabled());
         const QString before = storedHash(3);
         Frm_ForgotPW dialog(QStringLiteral("Mira"), 3);
         dialog.load();
-        type(control<QLineEdit>(&dialog, "txtnewpass"), QStringLiteral("taken"));
-        type(control<QLineEdit>(&dialog, "txtcnfpass"), QStringLiteral("taken"));
+        type(child<QLineEdit>(&dialog, "txtnewpass"), QStringLiteral("taken"));
+        type(child<QLineEdit>(&dialog, "txtcnfpass"), QStringLiteral("taken"));
         click(&dialog, "Cmd_Change");
         QCOMPARE(rec->texts(), QStringList{kOnlyAdministrators});
         QCOMPARE(storedHash(3), before);
@@ -199,21 +189,21 @@ private slots:
     void newEmployeeSignsIn()
     {
         MainForm *w = openAdministration();
-        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
-        type(control<QLineEdit>(w, "txtempname"), QStringLiteral("Lee"));
-        type(control<QLineEdit>(w, "txtempuid"), QStringLiteral("lee"));
-        type(control<QLineEdit>(w, "txtpass"), QStringLiteral("w4ter"));
-        type(control<QComboBox>(w, "cmbgroup"), QStringLiteral("Team Member"));
-        type(control<QComboBox>(w, "cmbdesg"), QStringLiteral("Tester"));
-        type(control<QComboBox>(w, "cmbloc"), QStringLiteral("Pune"));
+        choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        type(child<QLineEdit>(w, "txtempname"), QStringLiteral("Lee"));
+        type(child<QLineEdit>(w, "txtempuid"), QStringLiteral("lee"));
+        type(child<QLineEdit>(w, "txtpass"), QStringLiteral("w4ter"));
+        type(child<QComboBox>(w, "cmbgroup"), QStringLiteral("Team Member"));
+        type(child<QComboBox>(w, "cmbdesg"), QStringLiteral("Tester"));
+        type(child<QComboBox>(w, "cmbloc"), QStringLiteral("Pune"));
         click(w, "cmdempsave");
         QVERIFY(rec->messages.isEmpty());
 
         LoginForm login;
         login.load();
         QSignalSpy spy(&login, &LoginForm::signedIn);
-        QTest::keyClicks(control<QLineEdit>(&login, "txtuserid"), QStringLiteral("LEE"));
-        QTest::keyClicks(control<QLineEdit>(&login, "txtpass"), QStringLiteral("w4ter"));
+        QTest::keyClicks(child<QLineEdit>(&login, "txtuserid"), QStringLiteral("LEE"));
+        QTest::keyClicks(child<QLineEdit>(&login, "txtpass"), QStringLiteral("w4ter"));
         click(&login, "cmdlogin");
         QCOMPARE(spy.count(), 1);
         QCOMPARE(currentUser().username, QStringLiteral("Lee"));

@@ -6,11 +6,8 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class TestProjects : public QObject {
+class TestProjects : public AdminTest {
     Q_OBJECT
-
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> rec;
     const QDate today = QDate::currentDate();
 
     int projectCount() { return program->scalarMain(QStringLiteral("select count(*) from project")).toInt(); }
@@ -24,21 +21,21 @@ class TestProjects : public QObject {
 
     void fillProject(MainForm *w, const QString &id, const QString &name)
     {
-        type(control<QComboBox>(w, "txtprjid"), id);
-        type(control<QLineEdit>(w, "txtprjname"), name);
-        choose(control<QComboBox>(w, "cmbprjtype"), QStringLiteral("SDP"));
-        choose(control<QComboBox>(w, "cmb_tech"), QStringLiteral("LOC"));
-        choose(control<QComboBox>(w, "cmbprjin"), QStringLiteral("Asha"));
-        choose(control<QComboBox>(w, "cmb_PM"), QStringLiteral("Mira"));
-        choose(control<QComboBox>(w, "cmb_GL"), QStringLiteral("Gopal"));
-        control<QDateEdit>(w, "DTPicker6")->setDate(today);
-        control<QDateEdit>(w, "DTPicker7")->setDate(today.addDays(30));
+        type(child<QComboBox>(w, "txtprjid"), id);
+        type(child<QLineEdit>(w, "txtprjname"), name);
+        choose(child<QComboBox>(w, "cmbprjtype"), QStringLiteral("SDP"));
+        choose(child<QComboBox>(w, "cmb_tech"), QStringLiteral("LOC"));
+        choose(child<QComboBox>(w, "cmbprjin"), QStringLiteral("Asha"));
+        choose(child<QComboBox>(w, "cmb_PM"), QStringLiteral("Mira"));
+        choose(child<QComboBox>(w, "cmb_GL"), QStringLiteral("Gopal"));
+        child<QDateEdit>(w, "DTPicker6")->setDate(today);
+        child<QDateEdit>(w, "DTPicker7")->setDate(today.addDays(30));
     }
 
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
+        startAsAdministrator();
         program->addEmployee(QStringLiteral("Asha"), QStringLiteral("asha"), QString(), QStringLiteral("Project Leader"));
         program->addEmployee(QStringLiteral("Old Leader"), QStringLiteral("old"), QString(), QStringLiteral("Project Leader"), QStringLiteral("D"));
         program->addEmployee(QStringLiteral("Mira"), QStringLiteral("mira"), QString(), QStringLiteral("Project Manager"));
@@ -52,32 +49,25 @@ private slots:
         program->execMain(QStringLiteral("update project set fqv_hv_pm = 'Mira', fqv_hv_gl = 'Gopal', "
                                          "fqv_zv_project_start_date = ?, fqv_zv_project_end_date = ? where fqv_zv_project_id = 'P2'"),
                           {isoDate(today.addDays(-20)), isoDate(today.addDays(-1))});
-        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
-        rec = std::make_unique<MessageRecorder>();
     }
-    void cleanup()
-    {
-        closeAdministration();
-        rec.reset();
-        program.reset();
-    }
+    void cleanup() { finish(); }
 
     void enteringTabIsReadyForNewProject()
     {
         MainForm *w = openProjectsTab();
         QVERIFY(w->projectAddMode());
-        QVERIFY(control<QComboBox>(w, "txtprjid")->currentText().isEmpty());
-        QCOMPARE(control<QDateEdit>(w, "DTPicker6")->date(), today);
-        QCOMPARE(control<QDateEdit>(w, "DTPicker7")->date(), today);
-        QVERIFY(control<QComboBox>(w, "cmbprjtype")->currentText().isEmpty());
-        QVERIFY(control<QComboBox>(w, "cmbprjin")->currentText().isEmpty());
-        QVERIFY(control<QLineEdit>(w, "txtest")->text().isEmpty());
-        QCOMPARE(comboTexts(control<QComboBox>(w, "cmbprjin")), QStringList{"Asha"});
-        QCOMPARE(comboTexts(control<QComboBox>(w, "cmb_PM")), (QStringList{"Mira", "Retired PM"}));
-        QCOMPARE(comboTexts(control<QComboBox>(w, "cmb_tech")),
+        QVERIFY(child<QComboBox>(w, "txtprjid")->currentText().isEmpty());
+        QCOMPARE(child<QDateEdit>(w, "DTPicker6")->date(), today);
+        QCOMPARE(child<QDateEdit>(w, "DTPicker7")->date(), today);
+        QVERIFY(child<QComboBox>(w, "cmbprjtype")->currentText().isEmpty());
+        QVERIFY(child<QComboBox>(w, "cmbprjin")->currentText().isEmpty());
+        QVERIFY(child<QLineEdit>(w, "txtest")->text().isEmpty());
+        QCOMPARE(comboTexts(child<QComboBox>(w, "cmbprjin")), QStringList{"Asha"});
+        QCOMPARE(comboTexts(child<QComboBox>(w, "cmb_PM")), (QStringList{"Mira", "Retired PM"}));
+        QCOMPARE(comboTexts(child<QComboBox>(w, "cmb_tech")),
                  (QStringList{"Function Points", "Object Points", "Use Case Points", "Task Based Estimation", "LOC", "COCOMO-I", "FPAII"}));
-        QCOMPARE(comboTexts(control<QComboBox>(w, "txtprjid")), (QStringList{"Add New", "P1", "P2"}));
-        auto *list = control<QTreeWidget>(w, "lstprj");
+        QCOMPARE(comboTexts(child<QComboBox>(w, "txtprjid")), (QStringList{"Add New", "P1", "P2"}));
+        auto *list = child<QTreeWidget>(w, "lstprj");
         QCOMPARE(listTexts(list, 1), (QStringList{"Archive", "Billing"}));
         QCOMPARE(list->topLevelItem(1)->text(6), QStringLiteral("55"));
         QCOMPARE(list->topLevelItem(1)->text(4), shortDateText(today.addDays(-20)));
@@ -88,7 +78,7 @@ private slots:
     {
         MainForm *w = openProjectsTab();
         fillProject(w, QStringLiteral(" P3 "), QStringLiteral(" Payroll "));
-        control<QDateEdit>(w, "DTPicker7")->setDate(today);
+        child<QDateEdit>(w, "DTPicker7")->setDate(today);
         click(w, "cmdprjsave");
         QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u'|')));
         QSqlQuery q(program->mainDb());
@@ -105,11 +95,11 @@ private slots:
         QCOMPARE(q.value(7).toString(), QStringLiteral("Mira"));
         QCOMPARE(q.value(8).toString(), QStringLiteral("LOC"));
         QCOMPARE(q.value(9).toDouble(), 0.0);
-        QCOMPARE(listTexts(control<QTreeWidget>(w, "lstprj"), 1), (QStringList{"Archive", "Billing", "Payroll"}));
-        QVERIFY(control<QComboBox>(w, "txtprjid")->currentText().isEmpty());
-        QVERIFY(control<QLineEdit>(w, "txtprjname")->text().isEmpty());
-        QVERIFY(control<QComboBox>(w, "cmb_tech")->currentText().isEmpty());
-        QVERIFY(control<QComboBox>(w, "cmb_GL")->currentText().isEmpty());
+        QCOMPARE(listTexts(child<QTreeWidget>(w, "lstprj"), 1), (QStringList{"Archive", "Billing", "Payroll"}));
+        QVERIFY(child<QComboBox>(w, "txtprjid")->currentText().isEmpty());
+        QVERIFY(child<QLineEdit>(w, "txtprjname")->text().isEmpty());
+        QVERIFY(child<QComboBox>(w, "cmb_tech")->currentText().isEmpty());
+        QVERIFY(child<QComboBox>(w, "cmb_GL")->currentText().isEmpty());
     }
 
     void refusals_data()
@@ -138,9 +128,9 @@ private slots:
         QFETCH(QString, message);
         MainForm *w = openProjectsTab();
         fillProject(w, id, name);
-        control<QDateEdit>(w, "DTPicker6")->setDate(today.addDays(startOffset));
-        control<QDateEdit>(w, "DTPicker7")->setDate(today.addDays(endOffset));
-        type(control<QLineEdit>(w, "txtest"), hours);
+        child<QDateEdit>(w, "DTPicker6")->setDate(today.addDays(startOffset));
+        child<QDateEdit>(w, "DTPicker7")->setDate(today.addDays(endOffset));
+        type(child<QLineEdit>(w, "txtest"), hours);
         click(w, "cmdprjsave");
         QCOMPARE(rec->texts(), QStringList{message});
         QCOMPARE(projectCount(), 2);
@@ -152,7 +142,7 @@ private slots:
     {
         MainForm *w = openProjectsTab();
         fillProject(w, QStringLiteral("P3"), QStringLiteral("Payroll"));
-        type(control<QLineEdit>(w, "txtest"), QStringLiteral("32767"));
+        type(child<QLineEdit>(w, "txtest"), QStringLiteral("32767"));
         click(w, "cmdprjsave");
         QVERIFY(rec->messages.isEmpty());
         QCOMPARE(program->scalarMain(QStringLiteral("select fqv_zv_estime from project where fqv_zv_project_id = 'P3'")).toInt(), 32767);
@@ -161,22 +151,22 @@ private slots:
     void choosingExistingProject()
     {
         MainForm *w = openProjectsTab();
-        choose(control<QComboBox>(w, "txtprjid"), QStringLiteral("P1"));
+        choose(child<QComboBox>(w, "txtprjid"), QStringLiteral("P1"));
         QVERIFY(!w->projectAddMode());
-        QCOMPARE(control<QLineEdit>(w, "txtprjname")->text(), QStringLiteral("Billing"));
-        QVERIFY(!control<QLineEdit>(w, "txtprjname")->isEnabled());
-        QVERIFY(!control<QDateEdit>(w, "DTPicker6")->isEnabled());
-        QCOMPARE(control<QComboBox>(w, "cmb_tech")->currentText(), QStringLiteral("Function Points"));
-        QCOMPARE(control<QComboBox>(w, "cmb_PM")->currentText(), QStringLiteral("Retired PM"));
-        QCOMPARE(control<QComboBox>(w, "cmb_PM")->palette().color(QPalette::Base), QColor(255, 0, 0));
-        QCOMPARE(control<QComboBox>(w, "cmb_GL")->palette().color(QPalette::Base), QColor(255, 255, 255));
-        QCOMPARE(control<QDateEdit>(w, "DTPicker7")->date(), today.addDays(40));
-        QCOMPARE(control<QLineEdit>(w, "txtest")->text(), QStringLiteral("55"));
+        QCOMPARE(child<QLineEdit>(w, "txtprjname")->text(), QStringLiteral("Billing"));
+        QVERIFY(!child<QLineEdit>(w, "txtprjname")->isEnabled());
+        QVERIFY(!child<QDateEdit>(w, "DTPicker6")->isEnabled());
+        QCOMPARE(child<QComboBox>(w, "cmb_tech")->currentText(), QStringLiteral("Function Points"));
+        QCOMPARE(child<QComboBox>(w, "cmb_PM")->currentText(), QStringLiteral("Retired PM"));
+        QCOMPARE(child<QComboBox>(w, "cmb_PM")->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(child<QComboBox>(w, "cmb_GL")->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(child<QDateEdit>(w, "DTPicker7")->date(), today.addDays(40));
+        QCOMPARE(child<QLineEdit>(w, "txtest")->text(), QStringLiteral("55"));
 
         // Saving it again is an edit: the estimate is replaced by the box's value.
-        choose(control<QComboBox>(w, "cmb_PM"), QStringLiteral("Mira"));
-        QCOMPARE(control<QComboBox>(w, "cmb_PM")->palette().color(QPalette::Base), QColor(255, 255, 255));
-        type(control<QLineEdit>(w, "txtest"), QStringLiteral("80"));
+        choose(child<QComboBox>(w, "cmb_PM"), QStringLiteral("Mira"));
+        QCOMPARE(child<QComboBox>(w, "cmb_PM")->palette().color(QPalette::Base), QColor(255, 255, 255));
+        type(child<QLineEdit>(w, "txtest"), QStringLiteral("80"));
         click(w, "cmdprjsave");
         QVERIFY(rec->messages.isEmpty());
         QCOMPARE(projectCount(), 2);
@@ -187,10 +177,10 @@ private slots:
     void savingPassedProjectNeedsNewEndDate()
     {
         MainForm *w = openProjectsTab();
-        choose(control<QComboBox>(w, "txtprjid"), QStringLiteral("P2"));
+        choose(child<QComboBox>(w, "txtprjid"), QStringLiteral("P2"));
         click(w, "cmdprjsave");
         QCOMPARE(rec->texts(), QStringList{"End date should be greater than or equal to system date"});
-        control<QDateEdit>(w, "DTPicker7")->setDate(today);
+        child<QDateEdit>(w, "DTPicker7")->setDate(today);
         rec->clear();
         click(w, "cmdprjsave");
         QVERIFY(rec->messages.isEmpty());
@@ -200,16 +190,16 @@ private slots:
     void listClickShowsProjectForEditing()
     {
         MainForm *w = openProjectsTab();
-        auto *list = control<QTreeWidget>(w, "lstprj");
+        auto *list = child<QTreeWidget>(w, "lstprj");
         clickRow(list, rowOf(list, QStringLiteral("P1")));
-        QCOMPARE(control<QComboBox>(w, "txtprjid")->currentText(), QStringLiteral("P1"));
-        QCOMPARE(control<QLineEdit>(w, "txtprjname")->text(), QStringLiteral("Billing"));
-        QVERIFY(control<QLineEdit>(w, "txtprjname")->isEnabled());
-        QVERIFY(control<QDateEdit>(w, "DTPicker6")->isEnabled());
-        QCOMPARE(control<QComboBox>(w, "cmbprjin")->currentText(), QStringLiteral("Asha"));
-        QCOMPARE(control<QComboBox>(w, "cmb_PM")->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(child<QComboBox>(w, "txtprjid")->currentText(), QStringLiteral("P1"));
+        QCOMPARE(child<QLineEdit>(w, "txtprjname")->text(), QStringLiteral("Billing"));
+        QVERIFY(child<QLineEdit>(w, "txtprjname")->isEnabled());
+        QVERIFY(child<QDateEdit>(w, "DTPicker6")->isEnabled());
+        QCOMPARE(child<QComboBox>(w, "cmbprjin")->currentText(), QStringLiteral("Asha"));
+        QCOMPARE(child<QComboBox>(w, "cmb_PM")->palette().color(QPalette::Base), QColor(255, 0, 0));
         // Saving the shown project is an edit, not a duplicate.
-        type(control<QLineEdit>(w, "txtprjname"), QStringLiteral("Billing II"));
+        type(child<QLineEdit>(w, "txtprjname"), QStringLiteral("Billing II"));
         click(w, "cmdprjsave");
         QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u'|')));
         QCOMPARE(program->scalarMain(QStringLiteral("select fqv_zv_project_name from project where fqv_zv_project_id = 'P1'")).toString(), QStringLiteral("Billing II"));
@@ -219,7 +209,7 @@ private slots:
     void idBoxRefilledOnFocus()
     {
         MainForm *w = openProjectsTab();
-        auto *ids = control<QComboBox>(w, "txtprjid");
+        auto *ids = child<QComboBox>(w, "txtprjid");
         choose(ids, QStringLiteral("P1"));
         program->addProject(QStringLiteral("P9"), QStringLiteral("Added Elsewhere"));
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -231,7 +221,7 @@ private slots:
     void estimatedHoursTakesDigitsOnly()
     {
         MainForm *w = openProjectsTab();
-        auto *hours = control<QLineEdit>(w, "txtest");
+        auto *hours = child<QLineEdit>(w, "txtest");
         hours->clear();
         QTest::keyClicks(hours, QStringLiteral("12.5a-0"));
         QCOMPARE(hours->text(), QStringLiteral("1250"));
@@ -241,7 +231,7 @@ private slots:
     void longProjectNameMessage()
     {
         MainForm *w = openProjectsTab();
-        auto *name = control<QLineEdit>(w, "txtprjname");
+        auto *name = child<QLineEdit>(w, "txtprjname");
         name->setMaxLength(60);
         type(name, QString(51, u'n'));
         leave(name);

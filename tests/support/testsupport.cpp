@@ -6,7 +6,11 @@
 #include "data/databasesetup.h"
 #include "data/sqlitefile.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -135,6 +139,56 @@ QStringList MessageRecorder::texts() const
     for (const Message &m : messages)
         list.append(m.text);
     return list;
+}
+
+void FreshProgramTest::start(const QString &username, const QString &userid, qint16 empid,
+                             const QString &group)
+{
+    program = std::make_unique<TestProgram>();
+    signIn(username, userid, empid, group);
+    rec = std::make_unique<MessageRecorder>();
+}
+
+void FreshProgramTest::finish()
+{
+    rec.reset();
+    program.reset();
+}
+
+QString text(QWidget *w, const QString &box) { return child<QLineEdit>(w, box)->text(); }
+
+void typeInto(QWidget *w, const QString &box, const QString &value)
+{
+    auto *edit = child<QLineEdit>(w, box);
+    edit->clear();
+    QTest::keyClicks(edit, value);
+}
+
+void click(QWidget *w, const QString &button)
+{
+    QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton);
+}
+
+void leave(QWidget *control)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &out);
+}
+
+void doubleClick(QTreeWidget *list, int row)
+{
+    QTreeWidgetItem *item = list->topLevelItem(row);
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void activate(QWidget *w)
+{
+    QApplication::setActiveWindow(w);
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
 }
 
 } // namespace orvane::test

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWidget>
 #include <memory>
 
 namespace orvane::test {
@@ -61,5 +63,39 @@ public:
         endCodes.clear();
     }
 };
+
+// Base of test classes that start every test function afresh: a new
+// program folder, a signed-in user and the message recorder.
+class FreshProgramTest : public QObject {
+protected:
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<MessageRecorder> rec;
+
+    void start(const QString &username, const QString &userid, qint16 empid, const QString &group);
+    void finish();
+};
+
+// A control of a window by its object name; a missing one ends the run.
+template <class T = QWidget> T *child(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("no control %s", qPrintable(name));
+    return c;
+}
+
+// The text of a window's line edit.
+QString text(QWidget *w, const QString &box);
+// Clears a window's line edit and types into it as the user does.
+void typeInto(QWidget *w, const QString &box, const QString &value);
+// Clicks a window's push button as the user does.
+void click(QWidget *w, const QString &button);
+// The focus leaving a control, as when the user tabs away.
+void leave(QWidget *control);
+// A double-click on a list's row as the user makes it: a press first, then
+// the double-click.
+void doubleClick(QTreeWidget *list, int row);
+// Makes a window the active one and waits for it, for tests that depend on focus.
+void activate(QWidget *w);
 
 } // namespace orvane::test

@@ -2,6 +2,7 @@
 #include "estimation/cocomo/cocomo_model.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimateframe.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -24,29 +25,11 @@ class TestFrmCocomo1 : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestProgram> program;
-    QList<QPointer<ChildWindow>> opened;
+    EstimateWindows opened;
 
-    frm_cocomo1 *open(const QString &id, const QString &name)
-    {
-        currentProject().current_project_id = id;
-        currentProject().current_project_name = name;
-        auto *w = qobject_cast<frm_cocomo1 *>(open_estimate());
-        opened.append(w);
-        return w;
-    }
-    template <class T> static T *child(QWidget *w, const QString &name)
-    {
-        T *c = w->findChild<T *>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
+    frm_cocomo1 *open(const QString &id, const QString &name) { return opened.open<frm_cocomo1>(name, id); }
     static QComboBox *box(QWidget *w, const QString &name) { return child<QComboBox>(w, name); }
     static QLineEdit *edit(QWidget *w, const QString &name) { return child<QLineEdit>(w, name); }
-    static void click(QWidget *w, const QString &name)
-    {
-        QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
-    }
     static void choose(QWidget *w, const QString &mode, const QString &loc, const QString &level)
     {
         box(w, "cmb_prjtype")->setCurrentText(mode);
@@ -57,8 +40,7 @@ class TestFrmCocomo1 : public QObject {
     static void leavePerDays(QWidget *w, const QString &text)
     {
         edit(w, "TxtPdFp")->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit(w, "TxtPdFp"), &out);
+        leave(edit(w, "TxtPdFp"));
     }
     QVariant cocomo(const QString &project, const QString &column)
     {
@@ -87,10 +69,7 @@ private slots:
     }
     void cleanup()
     {
-        for (const auto &w : std::as_const(opened))
-            if (w)
-                w->close();
-        opened.clear();
+        opened.closeAll();
         if (auto *viewer = Windows::find("frm_est_reps"))
             viewer->close();
     }

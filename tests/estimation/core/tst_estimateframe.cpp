@@ -2,6 +2,7 @@
 #include "app/core/windows.h"
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -52,27 +53,14 @@ void registerFakes()
 
 FakeTechniqueWindow *openProject(const QString &id, const QString &name)
 {
-    currentProject().current_project_id = id;
-    currentProject().current_project_name = name;
-    return static_cast<FakeTechniqueWindow *>(open_estimate());
+    return static_cast<FakeTechniqueWindow *>(openEstimate(name, id));
 }
 } // namespace
 
 class TestEstimateFrame : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        // Technique windows are not single-instance: drop those still open.
-        QList<QPointer<ChildWindow>> open;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *child = qobject_cast<ChildWindow *>(w))
-                open.append(child);
-        for (const QPointer<ChildWindow> &w : open)
-            delete w.data();
-        Windows::reset();
-        currentProject() = CurrentProject{};
-    }
+    void cleanup() { dropEstimateWindows(); }
 
     void editRights_data()
     {

@@ -2,6 +2,7 @@
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/estimationwindows.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -23,21 +24,10 @@ protected:
 public:
     QString loadedProject;
 };
-
-template <class T> T *control(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 } // namespace
 
-class TestEstimationDialog : public QObject {
+class TestEstimationDialog : public FreshProgramTest {
     Q_OBJECT
-
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> recorder;
 
     ChildWindow *showDialog()
     {
@@ -48,9 +38,7 @@ class TestEstimationDialog : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
-        recorder = std::make_unique<MessageRecorder>();
-        signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
+        start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
         program->addProject(QStringLiteral("P2"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Billing"), QStringLiteral("LOC"),
                             QStringLiteral("Ravi Menon"));
@@ -59,17 +47,8 @@ private slots:
     }
     void cleanup()
     {
-        // Technique windows are not single-instance: drop those still open.
-        QList<QPointer<ChildWindow>> open;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *child = qobject_cast<ChildWindow *>(w))
-                open.append(child);
-        for (const QPointer<ChildWindow> &w : open)
-            delete w.data();
-        Windows::reset();
-        currentProject() = CurrentProject{};
-        recorder.reset();
-        program.reset();
+        dropEstimateWindows();
+        finish();
     }
 
     void menuEntryAndToolbarButtonShowTheDialog()
@@ -96,21 +75,21 @@ private slots:
         ChildWindow *dialog = showDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Open / Copy a Project"));
-        auto *list = control<QListWidget>(dialog, "List1");
+        auto *list = child<QListWidget>(dialog, "List1");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Payroll"));
         QCOMPARE(list->item(1)->text(), QStringLiteral("Billing"));
-        QVERIFY(control<QRadioButton>(dialog, "exopt")->isChecked());
-        QVERIFY(control<QGroupBox>(dialog, "Frame2")->isEnabled());
+        QVERIFY(child<QRadioButton>(dialog, "exopt")->isChecked());
+        QVERIFY(child<QGroupBox>(dialog, "Frame2")->isEnabled());
     }
 
     void okWithoutSelectionAsksForAProject()
     {
         QPointer<ChildWindow> dialog = showDialog();
-        QTest::mouseClick(control<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
-        QCOMPARE(recorder->texts(), QStringList{QStringLiteral("Please Select/Create a Project")});
-        QCOMPARE(recorder->messages.first().caption, QStringLiteral("Project"));
-        QCOMPARE(recorder->messages.first().icon, MsgIcon::Information);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
+        QCOMPARE(rec->texts(), QStringList{QStringLiteral("Please Select/Create a Project")});
+        QCOMPARE(rec->messages.first().caption, QStringLiteral("Project"));
+        QCOMPARE(rec->messages.first().icon, MsgIcon::Information);
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(currentProject().current_project_id.isEmpty());
     }
@@ -118,12 +97,12 @@ private slots:
     void okOpensTheProjectsTechniqueWindow()
     {
         QPointer<ChildWindow> dialog = showDialog();
-        auto *list = control<QListWidget>(dialog, "List1");
+        auto *list = child<QListWidget>(dialog, "List1");
         list->setCurrentRow(1);
-        QTest::mouseClick(control<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(currentProject().current_project_id, QStringLiteral("P1"));
         QCOMPARE(currentProject().current_project_name, QStringLiteral("Billing"));
         QCOMPARE(currentProject().current_est_tech, QStringLiteral("LOC"));
@@ -134,36 +113,36 @@ private slots:
 
         // Shown again, the dialog lists the projects afresh.
         program->addProject(QStringLiteral("P3"), QStringLiteral("Stores"), QStringLiteral("LOC"));
-        QCOMPARE(control<QListWidget>(showDialog(), "List1")->count(), 3);
+        QCOMPARE(child<QListWidget>(showDialog(), "List1")->count(), 3);
     }
 
     void copyOptionShowsTheCopyWindow()
     {
         Windows::registerWindow(QStringLiteral("Frm_AddNew_Project"), [] { return new ChildWindow; });
         QPointer<ChildWindow> dialog = showDialog();
-        auto *frame = control<QGroupBox>(dialog, "Frame2");
-        control<QRadioButton>(dialog, "newopt")->click();
+        auto *frame = child<QGroupBox>(dialog, "Frame2");
+        child<QRadioButton>(dialog, "newopt")->click();
         QVERIFY(!frame->isEnabled());
-        control<QRadioButton>(dialog, "exopt")->click();
+        child<QRadioButton>(dialog, "exopt")->click();
         QVERIFY(frame->isEnabled());
-        control<QRadioButton>(dialog, "newopt")->click();
+        child<QRadioButton>(dialog, "newopt")->click();
         // Whatever the list shows.
-        control<QListWidget>(dialog, "List1")->setCurrentRow(0);
-        QTest::mouseClick(control<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
+        child<QListWidget>(dialog, "List1")->setCurrentRow(0);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
         ChildWindow *copy = Windows::find(QStringLiteral("Frm_AddNew_Project"));
         QVERIFY(copy && copy->isVisible());
         QVERIFY(currentProject().current_project_id.isEmpty());
         QCOMPARE(latestTechniqueWindow(QStringLiteral("LOC")), nullptr);
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
     }
 
     void cancelUnloads()
     {
         QPointer<ChildWindow> dialog = showDialog();
-        control<QListWidget>(dialog, "List1")->setCurrentRow(0);
-        QTest::mouseClick(control<QPushButton>(dialog, "cmdcancel"), Qt::LeftButton);
+        child<QListWidget>(dialog, "List1")->setCurrentRow(0);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdcancel"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
         QVERIFY(currentProject().current_project_name.isEmpty());

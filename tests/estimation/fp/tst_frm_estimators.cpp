@@ -2,6 +2,7 @@
 #include "estimation/core/estimateframe.h"
 #include "estimation/fp/fpwindows.h"
 #include "estimation/fp/frm_estimators.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -18,21 +19,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T = QWidget> T *control(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-QString text(QWidget *w, const QString &name) { return control<QLineEdit>(w, name)->text(); }
-void click(QWidget *w, const QString &name) { QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton); }
-void typeInto(QWidget *w, const QString &name, const QString &value)
-{
-    auto *edit = control<QLineEdit>(w, name);
-    edit->clear();
-    QTest::keyClicks(edit, value);
-}
 
 struct Component {
     QString module;
@@ -44,25 +30,25 @@ struct Component {
 
 void enterComponent(QWidget *w, const Component &c, const QString &notes = QString())
 {
-    control<QComboBox>(w, QStringLiteral("cmb_module_name"))->setCurrentText(c.module);
+    child<QComboBox>(w, QStringLiteral("cmb_module_name"))->setCurrentText(c.module);
     typeInto(w, QStringLiteral("Txt_comp_Desc"), c.name);
-    control<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->setCurrentIndex(c.type);
+    child<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->setCurrentIndex(c.type);
     typeInto(w, QStringLiteral("txt_ftrs"), c.ftrs);
     typeInto(w, QStringLiteral("txt_dets"), c.dets);
-    control<QPlainTextEdit>(w, QStringLiteral("txt_notes"))->setPlainText(notes);
+    child<QPlainTextEdit>(w, QStringLiteral("txt_notes"))->setPlainText(notes);
     click(w, QStringLiteral("cmd_save"));
 }
 
 void rate(QWidget *w, const QString &gsc, int degree)
 {
-    control<QComboBox>(w, QStringLiteral("cmb_gsc"))->setCurrentText(gsc);
-    control<QComboBox>(w, QStringLiteral("cmb_deg_inf"))->setCurrentIndex(degree);
+    child<QComboBox>(w, QStringLiteral("cmb_gsc"))->setCurrentText(gsc);
+    child<QComboBox>(w, QStringLiteral("cmb_deg_inf"))->setCurrentIndex(degree);
     click(w, QStringLiteral("cmd_Vsave"));
 }
 
 void chooseUnit(QWidget *w, int index)
 {
-    auto *unit = control<QComboBox>(w, QStringLiteral("cmb_productivity"));
+    auto *unit = child<QComboBox>(w, QStringLiteral("cmb_productivity"));
     unit->setCurrentIndex(index);
     emit unit->activated(index);
 }
@@ -70,21 +56,16 @@ void chooseUnit(QWidget *w, int index)
 void leaveTimeBox(QWidget *w)
 {
     QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(control(w, QStringLiteral("txt_productivity")), &out);
+    QApplication::sendEvent(child(w, QStringLiteral("txt_productivity")), &out);
 }
 } // namespace
 
-class TestFrmEstimators : public QObject {
+class TestFrmEstimators : public FreshProgramTest {
     Q_OBJECT
-
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> recorder;
 
     QWidget *open(const QString &id = QStringLiteral("P1"), const QString &name = QStringLiteral("Billing"))
     {
-        currentProject().current_project_id = id;
-        currentProject().current_project_name = name;
-        QWidget *w = open_estimate();
+        QWidget *w = openEstimate(name, id);
         if (!w)
             qFatal("the Function Points window did not open");
         return w;
@@ -106,9 +87,7 @@ class TestFrmEstimators : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
-        recorder = std::make_unique<MessageRecorder>();
-        signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
+        start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Billing"), QStringLiteral("Function Points"),
                             QStringLiteral("Asha Rao"));
         program->addProject(QStringLiteral("P2"), QStringLiteral("Payroll"), QStringLiteral("Function Points"),
@@ -118,43 +97,34 @@ private slots:
     }
     void cleanup()
     {
-        // Technique windows are not single-instance: drop those still open.
-        QList<QPointer<ChildWindow>> open;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *child = qobject_cast<ChildWindow *>(w))
-                open.append(child);
-        for (const QPointer<ChildWindow> &w : open)
-            delete w.data();
-        Windows::reset();
-        currentProject() = CurrentProject{};
-        recorder.reset();
-        program.reset();
+        dropEstimateWindows();
+        finish();
     }
 
     void opensOnTheCurrentProject()
     {
         QWidget *w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Billing"));
-        auto *projects = control<QComboBox>(w, QStringLiteral("cmb_projname"));
+        auto *projects = child<QComboBox>(w, QStringLiteral("cmb_projname"));
         QCOMPARE(projects->currentText(), QStringLiteral("Billing"));
         QCOMPARE(projects->count(), 2);
         QVERIFY(!projects->isEnabled());
         QCOMPARE(static_cast<Frm_Estimators *>(w)->projectId(), QStringLiteral("P1"));
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->currentText(),
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->currentText(),
                  QStringLiteral("External Input"));
-        QCOMPARE(control<QLabel>(w, QStringLiteral("Label31"))->text(), QStringLiteral("FTRs"));
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("cmb_productivity"))->currentText(),
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Label31"))->text(), QStringLiteral("FTRs"));
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cmb_productivity"))->currentText(),
                  QStringLiteral("PD per FP")); // no unit stored yet
         QCOMPARE(text(w, QStringLiteral("txt_productivity")), QStringLiteral("10"));
-        QCOMPARE(control<QTabWidget>(w, QStringLiteral("SSTab1"))->currentIndex(), 0);
-        QVERIFY(!control(w, QStringLiteral("cmd_delete"))->isVisible());
-        QVERIFY(!control(w, QStringLiteral("cmd_rep"))->isEnabled());
+        QCOMPARE(child<QTabWidget>(w, QStringLiteral("SSTab1"))->currentIndex(), 0);
+        QVERIFY(!child(w, QStringLiteral("cmd_delete"))->isVisible());
+        QVERIFY(!child(w, QStringLiteral("cmd_rep"))->isEnabled());
         // Without a saved degree the factor is empty, so nothing is adjusted.
         QCOMPARE(text(w, QStringLiteral("txt_vaf")), QString());
         QCOMPARE(text(w, QStringLiteral("Txt_Adj_FP")), QStringLiteral("0"));
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("cmb_gsc"))->count(), 14);
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("cmb_deg_inf"))->count(), 6);
-        QVERIFY(recorder->messages.isEmpty());
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cmb_gsc"))->count(), 14);
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cmb_deg_inf"))->count(), 6);
+        QVERIFY(rec->messages.isEmpty());
     }
 
     void wholeCount_data()
@@ -184,7 +154,7 @@ private slots:
         };
         for (const Component &c : components)
             enterComponent(w, c, QStringLiteral("from the order form"));
-        QVERIFY2(recorder->messages.isEmpty(), qPrintable(recorder->texts().join(u'|')));
+        QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u'|')));
         QCOMPARE(componentRows(), 7);
         QCOMPARE(text(w, QStringLiteral("Txt_Low")), QStringLiteral("2"));
         QCOMPARE(text(w, QStringLiteral("Txt_Avg")), QStringLiteral("1"));
@@ -200,17 +170,17 @@ private slots:
         QCOMPARE(text(w, QStringLiteral("Txt_Adj_FP")), QStringLiteral("0"));
         // The entry boxes are emptied; module and type stay.
         QCOMPARE(text(w, QStringLiteral("Txt_comp_Desc")), QString());
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->currentIndex(), 4);
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->currentIndex(), 4);
 
         // Ratings: 3 + 5 + 2 = 10, so the factor is 0.75.
-        auto *tabs = control<QTabWidget>(w, QStringLiteral("SSTab1"));
+        auto *tabs = child<QTabWidget>(w, QStringLiteral("SSTab1"));
         tabs->setCurrentIndex(6);
         rate(w, QStringLiteral("Performance"), 3);
         QCOMPARE(text(w, QStringLiteral("Txt_Zv_Vaf")), QStringLiteral("0.68"));
         rate(w, QStringLiteral("Online Data Entry"), 5);
         rate(w, QStringLiteral("Complex Processing"), 2);
         QCOMPARE(text(w, QStringLiteral("Txt_Zv_Vaf")), QStringLiteral("0.75"));
-        auto *vafList = control<QTreeWidget>(w, QStringLiteral("Lvw_vaf"));
+        auto *vafList = child<QTreeWidget>(w, QStringLiteral("Lvw_vaf"));
         QCOMPARE(vafList->topLevelItemCount(), 14);
         QCOMPARE(vafList->topLevelItem(5)->text(1), QStringLiteral("5"));
         QCOMPARE(vafList->topLevelItem(5)->text(2), QStringLiteral("Online Data Entry"));
@@ -225,10 +195,10 @@ private slots:
         typeInto(w, QStringLiteral("txt_productivity"), timePerFp);
         leaveTimeBox(w);
         QCOMPARE(text(w, QStringLiteral("Txt_Per_Days")), effort);
-        QVERIFY(!control(w, QStringLiteral("cmd_rep"))->isEnabled());
+        QVERIFY(!child(w, QStringLiteral("cmd_rep"))->isEnabled());
         click(w, QStringLiteral("Save_Project"));
-        QVERIFY(recorder->messages.isEmpty());
-        QVERIFY(control(w, QStringLiteral("cmd_rep"))->isEnabled());
+        QVERIFY(rec->messages.isEmpty());
+        QVERIFY(child(w, QStringLiteral("cmd_rep"))->isEnabled());
 
         const QStringList counts = {"eilow", "eiavg", "eihigh", "eolow", "eoavg", "eohigh", "eqlow", "eqavg",
                                     "eqhigh", "ilflow", "ilfavg", "ilfhigh", "eiflow", "eifavg", "eifhigh"};
@@ -255,7 +225,7 @@ private slots:
         // Opened again, the window shows the stored unit and time per FP.
         w->close();
         QWidget *again = open();
-        QCOMPARE(control<QComboBox>(again, QStringLiteral("cmb_productivity"))->currentIndex(), unit);
+        QCOMPARE(child<QComboBox>(again, QStringLiteral("cmb_productivity"))->currentIndex(), unit);
         QCOMPARE(text(again, QStringLiteral("txt_productivity")), timePerFp);
         QCOMPARE(text(again, QStringLiteral("Txt_Adj_FP")), QStringLiteral("30"));
         QCOMPARE(text(again, QStringLiteral("Txt_Per_Days")), effort);
@@ -264,7 +234,7 @@ private slots:
     void printReportOnlyAfterASave()
     {
         QWidget *w = open();
-        auto *print = control<QPushButton>(w, QStringLiteral("cmd_rep"));
+        auto *print = child<QPushButton>(w, QStringLiteral("cmd_rep"));
         QCOMPARE(print->toolTip(), QStringLiteral("Save Project to print Report"));
         QVERIFY(!print->isEnabled());
         click(w, QStringLiteral("Save_Project"));
@@ -275,25 +245,25 @@ private slots:
         QVERIFY(viewer && viewer->isVisible());
         // A project with a saved estimate still opens with the button disabled.
         w->close();
-        QVERIFY(!control(open(), QStringLiteral("cmd_rep"))->isEnabled());
+        QVERIFY(!child(open(), QStringLiteral("cmd_rep"))->isEnabled());
     }
 
     void unitAndTimeBox()
     {
         QWidget *w = open();
-        auto *label = control<QLabel>(w, QStringLiteral("Lbl_EFF_Per_Days"));
-        control<QLineEdit>(w, QStringLiteral("txt_productivity"))->clear();
+        auto *label = child<QLabel>(w, QStringLiteral("Lbl_EFF_Per_Days"));
+        child<QLineEdit>(w, QStringLiteral("txt_productivity"))->clear();
         chooseUnit(w, 1);
         QCOMPARE(text(w, QStringLiteral("txt_productivity")), QStringLiteral("0.7"));
         QCOMPARE(label->text(), QStringLiteral("Effort in PD"));
         // Leaving an empty box gives 10 under either unit.
-        control<QLineEdit>(w, QStringLiteral("txt_productivity"))->clear();
+        child<QLineEdit>(w, QStringLiteral("txt_productivity"))->clear();
         leaveTimeBox(w);
         QCOMPARE(text(w, QStringLiteral("txt_productivity")), QStringLiteral("10"));
         typeInto(w, QStringLiteral("txt_productivity"), QStringLiteral("0"));
         leaveTimeBox(w);
         QCOMPARE(text(w, QStringLiteral("txt_productivity")), QStringLiteral("10"));
-        auto *tabs = control<QTabWidget>(w, QStringLiteral("SSTab1"));
+        auto *tabs = child<QTabWidget>(w, QStringLiteral("SSTab1"));
         tabs->setCurrentIndex(6);
         tabs->setCurrentIndex(0);
         QCOMPARE(label->text(), QStringLiteral("Effort in PD per FP"));
@@ -323,8 +293,8 @@ private slots:
         QFETCH(QString, message);
         QWidget *w = open();
         enterComponent(w, {module, name, 0, ftrs, dets});
-        QCOMPARE(recorder->texts(), QStringList{message});
-        QCOMPARE(recorder->messages.first().caption, QStringLiteral("Orvane"));
+        QCOMPARE(rec->texts(), QStringList{message});
+        QCOMPARE(rec->messages.first().caption, QStringLiteral("Orvane"));
         QCOMPARE(componentRows(), 0);
         QCOMPARE(text(w, QStringLiteral("Txt_comp_Desc")), name);
     }
@@ -341,11 +311,11 @@ private slots:
     void fileTypesCountRecordElements()
     {
         QWidget *w = open();
-        auto *type = control<QComboBox>(w, QStringLiteral("cbo_comp_Type"));
-        auto *label = control<QLabel>(w, QStringLiteral("Label31"));
+        auto *type = child<QComboBox>(w, QStringLiteral("cbo_comp_Type"));
+        auto *label = child<QLabel>(w, QStringLiteral("Label31"));
         type->setCurrentIndex(3);
         QCOMPARE(label->text(), QStringLiteral("RETs"));
-        QCOMPARE(control(w, QStringLiteral("txt_ftrs"))->toolTip(), QStringLiteral("Record Element Types"));
+        QCOMPARE(child(w, QStringLiteral("txt_ftrs"))->toolTip(), QStringLiteral("Record Element Types"));
         type->setCurrentIndex(2);
         QCOMPARE(label->text(), QStringLiteral("FTRs"));
         QCOMPARE(label->toolTip(), QStringLiteral("No. of File Types Referenced"));
@@ -357,9 +327,9 @@ private slots:
         enterComponent(w, {"Accounts", "Add invoice", 0, "2", "16"}, QStringLiteral("one screen"));
         QCOMPARE(program->scalarMain(QStringLiteral("SELECT fqv_zv_comp_complexity FROM tqvzv_component")).toString(),
                  QStringLiteral("High"));
-        auto *tabs = control<QTabWidget>(w, QStringLiteral("SSTab1"));
+        auto *tabs = child<QTabWidget>(w, QStringLiteral("SSTab1"));
         tabs->setCurrentIndex(1);
-        auto *ei = control<QTreeWidget>(w, QStringLiteral("Lvw_EI"));
+        auto *ei = child<QTreeWidget>(w, QStringLiteral("Lvw_EI"));
         QCOMPARE(ei->topLevelItemCount(), 1);
         QTreeWidgetItem *row = ei->topLevelItem(0);
         QCOMPARE(row->text(0), QStringLiteral("1"));
@@ -371,35 +341,35 @@ private slots:
         ei->setCurrentItem(row);
         emit ei->itemDoubleClicked(row, 0);
         QCOMPARE(tabs->currentIndex(), 0);
-        QVERIFY(control(w, QStringLiteral("cmd_delete"))->isVisible());
+        QVERIFY(child(w, QStringLiteral("cmd_delete"))->isVisible());
         QCOMPARE(text(w, QStringLiteral("Txt_comp_Desc")), QStringLiteral("Add invoice"));
         QCOMPARE(text(w, QStringLiteral("txt_ftrs")), QStringLiteral("2"));
         QCOMPARE(text(w, QStringLiteral("txt_dets")), QStringLiteral("16"));
-        QCOMPARE(control<QPlainTextEdit>(w, QStringLiteral("txt_notes"))->toPlainText(), QStringLiteral("one screen"));
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("txt_notes"))->toPlainText(), QStringLiteral("one screen"));
 
         // Saved under another type it moves to that type's list.
-        control<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->setCurrentIndex(1);
+        child<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->setCurrentIndex(1);
         click(w, QStringLiteral("cmd_save"));
-        QVERIFY(!control(w, QStringLiteral("cmd_delete"))->isVisible());
+        QVERIFY(!child(w, QStringLiteral("cmd_delete"))->isVisible());
         QCOMPARE(componentRows(), 1);
         QCOMPARE(text(w, QStringLiteral("Txt_Total")), QStringLiteral("0"));
         QCOMPARE(text(w, QStringLiteral("Txt_Avg1")), QStringLiteral("1")); // EO 2 x 16: Average
         tabs->setCurrentIndex(1);
         QCOMPARE(ei->topLevelItemCount(), 0);
         tabs->setCurrentIndex(2);
-        auto *eo = control<QTreeWidget>(w, QStringLiteral("Lvw_EO"));
+        auto *eo = child<QTreeWidget>(w, QStringLiteral("Lvw_EO"));
         QCOMPARE(eo->topLevelItemCount(), 1);
 
         eo->setCurrentItem(eo->topLevelItem(0));
         emit eo->itemDoubleClicked(eo->topLevelItem(0), 0);
-        recorder->answers = {MsgAnswer::Cancel};
+        rec->answers = {MsgAnswer::Cancel};
         click(w, QStringLiteral("cmd_delete"));
-        QCOMPARE(recorder->texts(), QStringList{QStringLiteral("You are Deleting :Add invoice")});
-        QCOMPARE(recorder->messages.first().buttons, MsgButtons::OkCancel);
+        QCOMPARE(rec->texts(), QStringList{QStringLiteral("You are Deleting :Add invoice")});
+        QCOMPARE(rec->messages.first().buttons, MsgButtons::OkCancel);
         QCOMPARE(componentRows(), 1);
         click(w, QStringLiteral("cmd_delete"));
         QCOMPARE(componentRows(), 0);
-        QVERIFY(!control(w, QStringLiteral("cmd_delete"))->isVisible());
+        QVERIFY(!child(w, QStringLiteral("cmd_delete"))->isVisible());
         QCOMPARE(text(w, QStringLiteral("Txt_total_UFP")), QStringLiteral("0"));
         QCOMPARE(reportFp(QStringLiteral("T_UnadjFP")).toDouble(), 0.0);
     }
@@ -449,7 +419,7 @@ private slots:
         QCOMPARE(program->scalarMain(QStringLiteral("SELECT fqv_zv_projectid FROM tqvzv_component")).toString(),
                  QStringLiteral("P1"));
         QCOMPARE(text(billing, QStringLiteral("Txt_Low")), QStringLiteral("1"));
-        QCOMPARE(control<QComboBox>(payroll, QStringLiteral("cmb_projname"))->currentText(),
+        QCOMPARE(child<QComboBox>(payroll, QStringLiteral("cmb_projname"))->currentText(),
                  QStringLiteral("Payroll"));
         QCOMPARE(payroll->windowTitle(), QStringLiteral("Payroll"));
     }
@@ -468,8 +438,8 @@ private slots:
         signIn(QStringLiteral("Kiran Das"), QStringLiteral("kiran"), 3, group);
         QWidget *w = open();
         for (const char *name : {"Save_Project", "cmd_save", "cmd_Vsave", "cmd_delete"})
-            QCOMPARE(control(w, QString::fromLatin1(name))->isEnabled(), rights);
-        QVERIFY(control(w, QStringLiteral("cmd_Cancel"))->isEnabled());
+            QCOMPARE(child(w, QString::fromLatin1(name))->isEnabled(), rights);
+        QVERIFY(child(w, QStringLiteral("cmd_Cancel"))->isEnabled());
         QVERIFY(w->isEnabled());
     }
 };

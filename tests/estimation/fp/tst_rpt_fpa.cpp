@@ -1,6 +1,7 @@
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/fp/fpwindows.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -17,21 +18,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T = QWidget> T *control(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-void typeInto(QWidget *w, const QString &name, const QString &value)
-{
-    auto *edit = control<QLineEdit>(w, name);
-    edit->clear();
-    QTest::keyClicks(edit, value);
-}
-void click(QWidget *w, const QString &name) { QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton); }
-
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -56,9 +42,7 @@ private slots:
                            QStringLiteral("Asha Rao"));
         program.execMain(QStringLiteral("INSERT INTO tqvzv_companydetails VALUES ('Northwind Software', 'Pune')"));
         registerFunctionPointsWindow();
-        currentProject().current_project_id = QStringLiteral("P1");
-        currentProject().current_project_name = QStringLiteral("Billing");
-        QWidget *w = open_estimate();
+        QWidget *w = openEstimate(QStringLiteral("Billing"), QStringLiteral("P1"));
         QVERIFY(w);
 
         const struct {
@@ -70,25 +54,25 @@ private slots:
                           {"Invoice print", 1, "4", "6"},     // EO High 7
                           {"Invoice file", 3, "1", "51"}};    // ILF Average 10
         for (const auto &c : components) {
-            control<QComboBox>(w, QStringLiteral("cmb_module_name"))->setCurrentText(QStringLiteral("Accounts"));
+            child<QComboBox>(w, QStringLiteral("cmb_module_name"))->setCurrentText(QStringLiteral("Accounts"));
             typeInto(w, QStringLiteral("Txt_comp_Desc"), QString::fromLatin1(c.name));
-            control<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->setCurrentIndex(c.type);
+            child<QComboBox>(w, QStringLiteral("cbo_comp_Type"))->setCurrentIndex(c.type);
             typeInto(w, QStringLiteral("txt_ftrs"), QString::fromLatin1(c.ftrs));
             typeInto(w, QStringLiteral("txt_dets"), QString::fromLatin1(c.dets));
             click(w, QStringLiteral("cmd_save"));
         }
-        auto *tabs = control<QTabWidget>(w, QStringLiteral("SSTab1"));
+        auto *tabs = child<QTabWidget>(w, QStringLiteral("SSTab1"));
         tabs->setCurrentIndex(6);
-        control<QComboBox>(w, QStringLiteral("cmb_gsc"))->setCurrentText(QStringLiteral("Performance"));
-        control<QComboBox>(w, QStringLiteral("cmb_deg_inf"))->setCurrentIndex(5); // 0.70
+        child<QComboBox>(w, QStringLiteral("cmb_gsc"))->setCurrentText(QStringLiteral("Performance"));
+        child<QComboBox>(w, QStringLiteral("cmb_deg_inf"))->setCurrentIndex(5); // 0.70
         click(w, QStringLiteral("cmd_Vsave"));
         tabs->setCurrentIndex(0);
-        auto *unit = control<QComboBox>(w, QStringLiteral("cmb_productivity"));
+        auto *unit = child<QComboBox>(w, QStringLiteral("cmb_productivity"));
         unit->setCurrentIndex(0);
         emit unit->activated(0);
         typeInto(w, QStringLiteral("txt_productivity"), QStringLiteral("8"));
         QFocusEvent leave(QEvent::FocusOut);
-        QApplication::sendEvent(control(w, QStringLiteral("txt_productivity")), &leave);
+        QApplication::sendEvent(child(w, QStringLiteral("txt_productivity")), &leave);
         click(w, QStringLiteral("Save_Project"));
         QVERIFY(recorder.messages.isEmpty());
         delete w;

@@ -1,6 +1,7 @@
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/loc/loc.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -26,23 +27,9 @@ class TestLoc : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestProgram> program;
-    QList<QPointer<ChildWindow>> opened;
+    EstimateWindows opened;
 
-    Loc *open(const QString &id, const QString &name)
-    {
-        currentProject().current_project_id = id;
-        currentProject().current_project_name = name;
-        auto *w = qobject_cast<Loc *>(open_estimate());
-        opened.append(w);
-        return w;
-    }
-    template <class T> static T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
+    Loc *open(const QString &id, const QString &name) { return opened.open<Loc>(name, id); }
     static void setText(QWidget *w, const char *name, const QString &text)
     {
         if (auto *box = w->findChild<QComboBox *>(QLatin1String(name)))
@@ -50,11 +37,6 @@ class TestLoc : public QObject {
         else
             child<QLineEdit>(w, name)->setText(text);
     }
-    static void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
-    }
-    static QString text(QWidget *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
     static void store(QWidget *w, const QString &module, const QString &component,
                       const QString &minimum, const QString &likely, const QString &maximum)
     {
@@ -94,10 +76,7 @@ private slots:
     }
     void cleanup()
     {
-        for (const auto &w : std::as_const(opened))
-            if (w)
-                w->close();
-        opened.clear();
+        opened.closeAll();
         if (auto *viewer = Windows::find("frm_est_reps"))
             viewer->close();
     }
@@ -216,8 +195,7 @@ private slots:
         Loc *w = open("P1", "Alpha");
         store(w, "Billing", "Invoice", "100", "200", "400");
         setText(w, "txt_locpd", "3");
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(child<QLineEdit>(w, "txt_locpd"), &out);
+        leave(child<QLineEdit>(w, "txt_locpd"));
         QCOMPARE(text(w, "txt_pd"), QString("72.3333333333333"));
     }
 

@@ -1,6 +1,7 @@
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/mark2/mkiifpa.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -18,16 +19,7 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 QLineEdit *box(QWidget *w, const char *name) { return child<QLineEdit>(w, name); }
-QString text(QWidget *w, const char *name) { return box(w, name)->text(); }
-void click(QWidget *w, const char *name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
 void choose(QComboBox *combo, const QString &item)
 {
     combo->setCurrentIndex(combo->findText(item));
@@ -44,19 +36,12 @@ class TestMkiifpa : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestProgram> program;
-    QList<QPointer<ChildWindow>> opened;
+    EstimateWindows opened;
 
     mkiifpa *open(const QString &id = QStringLiteral("M1"), const QString &name = QStringLiteral("Ledger"))
     {
-        currentProject().current_project_id = id;
-        currentProject().current_project_name = name;
-        auto *w = qobject_cast<mkiifpa *>(open_estimate());
-        if (!w)
-            qFatal("no Mark II window");
-        opened.append(w);
-        QApplication::setActiveWindow(w);
-        if (!QTest::qWaitForWindowActive(w))
-            qWarning("window not active");
+        auto *w = opened.open<mkiifpa>(name, id);
+        activate(w);
         return w;
     }
 
@@ -109,10 +94,7 @@ private slots:
     }
     void cleanup()
     {
-        for (const auto &w : std::as_const(opened))
-            if (w)
-                w->close();
-        opened.clear();
+        opened.closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Windows::reset();
     }

@@ -1,6 +1,7 @@
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/objpoints/frm_obj_points.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -19,14 +20,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
-QString text(QWidget *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
 
 void choose(QComboBox *box, const QString &item)
 {
@@ -39,18 +32,12 @@ class TestFrmObjPoints : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestProgram> program;
-    QList<QPointer<ChildWindow>> opened;
+    EstimateWindows opened;
 
     Frm_Obj_Points *open(const QString &projectName = QStringLiteral("Billing System"))
     {
-        currentProject().current_project_name = projectName;
-        auto *w = qobject_cast<Frm_Obj_Points *>(open_estimate());
-        if (!w)
-            qFatal("no Object Points window");
-        opened.append(w);
-        QApplication::setActiveWindow(w);
-        if (!QTest::qWaitForWindowActive(w))
-            qWarning("window not active");
+        auto *w = opened.open<Frm_Obj_Points>(projectName);
+        activate(w);
         return w;
     }
 
@@ -102,10 +89,7 @@ private slots:
     }
     void cleanup()
     {
-        for (const auto &w : std::as_const(opened))
-            if (w)
-                w->close();
-        opened.clear();
+        opened.closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Windows::reset();
     }

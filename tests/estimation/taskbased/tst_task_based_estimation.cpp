@@ -1,6 +1,7 @@
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -18,16 +19,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
-
-QString text(QWidget *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
-
 void pick(QWidget *w, const char *combo, const QString &item)
 {
     auto *c = child<QComboBox>(w, combo);
@@ -47,14 +38,6 @@ void enterTask(QWidget *w, const QString &module, const QString &phase, const QS
     child<QLineEdit>(w, "txt_mostlikely")->setText(m);
     child<QLineEdit>(w, "txt_pessimistic")->setText(p);
     QTest::mouseClick(child<QPushButton>(w, "cmd_task_save"), Qt::LeftButton);
-}
-
-void click(QWidget *w, const char *button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
-
-void leave(QWidget *control)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(control, &out);
 }
 
 QStringList rowsOf(QTreeWidget *list)
@@ -84,13 +67,10 @@ class TestTaskBasedEstimation : public QObject {
         program->addProject(pid, QStringLiteral("Project ") + pid, technique::TaskBased, incharge);
         if (id)
             *id = pid;
-        currentProject().current_project_id = pid;
-        currentProject().current_project_name = QStringLiteral("Project ") + pid;
-        QWidget *w = open_estimate();
+        QWidget *w = openEstimate(QStringLiteral("Project ") + pid, pid);
         if (!w)
             qFatal("no task window");
-        if (!QTest::qWaitForWindowActive(w))
-            qWarning("window not active");
+        activate(w);
         return w;
     }
     QVariant scalar(const QString &sql, const QString &id) { return program->scalarMain(sql, {id}); }
@@ -273,9 +253,7 @@ private slots:
                  QStringLiteral("1.5/2.0"));
         w->close();
         // Opened again, the window shows the stored figures.
-        currentProject().current_project_id = id;
-        currentProject().current_project_name = QStringLiteral("Project ") + id;
-        QWidget *again = open_estimate();
+        QWidget *again = openEstimate(QStringLiteral("Project ") + id, id);
         QCOMPARE(text(again, "TxtPdFp"), QStringLiteral("1.5"));
         QCOMPARE(text(again, "TxtEqFps"), QStringLiteral("2"));
         QCOMPARE(text(again, "txt_totpd"), QStringLiteral("3"));
@@ -360,9 +338,7 @@ private slots:
         QString id;
         program->addProject(QStringLiteral("PM1"), QStringLiteral("Managed"), technique::TaskBased, QStringLiteral("Ravi Das"));
         program->execMain(QStringLiteral("update project set fqv_hv_pm = 'Asha Rao' where fqv_zv_project_id = 'PM1'"));
-        currentProject().current_project_id = QStringLiteral("PM1");
-        currentProject().current_project_name = QStringLiteral("Managed");
-        QWidget *w = open_estimate();
+        QWidget *w = openEstimate(QStringLiteral("Managed"), QStringLiteral("PM1"));
         QVERIFY(!child<QPushButton>(w, "cmd_task_save")->isEnabled());
         QVERIFY(!child<QPushButton>(w, "cmd_svprj")->isEnabled());
         w->close();

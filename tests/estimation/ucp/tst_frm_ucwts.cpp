@@ -12,13 +12,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T = QLineEdit> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 QStringList line(QTreeWidget *list, int row)
 {
@@ -27,26 +20,15 @@ QStringList line(QTreeWidget *list, int row)
         texts << list->topLevelItem(row)->text(c);
     return texts;
 }
-
-void doubleClick(QTreeWidget *list, int row)
-{
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
 } // namespace
 
-class TestFrmUcwts : public QObject {
+class TestFrmUcwts : public FreshProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> recorder;
     QPointer<frm_ucwts> window;
 
     QTreeWidget *list() { return child<QTreeWidget>(window, "factlist"); }
-    void save() { QTest::mouseClick(child<QPushButton>(window, "cmd_save"), Qt::LeftButton); }
+    void save() { click(window, "cmd_save"); }
     QVariant stored(const QString &column)
     {
         return program->scalarMain(QStringLiteral("select %1 from tqvzv_ucwts").arg(column));
@@ -56,7 +38,7 @@ private slots:
     void init()
     {
         program = std::make_unique<TestProgram>();
-        recorder = std::make_unique<MessageRecorder>();
+        rec = std::make_unique<MessageRecorder>();
         Windows::registerWindow(QStringLiteral("frm_ucwts"), [] { return new frm_ucwts; });
         window = qobject_cast<frm_ucwts *>(Windows::show(QStringLiteral("frm_ucwts")));
         QVERIFY(window);
@@ -64,8 +46,7 @@ private slots:
     void cleanup()
     {
         Windows::reset();
-        recorder.reset();
-        program.reset();
+        finish();
     }
 
     void listsTheShippedFactors()
@@ -84,16 +65,16 @@ private slots:
     {
         doubleClick(list(), 19);
         QCOMPARE(window->edit_factor_id, QStringLiteral("E7"));
-        QCOMPARE(child(window, "txt_factor")->text(), QStringLiteral("Part Time Workers"));
-        QCOMPARE(child(window, "txt_wt")->text(), QStringLiteral("-1"));
-        child(window, "txt_factor")->setText(QStringLiteral("Part-Time Staff "));
+        QCOMPARE(child<QLineEdit>(window, "txt_factor")->text(), QStringLiteral("Part Time Workers"));
+        QCOMPARE(child<QLineEdit>(window, "txt_wt")->text(), QStringLiteral("-1"));
+        child<QLineEdit>(window, "txt_factor")->setText(QStringLiteral("Part-Time Staff "));
         save();
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(stored("ucwts_ef7").toString(), QStringLiteral("Part-Time Staff "));
         QCOMPARE(stored("ucwts_ew7").toDouble(), -1.0);
         QCOMPARE(line(list(), 19), QStringList({"20", "E7", "Part-Time Staff ", "-1"}));
-        QCOMPARE(child(window, "txt_factor")->text(), QString());
-        QCOMPARE(child(window, "txt_wt")->text(), QString());
+        QCOMPARE(child<QLineEdit>(window, "txt_factor")->text(), QString());
+        QCOMPARE(child<QLineEdit>(window, "txt_wt")->text(), QString());
         QCOMPARE(window->edit_factor_id, QStringLiteral("E7")); // kept after the save
     }
 
@@ -101,8 +82,8 @@ private slots:
     {
         doubleClick(list(), 2); // T3
         list()->setCurrentItem(list()->topLevelItem(4)); // T5
-        child(window, "txt_factor")->clear();
-        child(window, "txt_wt")->clear();
+        child<QLineEdit>(window, "txt_factor")->clear();
+        child<QLineEdit>(window, "txt_wt")->clear();
         save();
         QCOMPARE(stored("ucwts_tf3").toString(), QStringLiteral("Reusable Code"));
         QCOMPARE(stored("ucwts_tw3").toDouble(), 1.0);
@@ -112,7 +93,7 @@ private slots:
     void weightKeysAndZero()
     {
         doubleClick(list(), 0);
-        auto *weight = child(window, "txt_wt");
+        auto *weight = child<QLineEdit>(window, "txt_wt");
         weight->clear();
         QTest::keyClicks(weight, "-0.5.x");
         QCOMPARE(weight->text(), QStringLiteral("0.5"));
@@ -122,24 +103,24 @@ private slots:
         doubleClick(list(), 0);
         weight->setText(QStringLiteral("0"));
         save();
-        QCOMPARE(recorder->lastText(), QStringLiteral("Factor Weight contains invalid characters "));
-        QCOMPARE(recorder->messages.last().caption, QStringLiteral("Orvane"));
+        QCOMPARE(rec->lastText(), QStringLiteral("Factor Weight contains invalid characters "));
+        QCOMPARE(rec->messages.last().caption, QStringLiteral("Orvane"));
         QCOMPARE(stored("ucwts_tw1").toDouble(), 0.5);
         weight->setText(QStringLiteral("."));
         save();
-        QCOMPARE(recorder->messages.size(), 2);
+        QCOMPARE(rec->messages.size(), 2);
     }
 
     void saveBeforeAnyDoubleClickStoresNothing()
     {
         list()->setCurrentItem(list()->topLevelItem(0));
-        child(window, "txt_factor")->setText(QStringLiteral("Changed"));
-        child(window, "txt_wt")->setText(QStringLiteral("3"));
+        child<QLineEdit>(window, "txt_factor")->setText(QStringLiteral("Changed"));
+        child<QLineEdit>(window, "txt_wt")->setText(QStringLiteral("3"));
         save();
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(stored("ucwts_tf1").toString(), QStringLiteral("Distributed System"));
         QCOMPARE(stored("ucwts_tw1").toDouble(), 2.0);
-        QCOMPARE(child(window, "txt_factor")->text(), QString());
+        QCOMPARE(child<QLineEdit>(window, "txt_factor")->text(), QString());
     }
 };
 

@@ -26,26 +26,12 @@ using namespace orvane::test;
 
 namespace {
 
-template <class T = QLineEdit> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-
-QString text(QWidget *w, const QString &name) { return child(w, name)->text(); }
-void setText(QWidget *w, const QString &name, const QString &value) { child(w, name)->setText(value); }
-void click(QWidget *w, const QString &name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
+void setText(QWidget *w, const QString &name, const QString &value) { child<QLineEdit>(w, name)->setText(value); }
 bool enabled(QWidget *w, const QString &name) { return child<QWidget>(w, name)->isEnabled(); }
 QTabWidget *tabs(QWidget *w) { return child<QTabWidget>(w, "UseTab"); }
 
 // The user moves on from a box (as with Tab).
-void leave(QWidget *w, const QString &name)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(child(w, name), &out);
-}
+void leave(QWidget *w, const QString &name) { test::leave(child(w, name)); }
 
 void addUseCase(QWidget *w, const QString &module, const QString &name, const QString &complexity,
                 const QString &simple, const QString &average, const QString &complex)
@@ -69,16 +55,6 @@ void rateAll(QWidget *w, bool technical, const QString &rating)
     }
 }
 
-// A double-click on a line, as the user makes it (press first, then the double-click).
-void doubleClick(QTreeWidget *list, int line)
-{
-    QTreeWidgetItem *item = list->topLevelItem(line);
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
 bool hasFocusIn(QWidget *w, const QString &name)
 {
     QWidget *f = w->focusWidget();
@@ -96,11 +72,9 @@ protected:
 
 } // namespace
 
-class TestFrmUseCase : public QObject {
+class TestFrmUseCase : public FreshProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<MessageRecorder> recorder;
     QList<QPointer<QWidget>> windows;
 
     Frm_Use_Case *open(const QString &projectName = QStringLiteral("Shop"))
@@ -130,9 +104,7 @@ class TestFrmUseCase : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<TestProgram>();
-        recorder = std::make_unique<MessageRecorder>();
-        signIn(QStringLiteral("Admin"), QStringLiteral("admin"), 1, QStringLiteral("Administrator"));
+        start(QStringLiteral("Admin"), QStringLiteral("admin"), 1, QStringLiteral("Administrator"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Shop"), QStringLiteral("Use Case Points"));
     }
     void cleanup()
@@ -141,8 +113,7 @@ private slots:
             delete w.data();
         windows.clear();
         Windows::reset();
-        recorder.reset();
-        program.reset();
+        finish();
     }
 
     void newProjectOpensWithEmptyEstimate()
@@ -170,7 +141,7 @@ private slots:
 
         tabs(w)->setCurrentIndex(1);
         QCOMPARE(child<QTreeWidget>(w, "Lvw_UseCase")->topLevelItemCount(), 0);
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
     }
 
     void smallEstimateEndToEnd()
@@ -194,7 +165,7 @@ private slots:
         addUseCase(w, "shop", "Login", "Simple", "1", "0", "0");
         addUseCase(w, "shop", "Checkout", "Average", "2", "1", "0");
         addUseCase(w, "billing", "Reporting", "Complex", "0", "1", "2");
-        QVERIFY2(recorder->messages.isEmpty(), qPrintable(recorder->texts().join('|')));
+        QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join('|')));
         QCOMPARE(useCaseRows(), 3);
         QCOMPARE(program->scalarMain("select fqv_zv_use_module from tqvzv_usecase_list where "
                                      "fqv_zv_Usecase_Desc = 'Reporting'").toString(),
@@ -216,7 +187,7 @@ private slots:
         QCOMPARE(text(w, "Txt_UAW8"), QStringLiteral("436.4"));
         QCOMPARE(text(w, "TxtEqFps"), QStringLiteral("82.65"));
         click(w, "Command1");
-        QVERIFY2(recorder->messages.isEmpty(), qPrintable(recorder->texts().join('|')));
+        QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join('|')));
         QVERIFY(enabled(w, "cmd_rep"));
 
         const QList<std::pair<const char *, double>> stored = {
@@ -292,8 +263,8 @@ private slots:
         Frm_Use_Case *w = open();
         QApplication::setActiveWindow(w);
         addUseCase(w, module, name, "Simple", actors[0], actors[1], actors[2]);
-        QCOMPARE(recorder->texts(), QStringList{message});
-        QCOMPARE(recorder->messages.last().caption, QStringLiteral("Information"));
+        QCOMPARE(rec->texts(), QStringList{message});
+        QCOMPARE(rec->messages.last().caption, QStringLiteral("Information"));
         QVERIFY(hasFocusIn(w, focus));
         QCOMPARE(useCaseRows(), 0);
         QCOMPARE(text(w, "Txt_Usename_Desc"), name); // the entry keeps what was typed
@@ -305,7 +276,7 @@ private slots:
         addUseCase(w, "shop", "Login", "Simple", "1", "0", "0");
         auto *complexity = child<QComboBox>(w, "Cbo_Complexity");
         addUseCase(w, "web", "LOGIN", "Complex", "0", "0", "3");
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(useCaseRows(), 1);
         QCOMPARE(program->scalarMain("select fqv_zv_Usecase_Desc || '/' || fqv_zv_use_module || '/' || "
                                      "fqv_zv_complexity || '/' || fqv_zv_actors_complex from tqvzv_usecase_list")
@@ -335,12 +306,12 @@ private slots:
         Frm_Use_Case *w = open();
         QCOMPARE(text(w, "Txt_UAW2"), QStringLiteral("10"));
         setText(w, "Txt_Usename_Desc", "Login");
-        recorder->answers = {MsgAnswer::No};
+        rec->answers = {MsgAnswer::No};
         click(w, "cmd_delete");
         QCOMPARE(useCaseRows(), 2);
-        QCOMPARE(recorder->lastText(), QStringLiteral("Delete :SHOP -  - Login?"));
-        QCOMPARE(recorder->messages.last().caption, QStringLiteral("Orvane"));
-        QCOMPARE(recorder->messages.last().icon, MsgIcon::None);
+        QCOMPARE(rec->lastText(), QStringLiteral("Delete :SHOP -  - Login?"));
+        QCOMPARE(rec->messages.last().caption, QStringLiteral("Orvane"));
+        QCOMPARE(rec->messages.last().icon, MsgIcon::None);
         QCOMPARE(text(w, "Txt_Usename_Desc"), QString());
         QVERIFY(!enabled(w, "cmd_delete"));
 
@@ -352,10 +323,10 @@ private slots:
         QCOMPARE(reportValue("UseCase_UAW").toDouble(), 5.0);
 
         // An empty name deletes nothing and asks nothing.
-        recorder->clear();
+        rec->clear();
         child<QWidget>(w, "cmd_delete")->setEnabled(true);
         click(w, "cmd_delete");
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(useCaseRows(), 1);
     }
 
@@ -389,11 +360,11 @@ private slots:
     void keyFilters()
     {
         Frm_Use_Case *w = open();
-        auto *actor = child(w, "Txt_simp");
+        auto *actor = child<QLineEdit>(w, "Txt_simp");
         actor->clear();
         QTest::keyClicks(actor, "1a-.5");
         QCOMPARE(actor->text(), QStringLiteral("1.5"));
-        auto *rating = child(w, "Txt_Av4");
+        auto *rating = child<QLineEdit>(w, "Txt_Av4");
         rating->clear();
         QTest::keyClicks(rating, "97");
         QCOMPARE(rating->text(), QString());
@@ -404,19 +375,19 @@ private slots:
         auto *module = child<QComboBox>(w, "cmb_module");
         module->setEditText(QString(51, u'x'));
         QTest::keyClick(module->lineEdit(), Qt::Key_Y);
-        QCOMPARE(recorder->lastText(), QStringLiteral("max 50 characters only!"));
-        recorder->clear();
+        QCOMPARE(rec->lastText(), QStringLiteral("max 50 characters only!"));
+        rec->clear();
 
         // Enter presses the Save button of the tab shown.
         module->setEditText(QStringLiteral("shop"));
         setText(w, "Txt_Usename_Desc", "Login");
         setText(w, "Txt_simp", "1");
-        QTest::keyClick(child(w, "Txt_Usename_Desc"), Qt::Key_Return);
-        QVERIFY(recorder->messages.isEmpty());
+        QTest::keyClick(child<QLineEdit>(w, "Txt_Usename_Desc"), Qt::Key_Return);
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(useCaseRows(), 1);
         tabs(w)->setCurrentIndex(2);
         setText(w, "Txt_Av1", "4");
-        QTest::keyClick(child(w, "Txt_Av1"), Qt::Key_Return);
+        QTest::keyClick(child<QLineEdit>(w, "Txt_Av1"), Qt::Key_Return);
         QCOMPARE(program->scalarMain("select fqv_zv_distri_sys from tqvzv_tf").toDouble(), 4.0);
     }
 
@@ -442,11 +413,11 @@ private slots:
         setText(w, box, typed);
         leave(w, box);
         if (message.isEmpty()) {
-            QVERIFY(recorder->messages.isEmpty());
+            QVERIFY(rec->messages.isEmpty());
             QCOMPARE(text(w, "Txt_CF6"), QStringLiteral("1.5"));
             QCOMPARE(text(w, "Txt_TCF"), QStringLiteral("0.6")); // recomputed only by save
         } else {
-            QCOMPARE(recorder->texts(), QStringList{message});
+            QCOMPARE(rec->texts(), QStringList{message});
             QVERIFY(hasFocusIn(w, box));
         }
     }
@@ -472,7 +443,7 @@ private slots:
         tabs(w)->setCurrentIndex(tab);
         setText(w, box, "9");
         click(w, save);
-        QCOMPARE(recorder->lastText(), QStringLiteral("Please enter less than 5 only"));
+        QCOMPARE(rec->lastText(), QStringLiteral("Please enter less than 5 only"));
         QVERIFY(hasFocusIn(w, box));
         QCOMPARE(program->scalarMain(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
     }
@@ -518,7 +489,7 @@ private slots:
         QCOMPARE(text(w, "Txt_TCF"), QStringLiteral("1.425"));
         tabs(w)->setCurrentIndex(0);
         QCOMPARE(text(w, "Txt_UAW4"), QStringLiteral("1.425"));
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
     }
 
     void productivityAndPerDaysRules()
@@ -527,20 +498,20 @@ private slots:
         QApplication::setActiveWindow(w);
         setText(w, "Txt_UAW7", "0");
         leave(w, "Txt_UAW7");
-        QCOMPARE(recorder->lastText(), QStringLiteral("Productivity can not be zero!!"));
+        QCOMPARE(rec->lastText(), QStringLiteral("Productivity can not be zero!!"));
         QVERIFY(hasFocusIn(w, "Txt_UAW7"));
         setText(w, "Txt_UAW7", "1.2.");
         leave(w, "Txt_UAW7");
-        QCOMPARE(recorder->lastText(), QStringLiteral("Please Enter Integers"));
+        QCOMPARE(rec->lastText(), QStringLiteral("Please Enter Integers"));
         setText(w, "Txt_UAW7", "0");
         click(w, "Command1");
-        QCOMPARE(recorder->lastText(), QStringLiteral("Productivity can not be zero!!"));
+        QCOMPARE(rec->lastText(), QStringLiteral("Productivity can not be zero!!"));
         QVERIFY(projectValue("fqv_zv_prod_type").isNull());
         QVERIFY(!enabled(w, "cmd_rep"));
 
         setText(w, "TxtPdFp", "");
         leave(w, "TxtPdFp");
-        QCOMPARE(recorder->lastText(), QStringLiteral("Person Days can not be zero!!"));
+        QCOMPARE(rec->lastText(), QStringLiteral("Person Days can not be zero!!"));
         QVERIFY(hasFocusIn(w, "TxtPdFp"));
 
         // An emptied productivity box takes the unit's default.
@@ -558,8 +529,8 @@ private slots:
         Frm_Use_Case *w = open();
         addUseCase(w, "shop", "Login", "Simple", "2", "1", "0");
         addUseCase(w, "shop", "Pay", "Average", "0", "0", "0");
-        QCOMPARE(recorder->lastText(), QStringLiteral("All actors can not be zero"));
-        recorder->clear();
+        QCOMPARE(rec->lastText(), QStringLiteral("All actors can not be zero"));
+        rec->clear();
         addUseCase(w, "shop", "Pay", "Average", "0", "0", "1");
         QCOMPARE(text(w, "Txt_UAW3"), QStringLiteral("22"));
         QCOMPARE(text(w, "Txt_UAW6"), QStringLiteral("18.48")); // 22 x 0.6 x 1.4
@@ -568,7 +539,7 @@ private slots:
         QCOMPARE(text(w, "Txt_UAW8"), QStringLiteral("184.8"));
         QCOMPARE(text(w, "TxtEqFps"), QStringLiteral("35")); // 184.8 / 8 / 0.66
         click(w, "Command1");
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(projectValue("fqv_zv_prod_type").toString(), QStringLiteral("Person Hours"));
         QCOMPARE(projectValue("fqv_zv_equi_fp").toDouble(), 35.0);
     }

@@ -15,24 +15,15 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-template <class T = QLineEdit> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-void click(QWidget *w, const QString &name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
-
 void addUseCase(QWidget *w, const QString &module, const QString &name, int complexity,
                 const QStringList &actors)
 {
     child<QComboBox>(w, "cmb_module")->setEditText(module);
-    child(w, "Txt_Usename_Desc")->setText(name);
+    child<QLineEdit>(w, "Txt_Usename_Desc")->setText(name);
     child<QComboBox>(w, "Cbo_Complexity")->setCurrentIndex(complexity);
-    child(w, "Txt_simp")->setText(actors[0]);
-    child(w, "Txt_Aver")->setText(actors[1]);
-    child(w, "Txt_Complex")->setText(actors[2]);
+    child<QLineEdit>(w, "Txt_simp")->setText(actors[0]);
+    child<QLineEdit>(w, "Txt_Aver")->setText(actors[1]);
+    child<QLineEdit>(w, "Txt_Complex")->setText(actors[2]);
     click(w, "Cmd_Usave");
 }
 } // namespace
@@ -55,15 +46,14 @@ private slots:
         auto *tabs = child<QTabWidget>(w, "UseTab");
         tabs->setCurrentIndex(3);
         for (int i = 1; i <= 8; ++i)
-            child(w, QStringLiteral("Txt_Eav%1").arg(i))->setText(QStringLiteral("3"));
+            child<QLineEdit>(w, QStringLiteral("Txt_Eav%1").arg(i))->setText(QStringLiteral("3"));
         click(w, "Cmd_Esave");
         tabs->setCurrentIndex(0);
         addUseCase(w, "pay", "Run Payroll", 2, {"0", "1", "2"});
         addUseCase(w, "pay", "View Slip", 0, {"1", "0", "0"});
         child<QComboBox>(w, "cmb_productivity")->setCurrentIndex(1);
-        child(w, "Txt_UAW7")->setText(QStringLiteral("0.7"));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(child(w, "Txt_UAW7"), &out);
+        child<QLineEdit>(w, "Txt_UAW7")->setText(QStringLiteral("0.7"));
+        leave(child(w, "Txt_UAW7"));
         click(w, "Command1");
         QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.texts().join(u'|')));
         delete w;

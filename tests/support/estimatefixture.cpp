@@ -1,0 +1,38 @@
+#include "estimatefixture.h"
+
+#include "app/core/windows.h"
+#include "estimation/core/estimateframe.h"
+
+#include <QApplication>
+
+namespace orvane::test {
+
+ChildWindow *openEstimate(const QString &name, const QString &id)
+{
+    if (!id.isNull())
+        currentProject().current_project_id = id;
+    currentProject().current_project_name = name;
+    return open_estimate();
+}
+
+void EstimateWindows::closeAll()
+{
+    for (const auto &w : std::as_const(m_opened))
+        if (w)
+            w->close();
+    m_opened.clear();
+}
+
+void dropEstimateWindows()
+{
+    QList<QPointer<ChildWindow>> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *child = qobject_cast<ChildWindow *>(w))
+            open.append(child);
+    for (const QPointer<ChildWindow> &w : open)
+        delete w.data();
+    Windows::reset();
+    currentProject() = CurrentProject{};
+}
+
+} // namespace orvane::test

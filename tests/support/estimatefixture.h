@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/core/childwindow.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+namespace orvane::test {
+
+// Opens a project's estimate through open_estimate, as the estimate dialog
+// does; null when no window opens. The current project id is left as it
+// stands when none is given.
+ChildWindow *openEstimate(const QString &name, const QString &id = QString());
+
+// Technique windows are not single-instance: a test keeps the ones it
+// opened and closes them after it.
+class EstimateWindows {
+public:
+    // A window of another class, or none, ends the run.
+    template <class W> W *open(const QString &name, const QString &id = QString())
+    {
+        auto *w = qobject_cast<W *>(openEstimate(name, id));
+        if (!w)
+            qFatal("no estimate window for %s", qPrintable(name));
+        m_opened.append(w);
+        return w;
+    }
+    void closeAll();
+
+private:
+    QList<QPointer<ChildWindow>> m_opened;
+};
+
+// Deletes every child window still open, forgets the registered windows and
+// the current project.
+void dropEstimateWindows();
+
+} // namespace orvane::test
