@@ -18,12 +18,8 @@ frm_phases::~frm_phases() = default;
 void frm_phases::load()
 {
     openConnection();
-    TaskMaster master = taskMaster();
-    const QStringList types = master.types();
-    if (failureShown(master))
-        return;
-    fillChoices(ui->cmb_prjtype, types);
-    relist();
+    if (fillTypes(ui->cmb_prjtype))
+        relist();
 }
 
 QStringList frm_phases::names(TaskMaster &master) { return master.phases(ui->cmb_prjtype->currentText()); }

@@ -12,7 +12,7 @@ frm_tasks::frm_tasks(QWidget *parent)
                {QStringLiteral("Task Description is blank!!"), QStringLiteral("Phase already exists"),
                 100, QStringLiteral("Maximum 100 characters only allowed")});
     connect(ui->cmb_prjtype, &QComboBox::currentIndexChanged, this, [this] {
-        fillPhases();
+        fillPhases(ui->cmb_phase, ui->cmb_prjtype->currentText());
         relist();
     });
     connect(ui->cmb_phase, &QComboBox::currentIndexChanged, this, &frm_tasks::relist);
@@ -23,22 +23,10 @@ frm_tasks::~frm_tasks() = default;
 void frm_tasks::load()
 {
     openConnection();
-    TaskMaster master = taskMaster();
-    const QStringList types = master.types();
-    if (failureShown(master))
+    if (!fillTypes(ui->cmb_prjtype))
         return;
-    fillChoices(ui->cmb_prjtype, types);
-    fillPhases();
+    fillPhases(ui->cmb_phase, ui->cmb_prjtype->currentText());
     relist();
-}
-
-void frm_tasks::fillPhases()
-{
-    TaskMaster master = taskMaster();
-    const QStringList phases = master.phases(ui->cmb_prjtype->currentText());
-    if (failureShown(master))
-        return;
-    fillChoices(ui->cmb_phase, phases);
 }
 
 QStringList frm_tasks::names(TaskMaster &master)

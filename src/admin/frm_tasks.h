@@ -25,8 +25,6 @@ protected:
     int remove(TaskMaster &master, const QString &name) override;
 
 private:
-    void fillPhases();
-
     std::unique_ptr<Ui::frm_tasks> ui;
 };
 

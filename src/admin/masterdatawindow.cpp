@@ -73,12 +73,29 @@ bool MasterDataWindow::failureShown(const TaskMaster &master)
     return true;
 }
 
-void MasterDataWindow::fillChoices(QComboBox *box, const QStringList &names)
+bool MasterDataWindow::fillChoices(QComboBox *box, const TaskMaster &master, const QStringList &names)
 {
+    if (failureShown(master))
+        return false;
     const QSignalBlocker block(box);
     box->clear();
     box->addItems(names);
     box->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    return true;
+}
+
+bool MasterDataWindow::fillTypes(QComboBox *box)
+{
+    TaskMaster master = taskMaster();
+    const QStringList types = master.types();
+    return fillChoices(box, master, types);
+}
+
+bool MasterDataWindow::fillPhases(QComboBox *box, const QString &type)
+{
+    TaskMaster master = taskMaster();
+    const QStringList phases = master.phases(type);
+    return fillChoices(box, master, phases);
 }
 
 void MasterDataWindow::relist()

@@ -51,8 +51,11 @@ protected:
     TaskMaster taskMaster() const;
     // Shows the database's text when the last call of the master failed.
     static bool failureShown(const TaskMaster &master);
-    // Fills a choice box without announcing the change; the first entry is chosen.
-    static void fillChoices(QComboBox *box, const QStringList &names);
+    // Fill a choice box with the project types, or a type's phases, without
+    // announcing the change; the first entry is chosen. False (and the
+    // failure shown) when they could not be listed.
+    bool fillTypes(QComboBox *box);
+    bool fillPhases(QComboBox *box, const QString &type);
     void relist();
 
     virtual QStringList names(TaskMaster &master) = 0;
@@ -63,6 +66,7 @@ protected:
 
 private:
     void warnTooLong();
+    static bool fillChoices(QComboBox *box, const TaskMaster &master, const QStringList &names);
 
     std::unique_ptr<Timeconnectionclass> m_connection;
     QLineEdit *m_box = nullptr;
