@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -139,6 +140,21 @@ QStringList MessageRecorder::texts() const
     for (const Message &m : messages)
         list.append(m.text);
     return list;
+}
+
+RenderedReport renderReport(const QString &renderer, const QString &templateName,
+                            const QStringList &arguments)
+{
+    QProcess process;
+    process.start(renderer, QStringList{qEnvironmentVariable("ORVANE_SOURCE_DIR")
+                                        + QStringLiteral("/templates/") + templateName}
+                                + arguments);
+    RenderedReport report;
+    report.finished = process.waitForFinished(60000);
+    report.exitCode = process.exitCode();
+    report.text = QString::fromUtf8(process.readAllStandardOutput());
+    report.errors = process.readAllStandardError();
+    return report;
 }
 
 void FreshProgramTest::start(const QString &username, const QString &userid, qint16 empid,

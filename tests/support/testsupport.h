@@ -64,6 +64,17 @@ public:
     }
 };
 
+// A run of the command-line report renderer on a template of the source
+// tree: whether it finished, its exit code, what it printed and complained.
+struct RenderedReport {
+    bool finished = false;
+    int exitCode = -1;
+    QString text;
+    QByteArray errors;
+};
+RenderedReport renderReport(const QString &renderer, const QString &templateName,
+                            const QStringList &arguments);
+
 // Base of test classes that start every test function afresh: a new
 // program folder, a signed-in user and the message recorder.
 class FreshProgramTest : public QObject {

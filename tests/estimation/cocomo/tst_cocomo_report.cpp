@@ -1,6 +1,5 @@
 #include "testsupport.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace orvane::test;
@@ -26,14 +25,13 @@ private slots:
         program.execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_prj_type, fqv_zv_effort) "
                          "values ('P2', 77777, 'EMBEDDED', 999.99)");
 
-        QProcess render;
-        render.start(ORVANE_RENDER,
-                     {qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/templates/rpt_cocomo.rpt", "--text",
-                      "--main", program.path() + "/orvane.db", "--report", program.path() + "/orvreps.db",
-                      "--param", "P1", "--param", "Orvane Test Company"});
-        QVERIFY(render.waitForFinished(60000));
-        const QString text = QString::fromUtf8(render.readAllStandardOutput());
-        QVERIFY2(render.exitCode() == 0, qPrintable(render.readAllStandardError()));
+        const RenderedReport render =
+            renderReport(ORVANE_RENDER, "rpt_cocomo.rpt",
+                         {"--text", "--main", program.path() + "/orvane.db", "--report",
+                          program.path() + "/orvreps.db", "--param", "P1", "--param", "Orvane Test Company"});
+        QVERIFY(render.finished);
+        const QString text = render.text;
+        QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
         for (const char *expected : {"Orvane Test Company", "COCOMO-Intermediate", "Alpha", "ORGANIC",
                                      "10000", "Product Complexity", "EXTRA HIGH", "35.90", "0.66",
                                      "1133.21"})

@@ -1,6 +1,5 @@
 #include "testsupport.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace orvane::test;
@@ -26,15 +25,14 @@ private slots:
         program.execMain(insert, {"P1", "Billing", "Ledger", "Report", 0, 0, 3, 0});
         program.execMain(insert, {"P2", "Other", "Elsewhere", "Form", 7000, 7000, 7000, 7000});
 
-        QProcess render;
-        render.start(ORVANE_RENDER,
-                     {qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/templates/rpt_loc.rpt", "--text",
-                      "--main", program.path() + "/orvane.db", "--report", program.path() + "/orvreps.db",
-                      "--param", "P1", "--param", "Orvane Test Company",
-                      "--sub", "Project Summary", "--sub-param", "P1"});
-        QVERIFY(render.waitForFinished(60000));
-        const QString text = QString::fromUtf8(render.readAllStandardOutput());
-        QVERIFY2(render.exitCode() == 0, qPrintable(render.readAllStandardError()));
+        const RenderedReport render =
+            renderReport(ORVANE_RENDER, "rpt_loc.rpt",
+                         {"--text", "--main", program.path() + "/orvane.db", "--report",
+                          program.path() + "/orvreps.db", "--param", "P1", "--param", "Orvane Test Company",
+                          "--sub", "Project Summary", "--sub-param", "P1"});
+        QVERIFY(render.finished);
+        const QString text = render.text;
+        QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
         for (const char *expected : {"Orvane Test Company", "LOC Based Estimation", "Alpha",
                                      "Invoice", "Ledger", "217", "Total LOC", "Project Summary",
                                      "10.85", "0.66", "16.44"})

@@ -1,10 +1,10 @@
 #include "app/core/programfolder.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/mark2/mkiifpa.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,14 +19,13 @@ class TestMark2Report : public QObject {
 
     QString render(const QStringList &extra)
     {
-        QProcess renderer;
-        QStringList args{qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates/rpt_fpa2.rpt"),
-                         QStringLiteral("--text"), QStringLiteral("--main"), ProgramFolder::file("orvane.db"),
-                         QStringLiteral("--report"), ProgramFolder::file("orvreps.db")};
-        renderer.start(QStringLiteral(ORVANE_RENDER), args + extra);
-        if (!renderer.waitForFinished(60000) || renderer.exitCode() != 0)
-            qWarning("%s", renderer.readAllStandardError().constData());
-        return QString::fromUtf8(renderer.readAllStandardOutput());
+        const QStringList args{QStringLiteral("--text"), QStringLiteral("--main"), ProgramFolder::file("orvane.db"),
+                               QStringLiteral("--report"), ProgramFolder::file("orvreps.db")};
+        const RenderedReport rendered =
+            renderReport(QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_fpa2.rpt"), args + extra);
+        if (!rendered.finished || rendered.exitCode != 0)
+            qWarning("%s", rendered.errors.constData());
+        return rendered.text;
     }
 
 private slots:
@@ -38,9 +37,7 @@ private slots:
         registerMarkII();
         program.execMain("insert into tqvzv_companydetails values ('Northwind Software', 'Harbour Road')");
         program.addProject("M1", "Ledger", "FPAII", "asha");
-        currentProject().current_project_id = "M1";
-        currentProject().current_project_name = "Ledger";
-        auto *w = qobject_cast<mkiifpa *>(open_estimate());
+        auto *w = qobject_cast<mkiifpa *>(openEstimate("Ledger", "M1"));
         QVERIFY(w);
         auto type = [w](const char *name, const QString &text) {
             w->findChild<QLineEdit *>(name)->setText(text);

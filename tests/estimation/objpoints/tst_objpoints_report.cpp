@@ -1,12 +1,12 @@
 #include "app/core/programfolder.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/objpoints/frm_obj_points.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,8 +26,7 @@ private slots:
         registerObjectPoints();
         program.execMain("insert into tqvzv_companydetails values ('Northwind Software', 'Harbour Road')");
         program.addProject("P1", "Billing System", "Object Points", "asha");
-        currentProject().current_project_name = "Billing System";
-        auto *w = qobject_cast<Frm_Obj_Points *>(open_estimate());
+        auto *w = qobject_cast<Frm_Obj_Points *>(openEstimate("Billing System"));
         QVERIFY(w);
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -57,13 +56,12 @@ private slots:
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('|')));
         w->close();
 
-        QProcess renderer;
-        renderer.start(QStringLiteral(ORVANE_RENDER),
-                       {qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates/rpt_obj.rpt"), "--text",
-                        "--main", ProgramFolder::file("orvane.db"), "--report", ProgramFolder::file("orvreps.db"),
-                        "--param", "P1", "--param", "Northwind Software"});
-        QVERIFY(renderer.waitForFinished(60000));
-        const QString text = QString::fromUtf8(renderer.readAllStandardOutput());
+        const RenderedReport rendered =
+            renderReport(QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_obj.rpt"),
+                         {"--text", "--main", ProgramFolder::file("orvane.db"), "--report",
+                          ProgramFolder::file("orvreps.db"), "--param", "P1", "--param", "Northwind Software"});
+        QVERIFY(rendered.finished);
+        const QString text = rendered.text;
         for (const char *line :
              {"Northwind Software", "Project Id  P1  Project Name  Billing System", "Screens  2  1  0  4",
               "Reports  0  0  1  8", "3GL Components  1  10", "Total Object Points  22",

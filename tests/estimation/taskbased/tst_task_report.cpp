@@ -2,7 +2,6 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 using namespace orvane;
@@ -29,17 +28,15 @@ private slots:
         program.execMain(QStringLiteral("insert into Report_TaskEstimator (Project_Id, EPI, ERA, ESRS, EDesg, EPP, "
                                         "EConst, ETP, EUT, EInteg, EIT, ETraining, EReview, est, EPC, EDoc, EUAccep, EPD) "
                                         "values ('P1', 0, 0, 0, 5.17, 0, 3.92, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
-        const QString root = qEnvironmentVariable("ORVANE_SOURCE_DIR");
-        QProcess render;
-        render.start(QStringLiteral(ORVANE_RENDER),
-                     {root + QStringLiteral("/templates/rpt_task.rpt"), QStringLiteral("--main"),
-                      QDir(program.path()).filePath(QStringLiteral("orvane.db")), QStringLiteral("--param"),
-                      QStringLiteral("P1"), QStringLiteral("--param"), QStringLiteral("Kestrel Software"),
-                      QStringLiteral("--text"), QStringLiteral("-o"),
-                      QDir(program.path()).filePath(QStringLiteral("task.pdf"))});
-        QVERIFY(render.waitForFinished(60000));
-        QVERIFY2(render.exitCode() == 0, render.readAllStandardError().constData());
-        const QStringList lines = QString::fromUtf8(render.readAllStandardOutput()).split(u'\n');
+        const RenderedReport render = renderReport(
+            QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_task.rpt"),
+            {QStringLiteral("--main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")),
+             QStringLiteral("--param"), QStringLiteral("P1"), QStringLiteral("--param"),
+             QStringLiteral("Kestrel Software"), QStringLiteral("--text"), QStringLiteral("-o"),
+             QDir(program.path()).filePath(QStringLiteral("task.pdf"))});
+        QVERIFY(render.finished);
+        QVERIFY2(render.exitCode == 0, render.errors.constData());
+        const QStringList lines = render.text.split(u'\n');
         auto has = [&lines](const QString &line) { return lines.contains(line); };
         QVERIFY2(has(QStringLiteral("Kestrel Software")), qPrintable(lines.join(u'\n')));
         QVERIFY(has(QStringLiteral("Project Id  P1  Project Name  Billing System")));

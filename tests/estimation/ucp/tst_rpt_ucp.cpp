@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -58,16 +57,14 @@ private slots:
         QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.texts().join(u'|')));
         delete w;
 
-        const QString root = qEnvironmentVariable("ORVANE_SOURCE_DIR");
-        QProcess render;
-        render.start(QStringLiteral(ORVANE_RENDER),
-                     {root + QStringLiteral("/templates/rpt_ucp.rpt"), QStringLiteral("--main"),
-                      QDir(program.path()).filePath(QStringLiteral("orvane.db")), QStringLiteral("--param"),
-                      QStringLiteral("P7"), QStringLiteral("--param"), QStringLiteral("Acme & Co"),
-                      QStringLiteral("--text")});
-        QVERIFY(render.waitForFinished(60000));
-        QVERIFY2(render.exitCode() == 0, render.readAllStandardError().constData());
-        const QStringList lines = QString::fromUtf8(render.readAllStandardOutput()).split(u'\n');
+        const RenderedReport render = renderReport(
+            QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_ucp.rpt"),
+            {QStringLiteral("--main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")),
+             QStringLiteral("--param"), QStringLiteral("P7"), QStringLiteral("--param"), QStringLiteral("Acme & Co"),
+             QStringLiteral("--text")});
+        QVERIFY(render.finished);
+        QVERIFY2(render.exitCode == 0, render.errors.constData());
+        const QStringList lines = render.text.split(u'\n');
         // UAW 1 + 2 + 6 = 9, UUCW 15 + 5 = 20, UUCP 29; TCF 0.6, EF 0.995;
         // AUCP 29 x 0.6 x 0.995 = 17.313 -> 17.31; effort 17.31 x 0.7 = 12.117 -> 12.12 PD;
         // equivalent FP 12.12 / 0.66 = 18.36.
