@@ -108,12 +108,4 @@ inline QStringList listTexts(QTreeWidget *list, int column = 0)
     return texts;
 }
 
-inline QStringList comboTexts(QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
-    return texts;
-}
-
 } // namespace orvane::test

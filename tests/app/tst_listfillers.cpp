@@ -12,14 +12,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-QStringList items(const QComboBox &box)
-{
-    QStringList list;
-    for (int i = 0; i < box.count(); ++i)
-        list.append(box.itemText(i));
-    return list;
-}
-
 QStringList row(const QTreeWidgetItem *item)
 {
     QStringList cells;
@@ -75,7 +67,7 @@ private slots:
         QComboBox box;
         box.addItem(QStringLiteral("stale"));
         QVERIFY(employeenames_list(&box, statusFlag, keepFlag));
-        QCOMPARE(items(box), expected);
+        QCOMPARE(comboTexts(&box), expected);
         QVERIFY(rec.messages.isEmpty());
         // The module's connection is closed afterwards; the next filler opens it.
         QVERIFY(!moduleConnectionOpen());
@@ -135,12 +127,12 @@ private slots:
         desg.addItem(QStringLiteral("old"));
         status.addItem(QStringLiteral("X"));
         QVERIFY(employee_combo_lists(&group, &desg, &loc, &status));
-        QCOMPARE(items(group), (QStringList{"Administrator", "Senior Management", "Project Leader",
+        QCOMPARE(comboTexts(&group), (QStringList{"Administrator", "Senior Management", "Project Leader",
                                             "Project Manager", "Group Leader", "Team Member"}));
-        QCOMPARE(items(desg).size(), 2);
-        QVERIFY(items(desg).contains(QStringLiteral("Tester")));
-        QCOMPARE(items(loc), QStringList{"Head Office"});
-        QCOMPARE(items(status), (QStringList{"A", "D"}));
+        QCOMPARE(comboTexts(&desg).size(), 2);
+        QVERIFY(comboTexts(&desg).contains(QStringLiteral("Tester")));
+        QCOMPARE(comboTexts(&loc), QStringList{"Head Office"});
+        QCOMPARE(comboTexts(&status), (QStringList{"A", "D"}));
         QVERIFY(moduleConnectionOpen());
     }
 };

@@ -13,13 +13,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-QStringList items(const QComboBox &box)
-{
-    QStringList list;
-    for (int i = 0; i < box.count(); ++i)
-        list << box.itemText(i);
-    return list;
-}
 void writeFile(const QString &path, const QByteArray &contents)
 {
     QFile f(path);
@@ -119,26 +112,26 @@ private slots:
         QComboBox box;
 
         c.projectnames_list(&box, QString());
-        QCOMPARE(items(box), QStringList{"Add New"});
+        QCOMPARE(comboTexts(&box), QStringList{"Add New"});
         c.projectnames_list(&box, QStringLiteral("N"));
-        QCOMPARE(items(box), QStringList{});
+        QCOMPARE(comboTexts(&box), QStringList{});
 
         program.addProject(QStringLiteral("P1"), QStringLiteral("Alpha"));
         program.addProject(QStringLiteral("P2"), QStringLiteral("Beta"));
         c.projectnames_list(&box, QString());
-        QCOMPARE(items(box), (QStringList{"Add New", "Alpha", "Beta"}));
+        QCOMPARE(comboTexts(&box), (QStringList{"Add New", "Alpha", "Beta"}));
         c.projectnames_list(&box, QStringLiteral(" "));
-        QCOMPARE(items(box), (QStringList{"Alpha", "Beta"}));
+        QCOMPARE(comboTexts(&box), (QStringList{"Alpha", "Beta"}));
         QListWidget list;
         c.projectnames_list(&list, QStringLiteral("N"));
         QCOMPARE(list.count(), 2);
 
         c.projectid(&box, QString());
-        QCOMPARE(items(box), (QStringList{"P1", "P2"}));
+        QCOMPARE(comboTexts(&box), (QStringList{"P1", "P2"}));
 
         program.execMain(QStringLiteral("insert into tqvzv_task_master values ('Other', 'Other Phase', 'x'), ('SDP', '', 'y'), ('SDP', NULL, 'z')"));
         c.Phasenames(&box, QString());
-        const QStringList phases = items(box);
+        const QStringList phases = comboTexts(&box);
         QCOMPARE(phases.size(), 17);
         QVERIFY(!phases.contains(QStringLiteral("Other Phase")));
         QVERIFY(!phases.contains(QString()));

@@ -23,6 +23,17 @@ void EstimateWindows::closeAll()
     m_opened.clear();
 }
 
+void registerViewerStub()
+{
+    Windows::registerWindow(kEstimationReportViewer, [] { return new ChildWindow; });
+}
+
+void closeViewer()
+{
+    if (auto *viewer = Windows::find(kEstimationReportViewer))
+        viewer->close();
+}
+
 void dropEstimateWindows()
 {
     QList<QPointer<ChildWindow>> open;

@@ -32,6 +32,11 @@ private:
     QList<QPointer<ChildWindow>> m_opened;
 };
 
+// An empty window registered as the estimation report viewer, and closing
+// it again when a test showed it.
+void registerViewerStub();
+void closeViewer();
+
 // Deletes every child window still open, forgets the registered windows and
 // the current project.
 void dropEstimateWindows();

@@ -200,6 +200,14 @@ void doubleClick(QTreeWidget *list, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+QStringList comboTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
 void activate(QWidget *w)
 {
     QApplication::setActiveWindow(w);

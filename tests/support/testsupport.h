@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <QComboBox>
 #include <QTreeWidget>
 #include <QWidget>
 #include <memory>
@@ -106,6 +107,8 @@ void leave(QWidget *control);
 // A double-click on a list's row as the user makes it: a press first, then
 // the double-click.
 void doubleClick(QTreeWidget *list, int row);
+// The entries of a choice box, in order.
+QStringList comboTexts(const QComboBox *box);
 // Makes a window the active one and waits for it, for tests that depend on focus.
 void activate(QWidget *w);
 

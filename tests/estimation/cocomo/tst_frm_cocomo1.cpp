@@ -16,11 +16,6 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-class ViewerStub : public ChildWindow {
-};
-} // namespace
-
 class TestFrmCocomo1 : public QObject {
     Q_OBJECT
 
@@ -56,7 +51,7 @@ private slots:
     {
         program = std::make_unique<TestProgram>();
         registerCocomoWindow();
-        Windows::registerWindow("frm_est_reps", [] { return new ViewerStub; });
+        registerViewerStub();
     }
     void init()
     {
@@ -70,8 +65,7 @@ private slots:
     void cleanup()
     {
         opened.closeAll();
-        if (auto *viewer = Windows::find("frm_est_reps"))
-            viewer->close();
+        closeViewer();
     }
 
     void newEstimateStartsAtFirstLevels()

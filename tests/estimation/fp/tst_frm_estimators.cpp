@@ -93,7 +93,7 @@ private slots:
         program->addProject(QStringLiteral("P2"), QStringLiteral("Payroll"), QStringLiteral("Function Points"),
                             QStringLiteral("Ravi Menon"));
         registerFunctionPointsWindow();
-        Windows::registerWindow(kEstimationReportViewer, [] { return new ChildWindow; });
+        registerViewerStub();
     }
     void cleanup()
     {

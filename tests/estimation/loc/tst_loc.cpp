@@ -17,12 +17,6 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-// Stands in for the estimation report viewer.
-class ViewerStub : public ChildWindow {
-};
-} // namespace
-
 class TestLoc : public QObject {
     Q_OBJECT
 
@@ -64,7 +58,7 @@ private slots:
     {
         program = std::make_unique<TestProgram>();
         registerLocWindow();
-        Windows::registerWindow("frm_est_reps", [] { return new ViewerStub; });
+        registerViewerStub();
     }
     void init()
     {
@@ -77,8 +71,7 @@ private slots:
     void cleanup()
     {
         opened.closeAll();
-        if (auto *viewer = Windows::find("frm_est_reps"))
-            viewer->close();
+        closeViewer();
     }
 
     void expectedSizes_data()

@@ -80,7 +80,7 @@ private slots:
     {
         program = std::make_unique<TestProgram>();
         registerTaskBasedWindow();
-        Windows::registerWindow(QStringLiteral("frm_est_reps"), [] { return new ChildWindow; });
+        registerViewerStub();
     }
     void init() { signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader")); }
     void cleanupTestCase()
