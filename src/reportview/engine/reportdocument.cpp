@@ -208,6 +208,11 @@ bool bindParameters(const QString &sql, const ReportBody &body, const std::vecto
     return true;
 }
 
+QString sqlErrorText(const QSqlError &e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
 QVariant normalised(const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
@@ -428,13 +433,13 @@ private:
         query = QSqlQuery(db);
         query.setForwardOnly(true);
         if (!query.prepare(text)) {
-            fail(query.lastError().text());
+            fail(sqlErrorText(query.lastError()));
             return false;
         }
         for (const QVariant &v : values)
             query.addBindValue(v);
         if (!query.exec()) {
-            fail(query.lastError().text());
+            fail(sqlErrorText(query.lastError()));
             return false;
         }
         return true;
@@ -875,6 +880,9 @@ QStringList ReportDocument::pageText(int page) const
             continue;
         QString text = item.text;
         text.replace(u'\n', u' ');
+        text = text.trimmed();
+        if (text.isEmpty())
+            continue;
         pieces.push_back({item.wrap ? item.rect.top() + 2 : item.rect.center().y(), item.rect.left(), text});
     }
     std::stable_sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) { return a.y < b.y; });
