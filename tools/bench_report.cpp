@@ -108,6 +108,8 @@ int main(int argc, char *argv[])
     out << "built (queries + layout): " << built << " ms\n";
     out << "first page shown: " << firstPage << " ms\n";
 
+    if (argc > 2 && QByteArray(argv[2]) == "--no-pdf")
+        return 0;
     timer.restart();
     if (!doc->exportPdf(dir.filePath(QStringLiteral("bench.pdf")), &error)) {
         out << error << "\n";

@@ -73,4 +73,21 @@ bool ReportService::show(ReportViewer *viewer, const ReportRequest &request)
     return true;
 }
 
+ReportViewer *ReportService::showWindow(const ReportRequest &request, QWidget *parent)
+{
+    QString error;
+    auto document = build(request, &error);
+    if (!document) {
+        Messages::info(error, kInformation, MsgIcon::Warning);
+        return nullptr;
+    }
+    auto *viewer = new ReportViewer(parent);
+    viewer->setWindowFlag(Qt::Window);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setDocument(std::move(document));
+    viewer->resize(900, 700);
+    viewer->show();
+    return viewer;
+}
+
 } // namespace orvane

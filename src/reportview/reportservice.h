@@ -37,6 +37,10 @@ public:
     // that cannot be used gives one message naming the file; the viewer then
     // shows that text and the window stays usable.
     static bool show(ReportViewer *viewer, const ReportRequest &request);
+    // Shows the report in a viewer window of its own (not modal), titled
+    // with the report's title and deleted when closed; nullptr when the
+    // report cannot be built (the message has been shown).
+    static ReportViewer *showWindow(const ReportRequest &request, QWidget *parent = nullptr);
     // Builds the report without showing it (tests, exports).
     static std::unique_ptr<report::ReportDocument> build(const ReportRequest &request, QString *error);
     // The template's file in the program folder's report folder.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
@@ -123,6 +124,21 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Projects estimated: 120 +Total equivalent FP +72,600.00"))));
         QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(viewer->pageCount())));
         QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(viewer->pageCount())));
+    }
+
+    void viewerAsAWindowOfItsOwn()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        installTemplate(QStringLiteral("params.rpt"));
+        QPointer<ReportViewer> viewer = ReportService::showWindow({QStringLiteral("params.rpt"), {}, {QStringLiteral("P1")}, {}, {}});
+        QVERIFY(viewer && viewer->isWindow() && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Parameters"));
+        QCOMPARE(viewer->currentPage(), 1);
+        viewer->close();
+        QTRY_VERIFY(!viewer);
+        QVERIFY(!ReportService::showWindow({QStringLiteral("nothing.rpt"), {}, {}, {}, {}}));
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     void projectCaptionPicksTheTechniqueTemplate()

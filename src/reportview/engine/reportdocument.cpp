@@ -25,14 +25,19 @@ struct Dataset {
     const ReportBody *body = nullptr;
     int columnCount = 0;
     int rowCount = 0;
-    std::vector<QVariant> cells;
+    // Rows in blocks, so a long result never moves what it has read.
+    static constexpr int kBlockRows = 1024;
+    std::vector<std::vector<QVariant>> blocks;
     std::vector<QVariant> params;
     std::vector<QHash<QString, QVariant>> lookups; // parallel to body->lookups
     std::vector<std::vector<int>> groupOfRow;      // per level, per row
     std::vector<std::vector<int>> groupStart;      // per level, first row of each group
     mutable QHash<QPair<quintptr, qint64>, QVariant> aggregates;
 
-    const QVariant &cell(int row, int column) const { return cells[size_t(row) * columnCount + column]; }
+    const QVariant &cell(int row, int column) const
+    {
+        return blocks[size_t(row / kBlockRows)][size_t(row % kBlockRows) * columnCount + column];
+    }
     bool startsGroup(int level, int row) const
     {
         return row == 0 || groupOfRow[level][row] != groupOfRow[level][row - 1];
@@ -477,8 +482,13 @@ private:
             for (int c = 0; c < rec.count(); ++c)
                 columns.insert(rec.fieldName(c).toLower(), c);
             while (q.next()) {
+                if (ds->rowCount % Dataset::kBlockRows == 0) {
+                    ds->blocks.emplace_back();
+                    ds->blocks.back().reserve(size_t(ds->columnCount) * Dataset::kBlockRows);
+                }
+                auto &block = ds->blocks.back();
                 for (int c = 0; c < ds->columnCount; ++c)
-                    ds->cells.push_back(normalised(q.value(c)));
+                    block.push_back(normalised(q.value(c)));
                 ++ds->rowCount;
             }
             if (!resolveFields(body, columns))
@@ -542,17 +552,25 @@ private:
         const auto &groups = ds.body->groups;
         ds.groupOfRow.assign(groups.size(), std::vector<int>(size_t(ds.rowCount)));
         ds.groupStart.assign(groups.size(), {});
-        std::vector<QString> previous(groups.size());
+        // Numbers compare as numbers, everything else by its printed text.
+        auto same = [](const QVariant &a, const QVariant &b) {
+            if (isNumberValue(a) && isNumberValue(b))
+                return a.toDouble() == b.toDouble();
+            if (isNullValue(a) || isNullValue(b))
+                return isNullValue(a) == isNullValue(b) || toText(a) == toText(b);
+            return toText(a) == toText(b);
+        };
+        std::vector<QVariant> previous(groups.size());
         for (int r = 0; r < ds.rowCount; ++r) {
             bool outerStarted = r == 0;
             RowContext ctx(ds, r, -1, 0, 0, m_input.today);
             for (size_t l = 0; l < groups.size(); ++l) {
-                const QString key = toText(evaluate(*groups[l].by, ctx));
-                if (outerStarted || key != previous[l]) {
+                QVariant key = evaluate(*groups[l].by, ctx);
+                if (outerStarted || !same(key, previous[l])) {
                     outerStarted = true;
                     ds.groupStart[l].push_back(r);
                 }
-                previous[l] = key;
+                previous[l] = std::move(key);
                 ds.groupOfRow[l][size_t(r)] = int(ds.groupStart[l].size()) - 1;
             }
         }
