@@ -218,6 +218,38 @@ private slots:
         QVERIFY2(error.startsWith(expected), qPrintable(error));
     }
 
+    void templateErrorsSayWhere_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("misspelt attribute")
+            << QByteArray("<report>\n<section type='detail' heigth='5'/>\n</report>")
+            << "unknown attribute heigth on <section> (line 2)";
+        QTest::newRow("unknown group")
+            << QByteArray("<report>\n<section type='groupHeader' group='tech'/></report>")
+            << "section groupHeader names an unknown group \"tech\" (declare <groups> first) (line 2)";
+        QTest::newRow("not well-formed") << QByteArray("<report>\n<section type='detail'>\n</report>")
+                                         << "Opening and ending tag mismatch. (line 3)";
+        QTest::newRow("unknown parameter")
+            << QByteArray("<report><section type='detail'>\n<field value='$project'/></section></report>")
+            << "section detail: unknown parameter $project (line 2)";
+        QTest::newRow("unknown subreport")
+            << QByteArray("<report><section type='detail'>\n<subreportArea subreport='x'/></section></report>")
+            << "section detail: unknown subreport \"x\" (line 2)";
+        QTest::newRow("five levels")
+            << QByteArray("<report><groups><group name='a' by='a'/><group name='b' by='b'/><group name='c' by='c'/>"
+                          "<group name='d' by='d'/><group name='e' by='e'/></groups></report>")
+            << "at most four group levels (line 1)";
+    }
+    void templateErrorsSayWhere()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, error);
+        QString actual;
+        QVERIFY(!report::ReportDefinition::parse(xml, QStringLiteral("rpt_x.rpt"), &actual));
+        QCOMPARE(actual, QStringLiteral("The report template \"rpt_x.rpt\" cannot be used: %1.").arg(error));
+    }
+
     void fieldsMustExistInTheData()
     {
         TestProgram program;

@@ -52,6 +52,7 @@ public:
                 fail(QStringLiteral("the file is not a report template (no <report> element)"));
             return finish();
         }
+        allow({u"title"_qs, u"font"_qs, u"fontSize"_qs});
         m_def.title = attr(u"title"_qs);
         m_baseStyle.font = m_xml.attributes().hasAttribute(u"font"_qs) ? attr(u"font"_qs) : u"DejaVu Sans"_qs;
         m_baseStyle.size = number(u"fontSize"_qs, 9);
@@ -82,6 +83,17 @@ private:
     }
 
     QString attr(const QString &name) const { return m_xml.attributes().value(name).toString(); }
+
+    // A misspelt attribute would otherwise be ignored without a word.
+    void allow(const QStringList &names)
+    {
+        for (const QXmlStreamAttribute &a : m_xml.attributes()) {
+            if (!names.contains(a.name().toString())) {
+                fail(QStringLiteral("unknown attribute %1 on <%2>").arg(a.name().toString(), m_xml.name().toString()));
+                return;
+            }
+        }
+    }
     bool has(const QString &name) const { return m_xml.attributes().hasAttribute(name); }
 
     double number(const QString &name, double fallback)
@@ -128,6 +140,7 @@ private:
             } else if (n == u"tables") {
                 while (m_error.isEmpty() && m_xml.readNextStartElement()) {
                     expect(u"table");
+                    allow({u"number"_qs, u"database"_qs});
                     int number = int(this->number(u"number"_qs, 1));
                     QString db = attr(u"database"_qs).trimmed().toLower();
                     if (db != u"main" && db != u"report")
@@ -138,6 +151,7 @@ private:
             } else if (n == u"parameters") {
                 while (m_error.isEmpty() && m_xml.readNextStartElement()) {
                     expect(u"parameter");
+                    allow({u"name"_qs, u"type"_qs});
                     Parameter p;
                     p.name = attr(u"name"_qs);
                     const QString type = attr(u"type"_qs).trimmed().toLower();
@@ -153,10 +167,12 @@ private:
                     m_xml.skipCurrentElement();
                 }
             } else if (n == u"query") {
+                allow({u"table"_qs});
                 body.hasQuery = true;
                 body.queryTable = int(number(u"table"_qs, 1));
                 body.sql = m_xml.readElementText().trimmed();
             } else if (n == u"lookup") {
+                allow({u"name"_qs, u"table"_qs});
                 Lookup l;
                 l.name = attr(u"name"_qs);
                 l.table = int(number(u"table"_qs, 1));
@@ -167,6 +183,7 @@ private:
             } else if (n == u"groups") {
                 while (m_error.isEmpty() && m_xml.readNextStartElement()) {
                     expect(u"group");
+                    allow({u"name"_qs, u"by"_qs, u"repeatHeader"_qs, u"newPage"_qs});
                     Group g;
                     g.name = attr(u"name"_qs);
                     g.by = expression(u"by"_qs, true);
@@ -182,6 +199,7 @@ private:
             } else if (n == u"section") {
                 readSection(body);
             } else if (n == u"subreport" && isMain) {
+                allow({u"name"_qs});
                 ReportBody sub;
                 sub.name = attr(u"name"_qs);
                 if (sub.name.isEmpty())
@@ -202,6 +220,7 @@ private:
 
     void readPage()
     {
+        allow({u"size"_qs, u"width"_qs, u"height"_qs, u"orientation"_qs, u"left"_qs, u"right"_qs, u"top"_qs, u"bottom"_qs});
         static const QHash<QString, QSizeF> sizes = {{u"a4"_qs, {210, 297}},
                                                      {u"a3"_qs, {297, 420}},
                                                      {u"a5"_qs, {148, 210}},
@@ -234,6 +253,7 @@ private:
             {u"groupheader"_qs, SectionType::GroupHeader},   {u"detail"_qs, SectionType::Detail},
             {u"groupfooter"_qs, SectionType::GroupFooter},   {u"pagefooter"_qs, SectionType::PageFooter},
             {u"reportfooter"_qs, SectionType::ReportFooter}};
+        allow({u"type"_qs, u"name"_qs, u"group"_qs, u"height"_qs, u"printWhen"_qs, u"newPageAfter"_qs});
         Section s;
         const QString type = attr(u"type"_qs).trimmed();
         if (!types.contains(type.toLower())) {
@@ -283,6 +303,21 @@ private:
             c.rect = QRectF(x, y, number(u"w"_qs, width - x), number(u"h"_qs, s.height - y));
             c.canGrow = flag(u"canGrow"_qs);
             c.penWidth = number(u"width"_qs, 0.2);
+            static const QStringList common = {u"name"_qs, u"x"_qs,    u"y"_qs,         u"w"_qs,         u"h"_qs,
+                                               u"align"_qs, u"font"_qs, u"size"_qs,      u"bold"_qs,      u"italic"_qs,
+                                               u"underline"_qs, u"printWhen"_qs, u"canGrow"_qs};
+            if (n == u"label")
+                allow(common);
+            else if (n == u"field")
+                allow(common + QStringList {u"value"_qs, u"format"_qs, u"blankWhenZero"_qs});
+            else if (n == u"line")
+                allow({u"name"_qs, u"x1"_qs, u"y1"_qs, u"x2"_qs, u"y2"_qs, u"width"_qs, u"printWhen"_qs});
+            else if (n == u"box")
+                allow({u"name"_qs, u"x"_qs, u"y"_qs, u"w"_qs, u"h"_qs, u"width"_qs, u"fill"_qs, u"printWhen"_qs});
+            else if (n == u"subreportArea")
+                allow({u"name"_qs, u"x"_qs, u"subreport"_qs});
+            if (!m_error.isEmpty())
+                return;
             if (n == u"label") {
                 c.kind = Control::Kind::Label;
                 c.caption = m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
@@ -309,6 +344,7 @@ private:
                 c.subreport = attr(u"subreport"_qs);
                 while (m_error.isEmpty() && m_xml.readNextStartElement()) {
                     expect(u"bind");
+                    allow({u"parameter"_qs, u"value"_qs});
                     c.binds.push_back({attr(u"parameter"_qs), expression(u"value"_qs, true)});
                     m_xml.skipCurrentElement();
                 }
