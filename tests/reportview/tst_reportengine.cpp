@@ -89,8 +89,10 @@ private slots:
         for (int p = 0; p < pages; ++p) {
             const QStringList text = doc->pageText(p);
             QCOMPARE(text.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
-            // Every page after the first repeats the column headings.
-            QVERIFY(text.contains(QStringLiteral("Member  Amount")));
+            // Every page repeats the column headings and the open groups' headers, once.
+            QCOMPARE(text.count(QStringLiteral("Member  Amount")), 1);
+            QCOMPARE(text.count(QStringLiteral("Region North")), 1);
+            QCOMPARE(text.count(QStringLiteral("Team Alpha")), 1);
             for (const QString &line : text)
                 members += line.startsWith(QStringLiteral("Member ")) && line.endsWith(QStringLiteral("1.00"));
         }
@@ -216,6 +218,72 @@ private slots:
         auto doc = ReportService::build({requested, {}, {}, {}, {}}, &error);
         QVERIFY(!doc);
         QVERIFY2(error.startsWith(expected), qPrintable(error));
+    }
+
+    void layoutFeatures()
+    {
+        TestProgram program;
+        addSales(program, kSales);
+        QString error;
+        auto def = report::ReportDefinition::parse(R"xml(
+<report>
+  <page size="A5" orientation="landscape"/>
+  <query>SELECT region, team, member, amount FROM sales ORDER BY region, team, member</query>
+  <lookup name="all">SELECT count(*) AS n, max(amount) AS top FROM sales</lookup>
+  <groups>
+    <group name="region" by="region" newPage="true"/>
+    <group name="team" by="team" repeatHeader="true"/>
+  </groups>
+  <section type="reportHeader" height="6"><field value="'Of ' &amp; all.n &amp; ', top ' &amp; all.top"/></section>
+  <section type="pageHeader" height="6"><field value="'Starts with ' &amp; member"/></section>
+  <section type="groupHeader" group="region" height="6"><field value="'Region ' &amp; region"/></section>
+  <section type="detail" height="5" printWhen="amount &gt; 6">
+    <field x="0" w="40" value="member"/>
+    <field x="40" w="30" value="rownumber()"/>
+    <field x="70" w="30" value="amount - 10" format="0.0" blankWhenZero="true" printWhen="member &lt;&gt; 'Fay'"/>
+  </section>
+  <section type="groupFooter" group="region" height="6"><field value="'Count ' &amp; count() &amp; ' of ' &amp; count(amount, 'report')"/></section>
+  <section type="pageFooter" height="6"><field value="'Ends with ' &amp; member &amp; ', page ' &amp; page() &amp; '/' &amp; pages()"/></section>
+</report>)xml",
+                                                   QStringLiteral("features.rpt"), &error);
+        QVERIFY2(def, qPrintable(error));
+        QCOMPARE(def->paper, QSizeF(210, 148));
+        report::ReportInput input;
+        input.databases.insert(QStringLiteral("main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+        auto doc = report::ReportDocument::build(def, input, &error);
+        QVERIFY2(doc, qPrintable(error));
+        QCOMPARE(doc->pageCount(), 2);
+        const QStringList first = doc->pageText(0), second = doc->pageText(1);
+        const QStringList expectedFirst = {"Of 6, top 20", "Starts with Ann", "Region North", "Ann  1",
+                                           "Bob  2  10.0", "Count 3 of 6", "Ends with Cid, page 1/2"};
+        const QStringList expectedSecond = {"Starts with Dee", "Region South", "Dee  4  -2.5", "Fay  6",
+                                            "Count 3 of 6", "Ends with Fay, page 2/2"};
+        QCOMPARE(first, expectedFirst);
+        QCOMPARE(second, expectedSecond);
+    }
+
+    void longTextGrowsItsSection()
+    {
+        TestProgram program;
+        QList<QVariantList> rows;
+        const QString words = QStringLiteral("a member with a long description that wraps over several lines ").repeated(3);
+        for (int i = 0; i < 40; ++i)
+            rows.append({"North", "Alpha", words + QString::number(i), 1});
+        addSales(program, rows);
+        auto pages = [&](const char *grow) {
+            QString error;
+            auto def = report::ReportDefinition::parse(
+                QStringLiteral("<report><query>SELECT member FROM sales</query>"
+                               "<section type='detail' height='5'><field w='60' canGrow='%1' value='member'/></section>"
+                               "</report>").arg(QLatin1String(grow)).toUtf8(),
+                QStringLiteral("grow.rpt"), &error);
+            report::ReportInput input;
+            input.databases.insert(QStringLiteral("main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+            auto doc = report::ReportDocument::build(def, input, &error);
+            return doc ? doc->pageCount() : -1;
+        };
+        QCOMPARE(pages("false"), 1);
+        QVERIFY(pages("true") >= 3);
     }
 
     void templateErrorsSayWhere_data()

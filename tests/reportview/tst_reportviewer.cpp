@@ -1,5 +1,6 @@
 #include "app/core/windows.h"
 #include "reportfixtures.h"
+#include "reportview/estimationreports.h"
 #include "reportview/frm_est_reps.h"
 #include "reportview/reportview.h"
 #include "reportview/reportservice.h"
@@ -79,6 +80,65 @@ private slots:
         Windows::reset();
         Windows::setMdiArea(nullptr);
         m_main.reset();
+    }
+
+    void templateTable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("tables"); // databases of tables 1, 2: 0 main, 1 report
+        QTest::addColumn<int>("parameters");
+        QTest::addColumn<QString>("subreport");
+        QTest::addColumn<int>("subTable");
+        QTest::newRow("fp") << "Function Points" << "\\rpt_fpa.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("obj") << "Object Points" << "\\rpt_obj.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("ucp") << "Use Case Points" << "\\rpt_ucp.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("task") << "Task Based Estimation" << "\\rpt_task.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("loc") << "LOC" << "\\rpt_loc.rpt" << QList<int> {0} << 2 << "Project Summary" << 0;
+        QTest::newRow("fpa2") << "FPAII" << "\\rpt_fpa2.rpt" << QList<int> {0, 0} << 2 << "fpa2_summary" << 1;
+        QTest::newRow("cocomo") << "COCOMO-I" << "\\rpt_cocomo.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("tstpts") << "Test Points Estimation" << "\\rpt_tstpts.rpt" << QList<int> {1} << 2 << "" << -1;
+        QTest::newRow("summary") << "Estimation Summary" << "\\rpt_est_summary.rpt" << QList<int> {1} << 0 << "" << -1;
+    }
+    void templateTable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        QFETCH(QList<int>, tables);
+        QFETCH(int, parameters);
+        QFETCH(QString, subreport);
+        QFETCH(int, subTable);
+        const auto request = estimationReportRequest(key, QStringLiteral("P1"), QStringLiteral("Acme"));
+        QVERIFY(request);
+        QCOMPARE(request->templateName, file);
+        QCOMPARE(request->tables.size(), tables.size());
+        for (int i = 0; i < tables.size(); ++i)
+            QCOMPARE(int(request->tables.value(i + 1)), tables[i]);
+        QCOMPARE(request->parameters.size(), parameters);
+        if (parameters)
+            QCOMPARE(request->parameters, (QVariantList {QStringLiteral("P1"), QStringLiteral("Acme")}));
+        QCOMPARE(request->subreports.size(), subreport.isEmpty() ? 0 : 1);
+        if (!subreport.isEmpty()) {
+            QCOMPARE(request->subreports[0].name, subreport);
+            QCOMPARE(int(request->subreports[0].tables.value(1)), subTable);
+            QCOMPARE(request->subreports[0].parameters, QVariantList {QStringLiteral("P1")});
+        }
+    }
+
+    void unknownKeysHaveNoTemplate()
+    {
+        QVERIFY(!estimationReportRequest(QString(), QString(), QString()));
+        QVERIFY(!estimationReportRequest(QStringLiteral("function points"), QString(), QString()));
+        QVERIFY(!estimationReportRequest(QStringLiteral("Mark II"), QString(), QString()));
+    }
+
+    void callerCaptionFromTheFrame()
+    {
+        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio - [Payroll]")), QStringLiteral("Payroll"));
+        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio - [Test Points Estimation]")),
+                 QStringLiteral("Test Points Estimation"));
+        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio")), QString());
+        QCOMPARE(callerCaption(QString()), QString());
     }
 
     void summaryOpensOnPageOneAndExportsPdf()
