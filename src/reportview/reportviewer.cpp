@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -81,6 +82,12 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     m_export = makeButton(QStringLiteral("btnExport"), tr("Export to PDF..."), tr("Save the report as a PDF file"));
     auto *zoomOutButton = makeButton(QStringLiteral("btnZoomOut"), QStringLiteral("-"), tr("Zoom out"));
     auto *zoomInButton = makeButton(QStringLiteral("btnZoomIn"), QStringLiteral("+"), tr("Zoom in"));
+    m_first->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    m_previous->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    m_next->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+    m_last->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+    m_export->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_export->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     m_pageLabel->setMinimumWidth(110);

@@ -184,6 +184,12 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Projects estimated: 120 +Total equivalent FP +72,600.00"))));
         QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(viewer->pageCount())));
         QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(viewer->pageCount())));
+
+        // A file that cannot be written is reported; the report stays shown.
+        QVERIFY(!viewer->exportPdf(QDir(program.path()).filePath(QStringLiteral("no/such/folder/x.pdf"))));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.lastText().contains(QStringLiteral("x.pdf")));
+        QCOMPARE(viewer->currentPage(), 1);
     }
 
     void viewerAsAWindowOfItsOwn()
