@@ -87,6 +87,12 @@ QFont fontFor(const TextStyle &style, double scale)
     return f;
 }
 
+bool sameFont(const TextStyle &a, const TextStyle &b)
+{
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+        && a.font == b.font;
+}
+
 // Measures wrapped text in millimetres on a fine grid, independent of the screen.
 double wrappedHeightMm(const TextStyle &style, const QString &text, double widthMm)
 {
@@ -873,7 +879,7 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
             painter.setPen(QPen(Qt::black, std::max(item.pen, 0.05) * pxPerMm));
             painter.drawLine(QLineF(item.line.p1() * pxPerMm, item.line.p2() * pxPerMm));
         } else if (item.kind == Item::Kind::Text) {
-            if (item.style != lastStyle) {
+            if (!lastStyle || !sameFont(*item.style, *lastStyle)) {
                 painter.setFont(fontFor(*item.style, fontScale));
                 lastStyle = item.style;
             }
