@@ -61,15 +61,17 @@ int main(int argc, char *argv[])
             input.databases.insert(QStringLiteral("main"), next());
         else if (a == u"--report")
             input.databases.insert(QStringLiteral("report"), next());
-        else if (a == u"--table" && !tableBinding(next(), input.main))
-            return usage(err);
-        else if (a == u"--param")
+        else if (a == u"--table") {
+            if (!tableBinding(next(), input.main))
+                return usage(err);
+        } else if (a == u"--param")
             input.main.parameters << next();
         else if (a == u"--sub")
             currentSub = next();
-        else if (a == u"--sub-table" && (currentSub.isEmpty() || !tableBinding(next(), input.subreports[currentSub])))
-            return usage(err);
-        else if (a == u"--sub-param") {
+        else if (a == u"--sub-table") {
+            if (currentSub.isEmpty() || !tableBinding(next(), input.subreports[currentSub]))
+                return usage(err);
+        } else if (a == u"--sub-param") {
             if (currentSub.isEmpty())
                 return usage(err);
             input.subreports[currentSub].parameters << next();

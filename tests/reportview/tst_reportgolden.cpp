@@ -23,7 +23,8 @@ private slots:
         QProcess render;
         render.start(QStringLiteral(ORVANE_RENDER),
                      {root + QStringLiteral("/tests/reportview/fixtures/grouped.rpt"), QStringLiteral("--main"),
-                      QDir(program.path()).filePath(QStringLiteral("orvane.db")), QStringLiteral("--param"),
+                      QDir(program.path()).filePath(QStringLiteral("orvane.db")),
+                      QStringLiteral("--table"), QStringLiteral("1=main"), QStringLiteral("--param"),
                       QStringLiteral("North"), QStringLiteral("--param"), QStringLiteral("Acme Ltd"),
                       QStringLiteral("--text"), QStringLiteral("-o"), pdf});
         QVERIFY(render.waitForFinished(60000));
