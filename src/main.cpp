@@ -1,5 +1,6 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/services/servicewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
     orvane::registerReportsFormWindows();
+    orvane::registerEstimateServices();
 
     orvane::StartUp startUp;
     startUp.start();
