@@ -2,6 +2,12 @@
 #include "app/startup.h"
 #include "estimation/services/servicewindows.h"
 #include "reportsform/reportsformwindows.h"
+#include "estimation/taskbased/frm_task_based_estimation.h"
+#include "estimation/ucp/ucpwindows.h"
+#include "estimation/core/estimationwindows.h"
+#include "estimation/fp/fpwindows.h"
+#include "estimation/cocomo/frm_cocomo1.h"
+#include "estimation/loc/loc.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -15,6 +21,12 @@ int main(int argc, char *argv[])
     orvane::registerReportWindows();
     orvane::registerAdminWindows();
     orvane::registerReportsFormWindows();
+    orvane::registerTaskBasedWindow();
+    orvane::registerUseCasePointsWindows();
+    orvane::registerEstimationWindows();
+    orvane::registerFunctionPointsWindow();
+    orvane::registerLocWindow();
+    orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
 
     orvane::StartUp startUp;

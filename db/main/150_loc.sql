@@ -1,4 +1,5 @@
--- Lines-of-code estimation: one row per component.
+-- Lines-of-code estimate: one row per component, identified by project,
+-- module name and component name.
 CREATE TABLE IF NOT EXISTS tqvzv_loc (
     projid TEXT COLLATE NOCASE,
     fqv_zv_mod_name TEXT COLLATE NOCASE,
@@ -9,3 +10,4 @@ CREATE TABLE IF NOT EXISTS tqvzv_loc (
     fqv_zv_max_loc REAL,
     fqv_zv_exp_loc REAL
 );
+CREATE INDEX IF NOT EXISTS tqvzv_loc_component ON tqvzv_loc (projid, fqv_zv_mod_name, fqv_zv_cmp_name);

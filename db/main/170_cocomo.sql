@@ -1,4 +1,5 @@
--- Intermediate COCOMO: size, mode, cost-driver ratings and effort of a project.
+-- Intermediate COCOMO estimate: one row per project with its size, mode, the
+-- rating level of each of the 15 cost drivers and the effort in person-months.
 CREATE TABLE IF NOT EXISTS tqvzv_cocomo1 (
     fqv_zv_prjno TEXT COLLATE NOCASE,
     fqv_zv_loc REAL,
@@ -20,3 +21,4 @@ CREATE TABLE IF NOT EXISTS tqvzv_cocomo1 (
     fqv_zv_dc TEXT COLLATE NOCASE,
     fqv_zv_effort REAL
 );
+CREATE INDEX IF NOT EXISTS tqvzv_cocomo1_project ON tqvzv_cocomo1 (fqv_zv_prjno);

@@ -1,7 +1,14 @@
 #include "app/shared/timesheetmodule.h"
 
+#include "app/core/conventions.h"
+#include "app/core/messages.h"
+#include "app/core/session.h"
 #include "data/timeconnectionclass.h"
 
+#include <QComboBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTreeWidget>
 #include <memory>
 
 namespace orvane {
@@ -11,6 +18,41 @@ std::unique_ptr<Timeconnectionclass> &moduleSlot()
 {
     static std::unique_ptr<Timeconnectionclass> connection;
     return connection;
+}
+
+QSqlDatabase openModuleConnection()
+{
+    Timeconnectionclass &connection = module_connection();
+    if (!connection.isOpen())
+        connection.Conopen();
+    return connection.cn();
+}
+
+// Runs a fixed query on the module's connection; a failure is reported with
+// the database's text.
+bool runQuery(QSqlQuery &q, const QString &sql)
+{
+    if (q.exec(sql))
+        return true;
+    Messages::failure(q.lastError().text());
+    return false;
+}
+
+QString employeeNamesQuery(const QString &statusFlag, const QString &keepFlag)
+{
+    const bool resigned = statusFlag == QLatin1String("D");
+    if (adminMode() == kAdminModeOpen) {
+        if (!resigned)
+            return QStringLiteral("Select ename from emptable where status<>'D'");
+        if (keepFlag.isEmpty())
+            return QStringLiteral("Select ename from emptable where status ='D'");
+        return QStringLiteral("Select ename from emptable");
+    }
+    if (resigned && keepFlag.isEmpty())
+        return QStringLiteral("Select ename from emptable where status ='D'");
+    if (resigned)
+        return QStringLiteral("Select ename from emptable where status <>'D'");
+    return QStringLiteral("Select ename from emptable");
 }
 } // namespace
 
@@ -23,5 +65,96 @@ Timeconnectionclass &module_connection()
 }
 
 void releaseModuleConnection() { moduleSlot().reset(); }
+
+bool moduleConnectionOpen() { return moduleSlot() && moduleSlot()->isOpen(); }
+
+bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString &keepFlag)
+{
+    box->clear();
+    bool ok = true;
+    {
+        QSqlQuery q(openModuleConnection());
+        const QString username = currentUser().username;
+        if (adminMode() != kAdminModeOpen)
+            box->addItem(username.trimmed());
+        ok = runQuery(q, employeeNamesQuery(statusFlag, keepFlag));
+        while (ok && q.next()) {
+            const QString ename = q.value(0).toString();
+            if (keepFlag == QLatin1String("Y") || ename.toUpper() != username.toUpper())
+                box->addItem(ename);
+        }
+    }
+    // The next filler opens a fresh connection.
+    releaseModuleConnection();
+    return ok;
+}
+
+bool employee_combo_lists(QComboBox *group, QComboBox *designation, QComboBox *location,
+                          QComboBox *status)
+{
+    QSqlQuery q(openModuleConnection());
+    group->clear();
+    designation->clear();
+    location->clear();
+    const struct {
+        QComboBox *box;
+        const char *sql;
+    } lists[] = {{group, "select Emp_grp_name from EmpGrps"},
+                 {designation, "Select distinct(designation) from emptable"},
+                 {location, "Select distinct(location) from emptable"}};
+    for (const auto &list : lists) {
+        if (!runQuery(q, QString::fromLatin1(list.sql)))
+            return false;
+        while (q.next()) {
+            if (!q.value(0).isNull())
+                list.box->addItem(q.value(0).toString());
+        }
+    }
+    status->clear();
+    status->addItems({QStringLiteral("A"), QStringLiteral("D")});
+    return true;
+}
+
+bool projects_listview(QTreeWidget *list)
+{
+    QSqlQuery q(openModuleConnection());
+    if (!runQuery(q, QStringLiteral(
+                         "select fqv_zv_project_id, fqv_zv_project_name, fqv_zv_project_type, "
+                         "fqv_zv_project_incharge, fqv_zv_project_start_date, "
+                         "fqv_zv_project_end_date, fqv_zv_estime from project "
+                         "order by fqv_zv_project_name")))
+        return false;
+    while (q.next()) {
+        auto *item = new QTreeWidgetItem(list);
+        for (int c = 0; c < 4; ++c)
+            item->setText(c, q.value(c).toString());
+        // Dates are stored as ISO text and shown in the short date format.
+        for (int c = 4; c < 6; ++c) {
+            const QDate d = dateFromText(q.value(c).toString());
+            item->setText(c, d.isValid() ? shortDateText(d) : q.value(c).toString());
+        }
+        item->setText(6, q.value(6).isNull() ? QStringLiteral("0")
+                                             : numberText(q.value(6).toDouble()));
+    }
+    list->viewport()->update();
+    return true;
+}
+
+bool employees_listview(QTreeWidget *list)
+{
+    QSqlQuery q(openModuleConnection());
+    if (!runQuery(q, QStringLiteral("select empid, ename, userid, empgroup, designation, "
+                                    "location, status, cname from emptable "
+                                    "where status <> 'D' order by empid")))
+        return false;
+    while (q.next()) {
+        auto *item = new QTreeWidgetItem(list);
+        for (int c = 0; c < 7; ++c)
+            item->setText(c, q.value(c).toString());
+        item->setText(7, q.value(7).isNull() ? QStringLiteral(" ") : q.value(7).toString());
+    }
+    list->viewport()->update();
+    return true;
+}
 
 } // namespace orvane

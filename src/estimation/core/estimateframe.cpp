@@ -1,13 +1,16 @@
 #include "estimation/core/estimateframe.h"
 
 #include "app/core/conventions.h"
+#include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/core/windows.h"
 #include "data/timeconnectionclass.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QWidget>
 #include <QVariant>
 #include <memory>
 
@@ -59,11 +62,17 @@ bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders)
 }
 
 namespace {
+// Kept for the life of the program; reopened when closed or when the
+// program folder has moved (tests give each case a folder of its own).
 Timeconnectionclass &dispatcherConnection()
 {
     static Timeconnectionclass connection;
-    if (!connection.isOpen())
+    static QString openedPath;
+    const QString path = Timeconnectionclass::mainDatabasePath();
+    if (!connection.isOpen() || openedPath != path) {
         connection.Conopen();
+        openedPath = path;
+    }
     return connection;
 }
 
@@ -85,9 +94,13 @@ ProjectLeaders projectLeaders(const QString &projectName)
     ProjectLeaders leaders;
     QSqlQuery q(dispatcherConnection().cn());
     q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl from project "
-                             "where fqv_zv_project_name = ?"));
+                             "where fqv_zv_project_name = ? order by rowid"));
     q.addBindValue(projectName);
-    if (q.exec() && q.next()) {
+    if (!q.exec()) {
+        Messages::failure(q.lastError().text());
+        return leaders;
+    }
+    if (q.next()) {
         leaders.incharge = q.value(0).toString();
         leaders.pm = q.value(1).toString();
         leaders.gl = q.value(2).toString();
@@ -123,9 +136,14 @@ ChildWindow *open_estimate()
 {
     CurrentProject &current = currentProject();
     QSqlQuery q(dispatcherConnection().cn());
-    q.prepare(QStringLiteral("Select fqv_hv_est_tech from project where fqv_zv_project_name = ?"));
+    q.prepare(QStringLiteral("Select fqv_hv_est_tech from project where fqv_zv_project_name = ? "
+                             "order by rowid"));
     q.addBindValue(current.current_project_name);
-    if (!q.exec() || !q.next())
+    if (!q.exec()) {
+        Messages::failure(q.lastError().text());
+        return nullptr;
+    }
+    if (!q.next())
         return nullptr;
     current.current_est_tech = q.value(0).toString();
     if (!technique::all().contains(current.current_est_tech))
@@ -133,14 +151,27 @@ ChildWindow *open_estimate()
     const TechniqueWindow entry = techniqueRegistry().value(current.current_est_tech);
     if (!entry.create)
         return nullptr;
-    ChildWindow *w = entry.create();
-    latestWindows().insert(current.current_est_tech, w);
+    const QString tech = current.current_est_tech;
+    const QString name = current.current_project_name;
+    QPointer<ChildWindow> w = entry.create();
+    latestWindows().insert(tech, w);
     w->ensureLoaded();
-    w->setWindowTitle(current.current_project_name);
+    if (!w) // its load closed it
+        return nullptr;
+    w->setWindowTitle(name);
     Windows::showInstance(w);
-    if (!hasEditRights(current.current_est_tech, projectLeaders(current.current_project_name)))
-        disableWriteControls(w, entry.writeControls, current.current_est_tech == technique::MarkII);
+    if (!w)
+        return nullptr;
+    if (!hasEditRights(tech, projectLeaders(name)))
+        disableWriteControls(w, entry.writeControls, tech == technique::MarkII);
     return w;
+}
+
+void printEstimateReport(QWidget *cmd_rep)
+{
+    if (cmd_rep)
+        cmd_rep->setEnabled(false);
+    Windows::show(kEstimationReportViewer);
 }
 
 } // namespace orvane

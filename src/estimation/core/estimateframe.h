@@ -78,4 +78,10 @@ ChildWindow *latestTechniqueWindow(const QString &techniqueValue);
 // Disables the named write controls (and, with wholeWindow, the window).
 void disableWriteControls(QWidget *window, const QStringList &names, bool wholeWindow);
 
+// Print Report: every technique window's cmd_rep is disabled when the window
+// opens and enabled by its project save; a click disables it again and shows
+// the estimation report viewer, which finds the project from the caption.
+inline const QString kEstimationReportViewer = QStringLiteral("frm_est_reps");
+void printEstimateReport(QWidget *cmd_rep);
+
 } // namespace orvane

@@ -1,0 +1,98 @@
+#include "admin/frm_changepassword.h"
+#include "ui_frm_changepassword.h"
+
+#include "admin/adminquery.h"
+#include "admin/adminrules.h"
+#include "app/core/messages.h"
+#include "app/core/passwords.h"
+#include "data/timeconnectionclass.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QSqlQuery>
+
+namespace orvane {
+
+Frm_ChangePassword::Frm_ChangePassword(const QString &userId, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Frm_ChangePassword>()),
+      m_connection(std::make_unique<Timeconnectionclass>()), m_userId(userId)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(sizeHint());
+    connect(ui->cmdchangechange, &QPushButton::clicked, this, &Frm_ChangePassword::change);
+}
+
+Frm_ChangePassword::~Frm_ChangePassword() = default;
+
+void Frm_ChangePassword::load()
+{
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    ui->txtuserid->setText(m_userId);
+    // The stored password is a hash and is never put back into a box.
+    ui->txtpassword->clear();
+    ui->txtnewpass->clear();
+    ui->txtconfirmpass->clear();
+}
+
+void Frm_ChangePassword::keyPressEvent(QKeyEvent *event)
+{
+    // Escape presses "Change", as the window was designed.
+    if (event->key() == Qt::Key_Escape) {
+        change();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Frm_ChangePassword::change()
+{
+    if (ui->txtpassword->text().trimmed().isEmpty()) {
+        Messages::info(QStringLiteral("Enter password"));
+        ui->txtpassword->setFocus();
+        return;
+    }
+    QSqlQuery q(m_connection->cn());
+    if (!adminExec(q, QStringLiteral("select password from emptable where userid = ?"), {m_userId}))
+        return;
+    const QString stored = q.next() ? q.value(0).toString() : QString();
+    if (!verifyPassword(ui->txtpassword->text().trimmed(), stored)) {
+        Messages::info(QStringLiteral("Error: The Password you have entered is wrong ,Please enter "
+                                      "the password correctly"));
+        ui->txtpassword->clear();
+        ui->txtpassword->setFocus();
+        return;
+    }
+    if (const auto problem = newPasswordProblem(ui->txtnewpass->text(), ui->txtconfirmpass->text(),
+                                                QStringLiteral("txtnewpass"),
+                                                QStringLiteral("txtconfirmpass"))) {
+        Messages::info(problem->message, problem->caption);
+        if (problem->message.startsWith(QLatin1String("Error"))) {
+            ui->txtnewpass->clear();
+            ui->txtconfirmpass->clear();
+        }
+        findChild<QWidget *>(problem->focus)->setFocus();
+        return;
+    }
+    QSqlQuery update(m_connection->cn());
+    if (!adminExec(update, QStringLiteral("update emptable set password = ? where userid = ?"),
+                   {hashPassword(ui->txtnewpass->text().trimmed()), m_userId}))
+        return;
+    Messages::info(QStringLiteral("Password Changed"));
+    emit passwordChanged();
+    close();
+}
+
+void Frm_ChangePassword::closeEvent(QCloseEvent *event)
+{
+    ui->txtpassword->clear();
+    ui->txtnewpass->clear();
+    ui->txtconfirmpass->clear();
+    m_connection->close();
+    QDialog::closeEvent(event);
+}
+
+} // namespace orvane

@@ -1,0 +1,92 @@
+#include "admin/frm_companydetails.h"
+#include "ui_frm_companydetails.h"
+
+#include "app/core/messages.h"
+#include "app/core/session.h"
+#include "data/timeconnectionclass.h"
+
+#include <QMdiSubWindow>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace orvane {
+
+Frm_CompanyDetails::Frm_CompanyDetails(QWidget *parent)
+    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_CompanyDetails>()),
+      m_connection(std::make_unique<Timeconnectionclass>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    connect(ui->cmd_csave, &QPushButton::clicked, this, &Frm_CompanyDetails::save);
+    connect(ui->cmd_ccancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+Frm_CompanyDetails::~Frm_CompanyDetails() = default;
+
+bool Frm_CompanyDetails::event(QEvent *event)
+{
+    // Inside the main window the frame gets no minimise or maximise button.
+    if (event->type() == QEvent::ParentChange)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    return ChildWindow::event(event);
+}
+
+void Frm_CompanyDetails::load()
+{
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    QSqlQuery q(m_connection->cn());
+    if (!q.exec(QStringLiteral("select fqv_zv_companyname, fqv_zv_address from tqvzv_companydetails"))) {
+        Messages::failure(q.lastError().text());
+    } else if (q.next()) {
+        ui->txt_companyname->setText(q.value(0).toString());
+        ui->RTB_Address->setPlainText(q.value(1).toString());
+    }
+    const QString group = currentUser().empgroup;
+    if (group == QLatin1String("Team Member")) {
+        ui->cmd_csave->setEnabled(false);
+    } else if (group == QLatin1String("Project Leader")) {
+        ui->txt_companyname->setEnabled(false);
+        ui->RTB_Address->setEnabled(false);
+    }
+}
+
+void Frm_CompanyDetails::unload() { m_connection->close(); }
+
+void Frm_CompanyDetails::save()
+{
+    // Blanks count as a name; only an empty box is refused.
+    if (ui->txt_companyname->text().isEmpty()) {
+        Messages::info(QStringLiteral("Company Name Can not be blank"));
+        ui->txt_companyname->setFocus();
+        return;
+    }
+    // The table holds one row: replace it whole, or keep the old one.
+    QSqlDatabase db = m_connection->cn();
+    if (!db.transaction()) {
+        Messages::failure(db.lastError().text());
+        return;
+    }
+    QSqlQuery remove(db);
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into tqvzv_companydetails (fqv_zv_companyname, fqv_zv_address) "
+                                  "values (?, ?)"));
+    insert.addBindValue(ui->txt_companyname->text());
+    insert.addBindValue(ui->RTB_Address->toPlainText());
+    if (!remove.exec(QStringLiteral("delete from tqvzv_companydetails")) || !insert.exec()) {
+        const QString error = remove.lastError().isValid() ? remove.lastError().text()
+                                                           : insert.lastError().text();
+        db.rollback();
+        Messages::failure(error);
+        return;
+    }
+    if (!db.commit()) {
+        const QString error = db.lastError().text();
+        db.rollback();
+        Messages::failure(error);
+    }
+}
+
+} // namespace orvane

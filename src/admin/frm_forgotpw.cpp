@@ -1,0 +1,81 @@
+#include "admin/frm_forgotpw.h"
+#include "ui_frm_forgotpw.h"
+
+#include "admin/adminquery.h"
+#include "admin/adminrules.h"
+#include "app/core/messages.h"
+#include "app/core/passwords.h"
+#include "app/core/session.h"
+#include "app/shared/timesheetmodule.h"
+#include "data/timeconnectionclass.h"
+
+#include <QCloseEvent>
+#include <QSqlQuery>
+
+namespace orvane {
+
+Frm_ForgotPW::Frm_ForgotPW(const QString &empname, qint16 empid, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Frm_ForgotPW>()),
+      m_connection(std::make_unique<Timeconnectionclass>()), m_empname(empname), m_empid(empid)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(ui->Cmd_Change, &QPushButton::clicked, this, &Frm_ForgotPW::change);
+}
+
+Frm_ForgotPW::~Frm_ForgotPW() = default;
+
+void Frm_ForgotPW::load()
+{
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    ui->cmbempname->setEnabled(false);
+    employeenames_list(ui->cmbempname, QString(), QStringLiteral("y"));
+    ui->cmbempname->setPlaceholderText(QStringLiteral("Please Select Employee"));
+    if (m_empname.isEmpty()) {
+        ui->cmbempname->setCurrentIndex(-1);
+        return;
+    }
+    int index = ui->cmbempname->findText(m_empname);
+    if (index < 0) {
+        // The current user is left out of the list but may still be chosen.
+        ui->cmbempname->addItem(m_empname);
+        index = ui->cmbempname->count() - 1;
+    }
+    ui->cmbempname->setCurrentIndex(index);
+}
+
+void Frm_ForgotPW::change()
+{
+    if (currentUser().empgroup != QLatin1String("Administrator")) {
+        Messages::info(kOnlyAdministrators);
+        return;
+    }
+    if (const auto problem = newPasswordProblem(ui->txtnewpass->text(), ui->txtcnfpass->text(),
+                                                QStringLiteral("txtnewpass"),
+                                                QStringLiteral("txtcnfpass"))) {
+        Messages::info(problem->message, problem->caption);
+        if (problem->message.startsWith(QLatin1String("Error"))) {
+            ui->txtnewpass->clear();
+            ui->txtcnfpass->clear();
+        }
+        findChild<QWidget *>(problem->focus)->setFocus();
+        return;
+    }
+    QSqlQuery q(m_connection->cn());
+    if (!adminExec(q, QStringLiteral("update emptable set password = ? where empid = ?"),
+                   {hashPassword(ui->txtnewpass->text()), m_empid}))
+        return;
+    close();
+}
+
+void Frm_ForgotPW::closeEvent(QCloseEvent *event)
+{
+    ui->txtnewpass->clear();
+    ui->txtcnfpass->clear();
+    m_connection->close();
+    QDialog::closeEvent(event);
+}
+
+} // namespace orvane

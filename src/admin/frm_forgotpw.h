@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class Frm_ForgotPW;
+}
+
+namespace orvane {
+
+class Timeconnectionclass;
+
+inline const QString kOnlyAdministrators =
+    QStringLiteral("Only an Administrator can set a new password for an employee");
+
+// Sets a new password for an employee who has forgotten theirs; for
+// administrators only.
+class Frm_ForgotPW : public QDialog {
+    Q_OBJECT
+public:
+    Frm_ForgotPW(const QString &empname, qint16 empid, QWidget *parent = nullptr);
+    ~Frm_ForgotPW() override;
+
+    void load();
+    void change();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::Frm_ForgotPW> ui;
+    std::unique_ptr<Timeconnectionclass> m_connection;
+    QString m_empname;
+    qint16 m_empid;
+};
+
+} // namespace orvane

@@ -1,0 +1,75 @@
+#include "app/shared/keyfilters.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+
+namespace orvane {
+
+namespace {
+constexpr int kBackspace = 8;
+constexpr int kPoint = 46;
+
+bool isDigit(int code) { return code >= '0' && code <= '9'; }
+
+// The character code a key press types, or -1 for a key that types none.
+int characterCode(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Backspace)
+        return kBackspace;
+    if (event->key() == Qt::Key_Delete || event->text().isEmpty())
+        return -1;
+    return event->text().at(0).unicode();
+}
+
+QWidget *typingTarget(QWidget *box)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return box;
+}
+} // namespace
+
+int numeric_keys(int keyCode)
+{
+    if (keyCode == kBackspace || isDigit(keyCode))
+        return keyCode;
+    return 0;
+}
+
+int decimal_keys(int keyCode)
+{
+    if (keyCode == kPoint)
+        return keyCode;
+    return numeric_keys(keyCode);
+}
+
+KeyFilter::KeyFilter(Rule rule, QObject *parent) : QObject(parent), m_rule(rule) {}
+
+bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+            return false;
+        const int code = characterCode(key);
+        if (code >= 0 && m_rule(code) == 0)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void installNumericKeys(QWidget *box)
+{
+    QWidget *target = typingTarget(box);
+    target->installEventFilter(new KeyFilter(&numeric_keys, target));
+}
+
+void installDecimalKeys(QWidget *box)
+{
+    QWidget *target = typingTarget(box);
+    target->installEventFilter(new KeyFilter(&decimal_keys, target));
+}
+
+} // namespace orvane

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace orvane {
+// Makes the Function Points window available to the estimate dispatcher.
+void registerFunctionPointsWindow();
+} // namespace orvane

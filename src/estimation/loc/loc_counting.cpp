@@ -1,0 +1,31 @@
+#include "estimation/loc/loc_counting.h"
+
+#include "app/core/conventions.h"
+
+namespace orvane {
+
+QStringList locComponentTypes()
+{
+    return {QStringLiteral("Program"), QStringLiteral("Stored Procedure"), QStringLiteral("Report"),
+            QStringLiteral("Table Script"), QStringLiteral("Form"), QStringLiteral("DLL")};
+}
+
+long long expectedLoc(double minimum, double mostLikely, double maximum)
+{
+    return toWholeNumber((minimum + 4.0 * mostLikely + maximum) / 6.0);
+}
+
+long long totalLoc(const QList<long long> &expectedSizes)
+{
+    long long total = 0;
+    for (long long size : expectedSizes)
+        total += size;
+    return total;
+}
+
+double locEffort(long long totalLoc, double locPerDay)
+{
+    return roundHalfEven(static_cast<double>(totalLoc) / locPerDay, 2);
+}
+
+} // namespace orvane

@@ -1,0 +1,225 @@
+#include "adminfixture.h"
+#include "admin/frm_changepassword.h"
+#include "admin/frm_forgotpw.h"
+#include "app/core/passwords.h"
+#include "app/loginform.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+
+using namespace orvane;
+using namespace orvane::test;
+
+class TestPasswordWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<MessageRecorder> rec;
+
+    QString storedHash(int empid)
+    {
+        return program->scalarMain(QStringLiteral("select password from emptable where empid = ?"), {empid}).toString();
+    }
+
+    Frm_ChangePassword *openChangePassword(MainForm *w, int row)
+    {
+        clickRow(control<QTreeWidget>(w, "lstemp"), row);
+        click(w, "cmdchangepw");
+        return w->changePasswordWindow();
+    }
+
+    Frm_ForgotPW *openForgotPassword(MainForm *w, int row)
+    {
+        clickRow(control<QTreeWidget>(w, "lstemp"), row);
+        click(w, "cmdforgotpw");
+        return w->forgotPasswordWindow();
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        program->addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("root-pw1"), QStringLiteral("Administrator"));
+        program->addEmployee(QStringLiteral("Asha"), QStringLiteral("asha"), QStringLiteral("tiger1"), QStringLiteral("Project Leader"));
+        program->addEmployee(QStringLiteral("Mira"), QStringLiteral("mira"), QStringLiteral("moon7"), QStringLiteral("Team Member"));
+        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
+        rec = std::make_unique<MessageRecorder>();
+    }
+    void cleanup()
+    {
+        closeAdministration();
+        rec.reset();
+        program.reset();
+    }
+
+    void changePassword_data()
+    {
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("old blank") << " " << "new1" << "new1" << "Enter password";
+        QTest::newRow("old wrong") << "tiger2" << "new1" << "new1" << "Error: The Password you have entered is wrong ,Please enter the password correctly";
+        QTest::newRow("old in other case") << "TIGER1" << "new1" << "new1" << "Error: The Password you have entered is wrong ,Please enter the password correctly";
+        QTest::newRow("new blank") << "tiger1" << "" << "new1" << "Enter the new password";
+        QTest::newRow("confirm blank") << "tiger1" << "new1" << " " << "Enter the confirm password";
+        QTest::newRow("differ") << "tiger1" << "new1" << "new2" << "Error: The New password and the Confirm password are not matching";
+        QTest::newRow("changed") << " tiger1 " << " new1 " << "NEW1" << "Password Changed";
+    }
+    void changePassword()
+    {
+        QFETCH(QString, old);
+        QFETCH(QString, fresh);
+        QFETCH(QString, confirm);
+        QFETCH(QString, message);
+        const QString before = storedHash(2);
+        MainForm *w = openAdministration();
+        QPointer<Frm_ChangePassword> dialog = openChangePassword(w, 1);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("ChangePassword"));
+        auto *uid = control<QLineEdit>(dialog, "txtuserid");
+        QCOMPARE(uid->text(), QStringLiteral("asha"));
+        QVERIFY(!uid->isEnabled());
+        // The stored password is never put into a box.
+        QVERIFY(control<QLineEdit>(dialog, "txtpassword")->text().isEmpty());
+        for (const char *box : {"txtpassword", "txtnewpass", "txtconfirmpass"})
+            QCOMPARE(control<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
+
+        type(control<QLineEdit>(dialog, "txtpassword"), old);
+        type(control<QLineEdit>(dialog, "txtnewpass"), fresh);
+        type(control<QLineEdit>(dialog, "txtconfirmpass"), confirm);
+        click(dialog, "cmdchangechange");
+        QCOMPARE(rec->texts(), QStringList{message});
+        QCOMPARE(rec->messages.first().caption, QStringLiteral("Information"));
+        if (message == QLatin1String("Password Changed")) {
+            QTRY_VERIFY(!dialog);
+            const QString after = storedHash(2);
+            QVERIFY(verifyPassword(QStringLiteral("new1"), after));
+            QVERIFY(!verifyPassword(QStringLiteral("tiger1"), after));
+            QVERIFY(!after.contains(QLatin1String("new1")));
+        } else {
+            QVERIFY(dialog && dialog->isVisible());
+            QCOMPARE(storedHash(2), before);
+            if (message.contains(QLatin1String("Password you have entered")))
+                QVERIFY(control<QLineEdit>(dialog, "txtpassword")->text().isEmpty());
+            if (message.contains(QLatin1String("not matching"))) {
+                QVERIFY(control<QLineEdit>(dialog, "txtnewpass")->text().isEmpty());
+                QVERIFY(control<QLineEdit>(dialog, "txtconfirmpass")->text().isEmpty());
+            }
+        }
+    }
+
+    void escapePressesChange()
+    {
+        MainForm *w = openAdministration();
+        Frm_ChangePassword *dialog = openChangePassword(w, 1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(rec->texts(), QStringList{"Enter password"});
+        QVERIFY(dialog->isVisible());
+    }
+
+    void windowsNeedAChosenEmployee_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("change") << "cmdchangepw";
+        QTest::newRow("set new") << "cmdforgotpw";
+    }
+    void windowsNeedAChosenEmployee()
+    {
+        QFETCH(QString, button);
+        MainForm *w = openAdministration();
+        click(w, button.toLatin1().constData());
+        QCOMPARE(rec->texts(), QStringList{"Select an Employee from the list first"});
+        QVERIFY(!w->changePasswordWindow());
+        QVERIFY(!w->forgotPasswordWindow());
+    }
+
+    void forgotPassword_data()
+    {
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new blank") << "  " << "x" << "Enter the new password";
+        QTest::newRow("confirm blank") << "Fresh 1" << "" << "Enter the confirm password";
+        QTest::newRow("differ") << "Fresh 1" << "Fresh 2" << "Error: The New password and the Confirm password are not matching";
+        QTest::newRow("set, stored as typed") << " Fresh 1" << "fresh 1" << "";
+    }
+    void forgotPassword()
+    {
+        QFETCH(QString, fresh);
+        QFETCH(QString, confirm);
+        QFETCH(QString, message);
+        const QString before = storedHash(3);
+        MainForm *w = openAdministration();
+        QPointer<Frm_ForgotPW> dialog = openForgotPassword(w, 2);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Change Password"));
+        auto *names = control<QComboBox>(dialog, "cmbempname");
+        QVERIFY(!names->isEnabled());
+        QCOMPARE(names->currentText(), QStringLiteral("Mira"));
+        // Filled in administration mode with the current user left out.
+        QCOMPARE(comboTexts(names), (QStringList{"Asha", "Mira"}));
+        QVERIFY(!moduleConnectionOpen());
+        for (const char *box : {"txtnewpass", "txtcnfpass"})
+            QCOMPARE(control<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
+
+        type(control<QLineEdit>(dialog, "txtnewpass"), fresh);
+        type(control<QLineEdit>(dialog, "txtcnfpass"), confirm);
+        click(dialog, "Cmd_Change");
+        if (message.isEmpty()) {
+            QVERIFY(rec->messages.isEmpty());
+            QTRY_VERIFY(!dialog);
+            QVERIFY(verifyPassword(QStringLiteral(" Fresh 1"), storedHash(3)));
+            QVERIFY(!verifyPassword(QStringLiteral("Fresh 1"), storedHash(3)));
+        } else {
+            QCOMPARE(rec->texts(), QStringList{message});
+            QCOMPARE(storedHash(3), before);
+            QVERIFY(dialog && dialog->isVisible());
+        }
+    }
+
+    void forgotPasswordOnlyForAdministrators()
+    {
+        signIn(QStringLiteral("Asha"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
+        MainForm *w = openAdministration();
+        QVERIFY(!control<QPushButton>(w, "cmdforgotpw")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "cmdchangepw")->isEnabled());
+        const QString before = storedHash(3);
+        Frm_ForgotPW dialog(QStringLiteral("Mira"), 3);
+        dialog.load();
+        type(control<QLineEdit>(&dialog, "txtnewpass"), QStringLiteral("taken"));
+        type(control<QLineEdit>(&dialog, "txtcnfpass"), QStringLiteral("taken"));
+        click(&dialog, "Cmd_Change");
+        QCOMPARE(rec->texts(), QStringList{kOnlyAdministrators});
+        QCOMPARE(storedHash(3), before);
+    }
+
+    void newEmployeeSignsIn()
+    {
+        MainForm *w = openAdministration();
+        choose(control<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
+        type(control<QLineEdit>(w, "txtempname"), QStringLiteral("Lee"));
+        type(control<QLineEdit>(w, "txtempuid"), QStringLiteral("lee"));
+        type(control<QLineEdit>(w, "txtpass"), QStringLiteral("w4ter"));
+        type(control<QComboBox>(w, "cmbgroup"), QStringLiteral("Team Member"));
+        type(control<QComboBox>(w, "cmbdesg"), QStringLiteral("Tester"));
+        type(control<QComboBox>(w, "cmbloc"), QStringLiteral("Pune"));
+        click(w, "cmdempsave");
+        QVERIFY(rec->messages.isEmpty());
+
+        LoginForm login;
+        login.load();
+        QSignalSpy spy(&login, &LoginForm::signedIn);
+        QTest::keyClicks(control<QLineEdit>(&login, "txtuserid"), QStringLiteral("LEE"));
+        QTest::keyClicks(control<QLineEdit>(&login, "txtpass"), QStringLiteral("w4ter"));
+        click(&login, "cmdlogin");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(currentUser().username, QStringLiteral("Lee"));
+        QCOMPARE(currentUser().empgroup, QStringLiteral("Team Member"));
+    }
+};
+
+QTEST_MAIN(TestPasswordWindows)
+#include "tst_passwordwindows.moc"
