@@ -16,11 +16,11 @@ namespace orvane {
 
 namespace {
 
+// A project without the date shows an empty picker, not a date of its own.
 void setDate(QDateEdit *picker, const QVariant &stored)
 {
     const QDate date = dateFromText(stored.toString());
-    if (date.isValid())
-        picker->setDate(date);
+    picker->setDate(date.isValid() ? date : picker->minimumDate());
 }
 
 // Letters, digits, "-", ".", "/", "_" and the blank reach the target list.
@@ -42,8 +42,11 @@ Frm_AddNew_Project::Frm_AddNew_Project(QWidget *parent)
       m_cn(std::make_unique<Timeconnectionclass>())
 {
     ui->setupUi(this);
-    for (QDateEdit *picker : {ui->DTPicker3, ui->DTPicker4, ui->DTPicker5, ui->DTPicker6})
+    for (QDateEdit *picker : {ui->DTPicker3, ui->DTPicker4, ui->DTPicker5, ui->DTPicker6}) {
         picker->setDisplayFormat(shortDateFormat());
+        picker->setSpecialValueText(QStringLiteral(" "));
+        picker->setDate(picker->minimumDate());
+    }
     ui->txt_new_prjname->installEventFilter(this);
     connect(ui->txt_new_prjname, &QComboBox::currentIndexChanged, this, &Frm_AddNew_Project::target_Click);
     connect(ui->cmb_ext_prjname, &QComboBox::currentIndexChanged, this, &Frm_AddNew_Project::source_Click);

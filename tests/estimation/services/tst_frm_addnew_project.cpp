@@ -130,6 +130,7 @@ private slots:
 
         combo(w, "txt_new_prjname")->setCurrentText(QStringLiteral("Beta"));
         QCOMPARE(line(w, "txt_new_prjid")->text(), QStringLiteral("P2"));
+        QCOMPARE(date(w, "DTPicker5")->text(), QStringLiteral(" ")); // Beta has no dates
         QCOMPARE(itemsOf(combo(w, "cmb_ext_prjname")), (QStringList{"Alpha", "Delta", "Gamma", "Zulu"}));
     }
 
