@@ -8,6 +8,8 @@
 #include "estimation/fp/fpwindows.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/loc/loc.h"
+#include "estimation/mark2/mkiifpa.h"
+#include "estimation/objpoints/frm_obj_points.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ int main(int argc, char *argv[])
     orvane::registerFunctionPointsWindow();
     orvane::registerLocWindow();
     orvane::registerCocomoWindow();
+    orvane::registerObjectPoints();
+    orvane::registerMarkII();
     orvane::registerEstimateServices();
 
     orvane::StartUp startUp;

@@ -1,5 +1,8 @@
 -- Mark II function points: logical transactions, technical complexity
--- ratings and the summary row of one project.
+-- ratings and the summary row the report prints.
+
+-- One row per logical transaction of a project. The estimate copy copies the
+-- columns after the first two by position, so their order is fixed.
 CREATE TABLE IF NOT EXISTS tqvzv_fpamk2 (
     fqv_zv_proj_id TEXT COLLATE NOCASE,
     fqv_zv_trans_desc TEXT COLLATE NOCASE,
@@ -16,7 +19,9 @@ CREATE TABLE IF NOT EXISTS tqvzv_fpamk2 (
     fqv_zv_etr9 TEXT COLLATE NOCASE,
     fqv_zv_etr10 TEXT COLLATE NOCASE
 );
+CREATE INDEX IF NOT EXISTS tqvzv_fpamk2_project ON tqvzv_fpamk2 (fqv_zv_proj_id);
 
+-- The twenty technical complexity ratings (0 to 5) of a project.
 CREATE TABLE IF NOT EXISTS tqvzv_tcaf (
     fqv_zv_projectid TEXT COLLATE NOCASE,
     fqv_zv_data_comm REAL,
@@ -41,6 +46,8 @@ CREATE TABLE IF NOT EXISTS tqvzv_tcaf (
     fqv_zv_other_apps REAL
 );
 
+-- The Mark II summary of one project; the same columns as the report
+-- database's table of that name.
 CREATE TABLE IF NOT EXISTS report_fpa2 (
     fqv_zv_projid TEXT COLLATE NOCASE,
     fqv_zv_etrs INTEGER,

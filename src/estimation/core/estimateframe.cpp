@@ -146,7 +146,7 @@ ChildWindow *open_estimate()
     if (!q.next())
         return nullptr;
     current.current_est_tech = q.value(0).toString();
-    q.finish(); // an open read would keep the window's load from writing
+    q.finish(); // an open read would block the new window's writes
     if (!technique::all().contains(current.current_est_tech))
         return nullptr;
     const TechniqueWindow entry = techniqueRegistry().value(current.current_est_tech);

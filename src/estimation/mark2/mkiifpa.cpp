@@ -1,0 +1,605 @@
+#include "estimation/mark2/mkiifpa.h"
+#include "ui_mkiifpa.h"
+
+#include "app/core/conventions.h"
+#include "app/core/messages.h"
+#include "app/core/windows.h"
+#include "data/timeconnectionclass.h"
+#include "estimation/core/estimateframe.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+
+namespace orvane {
+
+namespace {
+// Rating columns of tqvzv_tcaf, in the order the window checks its boxes.
+const char *const kRatingColumns[] = {
+    "fqv_zv_data_comm",   "fqv_zv_distri_data_proc", "fqv_zv_performance", "fqv_zv_trans_rate",
+    "fqv_zv_config",      "fqv_zv_old",              "fqv_zv_eue",         "fqv_zv_ou",
+    "fqv_zv_complex_proc", "fqv_zv_reuse",           "fqv_zv_inst_ease",   "fqv_zv_ops_ease",
+    "fqv_zv_multi_sites", "fqv_zv_facil_chng",       "fqv_zv_security",    "fqv_zv_docs",
+    "fqv_zv_usr_defs",    "fqv_zv_third",            "fqv_zv_trg_needs",   "fqv_zv_other_apps",
+};
+
+QString ratingColumnList()
+{
+    QStringList names;
+    for (const char *c : kRatingColumns)
+        names.append(QString::fromLatin1(c));
+    return names.join(QStringLiteral(", "));
+}
+
+QString etrColumnList()
+{
+    QStringList names;
+    for (int k = 1; k <= mark2::kEtrSlots; ++k)
+        names.append(QStringLiteral("fqv_zv_etr%1").arg(k));
+    return names.join(QStringLiteral(", "));
+}
+
+double numberIn(const QLineEdit *box) { return leadingNumber(box->text()); }
+
+bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    Messages::failure(q.lastError().text());
+    return false;
+}
+
+bool runAll(QSqlDatabase db, const QList<std::pair<QString, QVariantList>> &statements)
+{
+    if (!db.transaction()) {
+        Messages::failure(db.lastError().text());
+        return false;
+    }
+    for (const auto &[sql, values] : statements) {
+        QSqlQuery q(db);
+        if (!run(q, sql, values)) {
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        Messages::failure(db.lastError().text());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+struct ProjectSums {
+    int etrs = 0;
+    int inputDets = 0;
+    int outputDets = 0;
+};
+
+// Totals over the project's stored transactions. Whole numbers of full
+// width: a large project's DETs do not overflow.
+bool projectSums(QSqlDatabase db, const QString &projectId, ProjectSums &sums)
+{
+    QSqlQuery q(db);
+    if (!run(q, QStringLiteral("select fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ?")
+                    .arg(etrColumnList()),
+             {projectId}))
+        return false;
+    while (q.next()) {
+        sums.inputDets += int(toWholeNumber(leadingNumber(q.value(0).toString())));
+        sums.outputDets += int(toWholeNumber(leadingNumber(q.value(1).toString())));
+        for (int k = 0; k < mark2::kEtrSlots; ++k)
+            if (!q.value(2 + k).toString().isEmpty())
+                ++sums.etrs;
+    }
+    return true;
+}
+} // namespace
+
+mkiifpa::mkiifpa(QWidget *parent)
+    : ChildWindow(parent), ui(std::make_unique<Ui::mkiifpa>()), m_conn(std::make_unique<Timeconnectionclass>()),
+      m_report(std::make_unique<AccessClass>())
+{
+    ui->setupUi(this);
+    ui->cmb_productivity->setCurrentIndex(-1);
+    m_ratings = {ui->Txt_Data_Comm,   ui->Txt_Distri_Data_Proc, ui->Txt_Performance,       ui->Txt_Trans_Rate,
+                 ui->Txt_Heavy_Used_Config, ui->Txt_Online_Data_Entry, ui->Txt_EUE,        ui->Txt_Online_Update,
+                 ui->Txt_Comp_Proc,   ui->Txt_Reuse,            ui->Txt_Inst_Ease,         ui->Txt_Ops_Ease,
+                 ui->Txt_Multi_Sites, ui->Txt_Facil_Chng,       ui->txt_security,          ui->txt_docs,
+                 ui->txt_usr_defs,    ui->txt_third,            ui->txt_trgs,              ui->txt_other_apps};
+
+    connect(ui->SSTab1, &QTabWidget::currentChanged, this, &mkiifpa::tabChanged);
+    connect(ui->cmd_etrs_add, &QPushButton::clicked, this, &mkiifpa::addEtr);
+    connect(ui->cmd_etrs_del, &QPushButton::clicked, this, &mkiifpa::removeEtr);
+    connect(ui->Cmd_Save, &QPushButton::clicked, this, &mkiifpa::saveTransaction);
+    connect(ui->cmd_clear, &QPushButton::clicked, this, &mkiifpa::clearEntry);
+    connect(ui->cmd_trans_del, &QPushButton::clicked, this, &mkiifpa::deleteTransaction);
+    connect(ui->cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Lvw_EI, &QTreeWidget::itemDoubleClicked, this, &mkiifpa::editTransaction);
+    connect(ui->cmd_Vsave, &QPushButton::clicked, this, &mkiifpa::ZV_VAF_Save);
+    connect(ui->cmb_productivity, &QComboBox::activated, this, &mkiifpa::unitChosen);
+    connect(ui->TxtPdFp, &QLineEdit::textChanged, this, &mkiifpa::EqFp_Calc);
+    connect(ui->Save_Project, &QPushButton::clicked, this, &mkiifpa::saveProject);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, &mkiifpa::printReport);
+
+    QList<QLineEdit *> filtered = m_ratings;
+    filtered << ui->Txt_comp_Desc << ui->txt_etrs << ui->txt_ipdets << ui->txt_opdets << ui->txt_productivity
+             << ui->TxtPdFp;
+    for (QLineEdit *box : std::as_const(filtered))
+        box->installEventFilter(this);
+}
+
+mkiifpa::~mkiifpa() = default;
+
+bool mkiifpa::ensureMain()
+{
+    if (!m_conn->isOpen())
+        m_conn->Conopen();
+    return m_conn->isOpen();
+}
+
+bool mkiifpa::ensureReport()
+{
+    if (!m_report->isOpen())
+        m_report->Conopen();
+    return m_report->isOpen();
+}
+
+QString mkiifpa::unitText() const { return ui->cmb_productivity->currentText(); }
+
+void mkiifpa::load()
+{
+    if (!ensureMain())
+        return;
+    ensureReport();
+    const CurrentProject &current = currentProject();
+    m_projectId = current.current_project_id;
+    m_projectName = current.current_project_name;
+    ui->SSTab1->setCurrentIndex(0);
+    Zv_VAF_Display();
+
+    QSqlQuery q(m_conn->cn());
+    if (!run(q, QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_prod_type from project "
+                               "where fqv_zv_project_id = ?"),
+             {m_projectId}))
+        return;
+    if (!q.next()) {
+        Messages::info(QStringLiteral("Wrong Project Name selected"));
+        return;
+    }
+    const QVariant productivity = q.value(0);
+    const QVariant perDays = q.value(1);
+    const QString prodType = q.value(2).toString();
+    q.finish();
+    if (!productivity.isNull() && !productivity.toString().isEmpty())
+        ui->txt_productivity->setText(numberText(productivity.toDouble()));
+    ui->TxtPdFp->setText(perDays.isNull() || perDays.toString().isEmpty() ? QStringLiteral("0.66")
+                                                                            : numberText(perDays.toDouble()));
+    if (!prodType.isEmpty()) {
+        ui->cmb_productivity->setCurrentIndex(prodType == QLatin1String("Person Hours") ? 0 : 1);
+        unitChosen();
+    }
+    Mk2_Totals();
+    if (ui->cmb_productivity->currentIndex() < 0) {
+        ui->cmb_productivity->setCurrentIndex(0);
+        unitChosen();
+    }
+}
+
+void mkiifpa::unload()
+{
+    m_conn->close();
+    m_report->close();
+}
+
+bool mkiifpa::eventFilter(QObject *watched, QEvent *e)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return ChildWindow::eventFilter(watched, e);
+    const bool digitsOnly = m_ratings.contains(box) || box == ui->txt_ipdets || box == ui->txt_opdets;
+    const bool decimal = box == ui->txt_productivity || box == ui->TxtPdFp;
+    if (e->type() == QEvent::FocusIn) {
+        if (digitsOnly || box == ui->TxtPdFp)
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        if (box == ui->TxtPdFp && numberIn(box) == 0)
+            box->setText(QStringLiteral("0.66"));
+    } else if (e->type() == QEvent::FocusOut && !m_checking) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (box == ui->txt_productivity)
+                productivityLeft();
+            else if (box == ui->TxtPdFp)
+                EqFp_Calc();
+        }
+    } else if (e->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        // Enter saves the transaction being entered.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (box == ui->Txt_comp_Desc || box == ui->txt_etrs || box == ui->txt_ipdets
+                || box == ui->txt_opdets)) {
+            ui->Cmd_Save->click();
+            return true;
+        }
+        const QString typed = key->text();
+        if ((digitsOnly || decimal) && !typed.isEmpty() && typed.at(0) >= u' ') {
+            const QChar c = typed.at(0);
+            if (!c.isDigit() && !(decimal && c == u'.'))
+                return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, e);
+}
+
+void mkiifpa::tabChanged(int index)
+{
+    if (!ensureMain())
+        return;
+    if (index == 1) {
+        fillTransactionList();
+    } else if (index == 2) {
+        ui->Txt_Data_Comm->setFocus();
+        Zv_VAF_Display();
+    }
+}
+
+void mkiifpa::Mk2_Totals()
+{
+    if (!ensureMain())
+        return;
+    ProjectSums sums;
+    if (!projectSums(m_conn->cn(), m_projectId, sums))
+        return;
+    ui->txt_etrstot->setText(QString::number(sums.etrs));
+    ui->txt_idets->setText(QString::number(sums.inputDets));
+    ui->txt_odets->setText(QString::number(sums.outputDets));
+    if (ui->txt_tcaf->text().isEmpty())
+        ui->txt_tcaf->setText(QStringLiteral("0.65"));
+    if (numberIn(ui->txt_productivity) == 0)
+        ui->txt_productivity->setText(QStringLiteral("0.66"));
+    const double fpi =
+        mark2::functionPointIndex(numberIn(ui->txt_tcaf), sums.etrs, sums.inputDets, sums.outputDets);
+    ui->txt_fpi->setText(numberText(fpi));
+    ui->txt_effort->setText(numberText(mark2::totalsEffort(fpi, numberIn(ui->txt_productivity))));
+    EqFp_Calc();
+}
+
+void mkiifpa::Etr_Show()
+{
+    ui->lvw_etrs->clear();
+    for (int k = 0; k < mark2::kEtrSlots; ++k)
+        new QTreeWidgetItem(ui->lvw_etrs, {QString::number(k + 1), m_slots[k]});
+}
+
+void mkiifpa::Etr_Load()
+{
+    m_slots = {};
+    if (!ensureMain())
+        return;
+    QSqlQuery q(m_conn->cn());
+    if (run(q, QStringLiteral("select %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?")
+                   .arg(etrColumnList()),
+            {m_projectId, ui->Txt_comp_Desc->text()}))
+        while (q.next())
+            for (int k = 0; k < mark2::kEtrSlots; ++k)
+                if (!q.value(k).toString().isEmpty())
+                    m_slots[k] = q.value(k).toString();
+    Etr_Show();
+}
+
+void mkiifpa::addEtr()
+{
+    if (ui->txt_etrs->text().trimmed().isEmpty()) {
+        Messages::info(QStringLiteral("Enter name of ETR"));
+        ui->txt_etrs->setFocus();
+        return;
+    }
+    if (!mark2::addEtr(m_slots, ui->txt_etrs->text()))
+        Messages::info(QStringLiteral("Maximum ten ETRs only allowed"));
+    Etr_Show();
+}
+
+void mkiifpa::removeEtr()
+{
+    QTreeWidgetItem *row = ui->lvw_etrs->currentItem();
+    if (ui->lvw_etrs->topLevelItemCount() == 0 || !row || !row->isSelected() || row->text(1).isEmpty())
+        return;
+    const QString name = row->text(1);
+    if (Messages::ask(QStringLiteral("You are Deleting : ") + name, kInformation, MsgButtons::OkCancel,
+                      MsgIcon::Question)
+        != MsgAnswer::Ok)
+        return;
+    mark2::removeEtr(m_slots, name);
+    Etr_Show();
+}
+
+void mkiifpa::saveTransaction()
+{
+    const mark2::TransactionCheck check = mark2::checkTransaction(ui->Txt_comp_Desc->text(), m_slots,
+                                                                  ui->txt_ipdets->text(), ui->txt_opdets->text());
+    if (check != mark2::TransactionCheck::Accepted) {
+        Messages::info(mark2::checkMessage(check));
+        switch (check) {
+        case mark2::TransactionCheck::NoName:
+            ui->Txt_comp_Desc->setFocus();
+            break;
+        case mark2::TransactionCheck::NoEtrs:
+            ui->txt_etrs->setFocus();
+            break;
+        case mark2::TransactionCheck::NoOutputDets:
+        case mark2::TransactionCheck::TooManyOutputDets:
+            ui->txt_opdets->setFocus();
+            break;
+        default:
+            ui->txt_ipdets->setFocus();
+            break;
+        }
+        return;
+    }
+    if (!ensureMain())
+        return;
+    const QString name = ui->Txt_comp_Desc->text();
+    QSqlQuery q(m_conn->cn());
+    if (!run(q, QStringLiteral("select count(*) from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
+             {m_projectId, name}))
+        return;
+    const bool exists = q.next() && q.value(0).toInt() > 0;
+    q.finish();
+
+    QVariantList values{numberIn(ui->txt_ipdets), numberIn(ui->txt_opdets)};
+    for (const QString &slot : std::as_const(m_slots))
+        values.append(slot.isEmpty() ? QString(QLatin1String("")) : slot);
+    QString sql;
+    if (exists) {
+        QStringList sets{QStringLiteral("fqv_zv_idets = ?"), QStringLiteral("fqv_zv_odets = ?")};
+        for (int k = 1; k <= mark2::kEtrSlots; ++k)
+            sets.append(QStringLiteral("fqv_zv_etr%1 = ?").arg(k));
+        sql = QStringLiteral("update tqvzv_fpamk2 set %1 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?")
+                  .arg(sets.join(QStringLiteral(", ")));
+        values << m_projectId << name;
+    } else {
+        sql = QStringLiteral("insert into tqvzv_fpamk2 (fqv_zv_idets, fqv_zv_odets, %1, fqv_zv_proj_id, "
+                             "fqv_zv_trans_desc) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(etrColumnList());
+        values << m_projectId << name;
+    }
+    if (!runAll(m_conn->cn(), {{sql, values}}))
+        return;
+
+    Mk2_Totals();
+    clearEntry();
+}
+
+void mkiifpa::clearEntry()
+{
+    ui->lvw_etrs->clear();
+    ui->Txt_comp_Desc->clear();
+    ui->txt_etrs->clear();
+    ui->txt_ipdets->clear();
+    ui->txt_opdets->clear();
+    ui->cmd_trans_del->hide();
+    m_slots = {};
+}
+
+void mkiifpa::fillTransactionList()
+{
+    ui->Lvw_EI->clear();
+    QSqlQuery q(m_conn->cn());
+    if (!run(q, QStringLiteral("select fqv_zv_trans_desc, fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 "
+                               "where fqv_zv_proj_id = ? order by rowid")
+                    .arg(etrColumnList()),
+             {m_projectId}))
+        return;
+    int number = 0;
+    while (q.next()) {
+        int etrs = 0;
+        for (int k = 0; k < mark2::kEtrSlots; ++k)
+            if (!q.value(3 + k).toString().isEmpty())
+                ++etrs;
+        new QTreeWidgetItem(ui->Lvw_EI, {QString::number(++number), q.value(0).toString(), QString::number(etrs),
+                                         numberText(q.value(1).toDouble()), numberText(q.value(2).toDouble())});
+    }
+}
+
+void mkiifpa::editTransaction()
+{
+    QTreeWidgetItem *row = ui->Lvw_EI->currentItem();
+    if (!row)
+        return;
+    ui->cmd_trans_del->show();
+    ui->Txt_comp_Desc->setText(row->text(1));
+    ui->txt_ipdets->setText(row->text(3));
+    ui->txt_opdets->setText(row->text(4));
+    Etr_Load();
+    ui->SSTab1->setCurrentIndex(0);
+}
+
+void mkiifpa::deleteTransaction()
+{
+    const QString name = ui->Txt_comp_Desc->text();
+    if (Messages::ask(QStringLiteral("You are Deleting Transaction : ") + name, kInformation, MsgButtons::OkCancel,
+                      MsgIcon::Question)
+            == MsgAnswer::Ok
+        && ensureMain()) {
+        QSqlQuery q(m_conn->cn());
+        run(q, QStringLiteral("delete from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
+            {m_projectId, name});
+    }
+    clearEntry();
+    Mk2_Totals();
+}
+
+void mkiifpa::setTcaf(double tcaf)
+{
+    ui->Txt_Zv_Vaf->setText(numberText(tcaf));
+    ui->txt_tcaf->setText(numberText(tcaf));
+}
+
+void mkiifpa::Zv_VAF_Display()
+{
+    if (!ensureMain())
+        return;
+    QSqlQuery q(m_conn->cn());
+    if (run(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
+            {m_projectId}))
+        while (q.next())
+            for (int i = 0; i < m_ratings.size(); ++i)
+                m_ratings[i]->setText(q.value(i).isNull() ? QString() : numberText(q.value(i).toDouble()));
+    double sum = 0;
+    for (QLineEdit *box : std::as_const(m_ratings))
+        sum += numberIn(box);
+    setTcaf(mark2::technicalComplexityFactor(sum));
+}
+
+void mkiifpa::ZV_VAF_Save()
+{
+    for (QLineEdit *box : std::as_const(m_ratings)) {
+        if (numberIn(box) > 5) {
+            Messages::info(QStringLiteral("Please enter less than 5 only"));
+            box->setFocus();
+            return;
+        }
+    }
+    if (!ensureMain())
+        return;
+    QSqlQuery q(m_conn->cn());
+    if (!run(q, QStringLiteral("select count(*) from tqvzv_tcaf where fqv_zv_projectid = ?"), {m_projectId}))
+        return;
+    const bool exists = q.next() && q.value(0).toInt() > 0;
+    q.finish();
+
+    QVariantList values;
+    double sum = 0;
+    for (QLineEdit *box : std::as_const(m_ratings)) {
+        values.append(numberIn(box));
+        sum += numberIn(box);
+    }
+    QString sql;
+    if (exists) {
+        QStringList sets;
+        for (const char *c : kRatingColumns)
+            sets.append(QString::fromLatin1(c) + QStringLiteral(" = ?"));
+        sql = QStringLiteral("update tqvzv_tcaf set %1 where fqv_zv_projectid = ?").arg(sets.join(QStringLiteral(", ")));
+    } else {
+        sql = QStringLiteral("insert into tqvzv_tcaf (%1, fqv_zv_projectid) values (%2?)")
+                  .arg(ratingColumnList(), QStringLiteral("?, ").repeated(m_ratings.size()));
+    }
+    values.append(m_projectId);
+    if (!runAll(m_conn->cn(), {{sql, values}}))
+        return;
+    setTcaf(mark2::technicalComplexityFactor(sum));
+}
+
+void mkiifpa::unitChosen()
+{
+    const QString unit = unitText();
+    if (ui->txt_productivity->text().trimmed().isEmpty())
+        ui->txt_productivity->setText(mark2::defaultProductivity(unit));
+    ui->Label37->setText(QStringLiteral("Effort in ") + unit.left(2));
+    EqFp_Calc();
+}
+
+void mkiifpa::productivityLeft()
+{
+    if (numberIn(ui->txt_productivity) == 0) {
+        Messages::info(QStringLiteral("Productivity can't be zero!!"));
+        ui->txt_productivity->setText(QStringLiteral("0.66"));
+        m_checking = true;
+        QTimer::singleShot(0, this, [this] {
+            ui->txt_productivity->setFocus(Qt::OtherFocusReason);
+            m_checking = false;
+        });
+    }
+    const double fpi = mark2::functionPointIndex(numberIn(ui->txt_tcaf), numberIn(ui->txt_etrstot),
+                                                 numberIn(ui->txt_idets), numberIn(ui->txt_odets));
+    ui->txt_fpi->setText(numberText(fpi));
+    ui->txt_effort->setText(numberText(fpi * numberIn(ui->txt_productivity)));
+    EqFp_Calc();
+}
+
+void mkiifpa::EqFp_Calc()
+{
+    const double perDays = numberIn(ui->TxtPdFp);
+    if (perDays == 0)
+        return;
+    ui->TxtEqFps->setText(numberText(mark2::mk2EquivalentFp(numberIn(ui->txt_effort), unitText(), perDays)));
+}
+
+void mkiifpa::saveProject()
+{
+    if (!ensureMain() || !ensureReport())
+        return;
+    if (ui->txt_productivity->text().isEmpty()) {
+        Messages::info(QStringLiteral("Productivity can not be blank"));
+        ui->txt_productivity->setFocus();
+        return;
+    }
+    const double productivity = numberIn(ui->txt_productivity);
+    if (productivity != 0)
+        ui->txt_effort->setText(numberText(mark2::savedEffort(numberIn(ui->txt_fpi), productivity)));
+    if (!runAll(m_conn->cn(),
+                {{QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_estime = ?, fqv_zv_equi_fp = ?, "
+                                 "fqv_zv_perdays_fp = ?, fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
+                  {productivity != 0 ? productivity : 0.66, numberIn(ui->txt_effort), numberIn(ui->TxtEqFps),
+                   perDaysPerFp(numberIn(ui->TxtPdFp)), prodTypeText(unitText()), m_projectId}}}))
+        return;
+    ui->cmd_rep->setEnabled(true);
+}
+
+bool mkiifpa::Fpa2_Report_Fill()
+{
+    if (!ensureMain() || !ensureReport())
+        return false;
+    ProjectSums sums;
+    if (!projectSums(m_conn->cn(), m_projectId, sums))
+        return false;
+    QSqlQuery q(m_conn->cn());
+    if (!run(q, QStringLiteral("select fqv_zv_productivity from project where fqv_zv_project_id = ?"), {m_projectId}))
+        return false;
+    const QVariant storedProductivity = q.next() ? q.value(0) : QVariant();
+    if (!run(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
+             {m_projectId}))
+        return false;
+    bool hasRatings = false;
+    double ratingSum = 0;
+    if (q.next()) {
+        hasRatings = true;
+        for (int i = 0; i < m_ratings.size(); ++i)
+            ratingSum += leadingNumber(q.value(i).toString());
+    }
+    q.finish();
+
+    const mark2::ReportFigures figures = mark2::reportFigures(sums.etrs, sums.inputDets, sums.outputDets,
+                                                              storedProductivity.toDouble(), hasRatings, ratingSum);
+    return runAll(m_report->acn(),
+                  {{QStringLiteral("delete from report_fpa2"), {}},
+                   {QStringLiteral("insert into report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
+                                   "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {m_projectId, sums.etrs, sums.inputDets, sums.outputDets, storedProductivity,
+                     singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(), figures.pd}}});
+}
+
+void mkiifpa::printReport()
+{
+    if (!Fpa2_Report_Fill())
+        return;
+    m_conn->close();
+    m_report->close();
+    Windows::show(QStringLiteral("frm_est_reps"));
+    ui->cmd_rep->setEnabled(false);
+}
+
+void registerMarkII()
+{
+    registerTechniqueWindow(technique::MarkII,
+                            {[] { return new mkiifpa; },
+                             {QStringLiteral("Cmd_Save"), QStringLiteral("cmd_Vsave"), QStringLiteral("Save_Project")}});
+}
+
+} // namespace orvane

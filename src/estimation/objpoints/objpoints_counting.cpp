@@ -1,0 +1,66 @@
+#include "estimation/objpoints/objpoints_counting.h"
+
+#include "app/core/conventions.h"
+#include "estimation/core/estimateframe.h"
+
+namespace orvane::objpoints {
+
+ObjectPoints objectPoints(const ObjectCounts &c)
+{
+    ObjectPoints p;
+    p.screens = c.screenLow + 2.0 * c.screenMedium + 3.0 * c.screenHigh;
+    p.reports = 2.0 * c.reportLow + 6.0 * c.reportMedium + 8.0 * c.reportHigh;
+    p.components = 10.0 * c.compHigh;
+    p.total = p.screens + p.reports + p.components;
+    return p;
+}
+
+double newObjectPoints(double totalObjectPoints, double reusePercent)
+{
+    return totalObjectPoints * (100.0 - reusePercent) / 100.0;
+}
+
+double objectEffort(double newObjectPoints, double productivity)
+{
+    return newObjectPoints * productivity;
+}
+
+bool isDaysUnit(const QString &unitText) { return unitText == QLatin1String("PD per OP"); }
+
+double objEquivalentFp(double effort, const QString &unitText, double perDaysPerFp)
+{
+    return equivalentFp(effort, !isDaysUnit(unitText), perDaysPerFp);
+}
+
+bool isNumberText(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+ReuseCheck checkReuse(const QString &text)
+{
+    const QString t = text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+    if (leadingNumber(t) >= 100.0)
+        return ReuseCheck::TooLarge;
+    if (!isNumberText(t))
+        return ReuseCheck::NotANumber;
+    return ReuseCheck::Accepted;
+}
+
+ProductivityCheck checkProductivity(const QString &text)
+{
+    if (leadingNumber(text) == 0.0)
+        return ProductivityCheck::Zero;
+    if (!isNumberText(text))
+        return ProductivityCheck::NotANumber;
+    return ProductivityCheck::Accepted;
+}
+
+QString defaultProductivity(const QString &unitText)
+{
+    return isDaysUnit(unitText) ? QStringLiteral("0.7") : QStringLiteral("10");
+}
+
+} // namespace orvane::objpoints
