@@ -10,15 +10,6 @@ using namespace orvane::test;
 
 namespace {
 
-bool tableExists(TestProgram &program, const QString &table)
-{
-    return program.scalarMain(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
-                                             "COLLATE NOCASE"),
-                              {table})
-               .toInt()
-           > 0;
-}
-
 const QString kObj = QStringLiteral("INSERT INTO tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
                                     "fqv_zv_obj_type, fqv_zv_complexity) VALUES ");
 const QString kFp = QStringLiteral("INSERT INTO tqvzv_component (fqv_zv_projectid, fqv_zv_comp_module, "
@@ -40,46 +31,45 @@ private slots:
     void moduleEstimateByTechnique_data()
     {
         QTest::addColumn<QString>("tech");
-        QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("seeds");
         QTest::addColumn<QString>("module");
         QTest::addColumn<double>("estimate");
         QTest::addColumn<bool>("noDetails");
 
         QTest::newRow("objects: 2 low screens, 1 medium report, 1 3GL")
-            << "Object Points" << "tqvzv_obj"
+            << "Object Points"
             << QStringList{kObj + "('M','CORE','s1','Screens','Low'), ('M','CORE','s2','Screens','Low'),"
                                   "('M','CORE','r1','Reports','Medium'), ('M','CORE','c1','3GL Components','High')"}
             << "CORE" << 18.0 << false;
         QTest::newRow("objects: every weight")
-            << "Object Points" << "tqvzv_obj"
+            << "Object Points"
             << QStringList{kObj + "('M','CORE','a','Screens','Low'), ('M','CORE','b','Screens','Medium'),"
                                   "('M','CORE','c','Screens','High'), ('M','CORE','d','Reports','Low'),"
                                   "('M','CORE','e','Reports','Medium'), ('M','CORE','f','Reports','High'),"
                                   "('M','CORE','g','3GL Components','Low')"}
             << "CORE" << 32.0 << false;
         QTest::newRow("objects: other modules and projects do not count")
-            << "Object Points" << "tqvzv_obj"
+            << "Object Points"
             << QStringList{kObj + "('M','CORE','s1','Screens','High'), ('M','EDGE','s2','Screens','High'),"
                                   "('X','CORE','s3','Screens','High')"}
             << "CORE" << 3.0 << false;
         QTest::newRow("objects: types compared as the database compares text")
-            << "Object Points" << "tqvzv_obj" << QStringList{kObj + "('M','core','s1','screens','HIGH')"}
+            << "Object Points" << QStringList{kObj + "('M','core','s1','screens','HIGH')"}
             << "CORE" << 3.0 << false;
         QTest::newRow("function points: 3 average inputs, 1 low interface file")
-            << "Function Points" << "tqvzv_component"
+            << "Function Points"
             << QStringList{kFp + "('M','CORE','a','External Input','Average'), ('M','CORE','b','External Input','Average'),"
                                  "('M','CORE','c','External Input','Average'),"
                                  "('M','CORE','d','External Interface File','Low')"}
             << "CORE" << 17.0 << false;
         QTest::newRow("function points: every type at high")
-            << "Function Points" << "tqvzv_component"
+            << "Function Points"
             << QStringList{kFp + "('M','CORE','a','External Input','High'), ('M','CORE','b','External Output','High'),"
                                  "('M','CORE','c','External Query','High'), ('M','CORE','d','Internal Logical File','High'),"
                                  "('M','CORE','e','External Interface File','High'), ('M','EDGE','f','External Input','Low')"}
             << "CORE" << 44.0 << false;
         QTest::newRow("function points: output and query low and average, file average")
-            << "Function Points" << "tqvzv_component"
+            << "Function Points"
             << QStringList{kFp + "('M','CORE','a','External Output','Low'), ('M','CORE','b','External Output','Average'),"
                                  "('M','CORE','c','External Query','Low'), ('M','CORE','d','External Query','Average'),"
                                  "('M','CORE','e','Internal Logical File','Average'),"
@@ -87,50 +77,47 @@ private slots:
                                  "('M','CORE','g','Internal Logical File','Low')"}
             << "CORE" << 40.0 << false;
         QTest::newRow("use cases: one average use case with 2 simple actors")
-            << "Use Case Points" << "tqvzv_usecase_list"
+            << "Use Case Points"
             << QStringList{kUcp + "('M','CORE','Pay','Usecase','Average',2,0,0)"} << "CORE" << 12.0 << false;
         QTest::newRow("use cases: all complexities and actor kinds")
-            << "Use Case Points" << "tqvzv_usecase_list"
+            << "Use Case Points"
             << QStringList{kUcp + "('M','CORE','a','Usecase','Simple',1,1,1), ('M','CORE','b','Usecase','Complex',0,2,1),"
                                   "('M','EDGE','c','Usecase','Complex',5,5,5)"}
             << "CORE" << 33.0 << false;
         QTest::newRow("tasks: 1.5 and 2.5")
-            << "Task Based Estimation" << "tqvzv_task_values"
+            << "Task Based Estimation"
             << QStringList{kTask + "('M','CORE','Design','t1',1.5), ('M','CORE','Review','t2',2.5)"} << "CORE" << 4.0
             << false;
         QTest::newRow("tasks: halves are kept, not rounded each time")
-            << "Task Based Estimation" << "tqvzv_task_values"
+            << "Task Based Estimation"
             << QStringList{kTask + "('M','CORE','Design','t1',1.25), ('M','CORE','Review','t2',1.25),"
                                    "('M','EDGE','Design','t3',7)"}
             << "CORE" << 2.5 << false;
         QTest::newRow("tasks: module without rows")
-            << "Task Based Estimation" << "tqvzv_task_values"
+            << "Task Based Estimation"
             << QStringList{kTask + "('M','EDGE','Design','t1',3)"} << "CORE" << 0.0 << true;
-        QTest::newRow("objects: module without rows") << "Object Points" << "tqvzv_obj" << QStringList{} << "CORE"
+        QTest::newRow("objects: module without rows") << "Object Points" << QStringList{} << "CORE"
                                                       << 0.0 << false;
         QTest::newRow("LOC: not estimated per module")
-            << "LOC" << "tqvzv_loc"
+            << "LOC"
             << QStringList{"INSERT INTO tqvzv_loc (projid, fqv_zv_mod_name, fqv_zv_exp_loc) VALUES ('M','CORE',500)"}
             << "CORE" << 0.0 << false;
-        QTest::newRow("COCOMO-I: not estimated per module") << "COCOMO-I" << "tqvzv_cocomo1" << QStringList{}
+        QTest::newRow("COCOMO-I: not estimated per module") << "COCOMO-I" << QStringList{}
                                                             << "CORE" << 0.0 << false;
-        QTest::newRow("FPAII: not estimated per module") << "FPAII" << "tqvzv_fpamk2" << QStringList{} << "CORE"
+        QTest::newRow("FPAII: not estimated per module") << "FPAII" << QStringList{} << "CORE"
                                                          << 0.0 << false;
         QTest::newRow("technique values are compared exactly")
-            << "object points" << "tqvzv_obj" << QStringList{kObj + "('M','CORE','s1','Screens','High')"} << "CORE"
+            << "object points" << QStringList{kObj + "('M','CORE','s1','Screens','High')"} << "CORE"
             << 0.0 << false;
     }
     void moduleEstimateByTechnique()
     {
         QFETCH(QString, tech);
-        QFETCH(QString, table);
         QFETCH(QStringList, seeds);
         QFETCH(QString, module);
         QFETCH(double, estimate);
         QFETCH(bool, noDetails);
         TestProgram program;
-        if (!tableExists(program, table))
-            QSKIP(qPrintable(table + QStringLiteral(" is not in the schema yet")));
         program.addProject(QStringLiteral("M"), QStringLiteral("Mine"), tech);
         program.addProject(QStringLiteral("X"), QStringLiteral("Other"), tech);
         for (const QString &sql : seeds)

@@ -9,13 +9,9 @@
 #include "estimation/fp/fpwindows.h"
 #include "estimation/loc/loc.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
-#include "estimation/ucp/ucpwindows.h"
-#ifdef ORVANE_HAVE_OBJPOINTS
-#include "estimation/objpoints/frm_obj_points.h"
-#endif
-#ifdef ORVANE_HAVE_MARK2
 #include "estimation/mark2/mkiifpa.h"
-#endif
+#include "estimation/objpoints/frm_obj_points.h"
+#include "estimation/ucp/ucpwindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,12 +91,8 @@ private slots:
         registerTaskBasedWindow();
         registerLocWindow();
         registerCocomoWindow();
-#ifdef ORVANE_HAVE_OBJPOINTS
         registerObjectPoints();
-#endif
-#ifdef ORVANE_HAVE_MARK2
         registerMarkII();
-#endif
     }
     void cleanup() { Windows::reset(); }
 
@@ -156,7 +148,6 @@ private slots:
                                   << QStringList{cocomoSeed(),
                                                  "UPDATE project SET fqv_zv_perdays_fp = 0.9, fqv_zv_equi_fp = 77 "
                                                  "WHERE fqv_zv_project_id = ?"};
-#ifdef ORVANE_HAVE_OBJPOINTS
         QTest::newRow("Object Points")
             << "Object Points"
             << QStringList{"INSERT INTO tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
@@ -165,8 +156,6 @@ private slots:
                            "(?, 'ORDERS', 'Order list', 'Reports', 'High', 20), "
                            "(?, 'ORDERS', 'Pricing', '3GL Components', 'High', 20)",
                            "UPDATE project SET fqv_zv_perdays_fp = 0.6 WHERE fqv_zv_project_id = ?"};
-#endif
-#ifdef ORVANE_HAVE_MARK2
         QTest::newRow("FPAII")
             << "FPAII"
             << QStringList{"INSERT INTO tqvzv_fpamk2 (fqv_zv_proj_id, fqv_zv_trans_desc, fqv_zv_idets, fqv_zv_odets, "
@@ -175,7 +164,6 @@ private slots:
                            "INSERT INTO tqvzv_tcaf (fqv_zv_projectid, fqv_zv_data_comm, fqv_zv_security) VALUES (?, 3, 5)",
                            "UPDATE project SET fqv_zv_productivity = 0.4, fqv_zv_perdays_fp = 0.7 "
                            "WHERE fqv_zv_project_id = ?"};
-#endif
     }
     void targetWindowShowsTheSourceEstimate()
     {

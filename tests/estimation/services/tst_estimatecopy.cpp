@@ -115,15 +115,6 @@ QStringList rowsOf(TestProgram &program, const TableUnderTest &t, const QStringL
     return rows;
 }
 
-bool tableExists(TestProgram &program, const QString &table)
-{
-    return program.scalarMain(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
-                                             "COLLATE NOCASE"),
-                              {table})
-               .toInt()
-           > 0;
-}
-
 int effcmpRows(TestProgram &program, const QString &id)
 {
     return program.scalarMain(QStringLiteral("SELECT count(*) FROM tqvhv_rp_effcmp WHERE fqvhv_prjid = ?"), {id}).toInt();
@@ -195,9 +186,6 @@ private slots:
         QFETCH(QString, tech);
         TestProgram program;
         const QList<TableUnderTest> tables = techniqueTables(tech);
-        for (const TableUnderTest &t : tables)
-            if (!tableExists(program, t.table))
-                QSKIP(qPrintable(t.table + QStringLiteral(" is not in the schema yet")));
         program.addProject(QStringLiteral("SRC"), QStringLiteral("Source"), tech);
         program.addProject(QStringLiteral("OTHER"), QStringLiteral("Other"), tech);
         program.addProject(QStringLiteral("TGT"), QStringLiteral("Target"), tech);
