@@ -2,6 +2,7 @@
 #include "app/core/windows.h"
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/estimationwindows.h"
 #include "estimation/services/frm_addnew_project.h"
 #include "estimation/services/servicewindows.h"
 #include "testsupport.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -95,6 +97,18 @@ private slots:
         QVERIFY(Windows::mdiArea()->activeSubWindow()->isMaximized());
         QCOMPARE(w->windowTitle(), QStringLiteral("Copy from an existing Project"));
         QCOMPARE(itemsOf(combo(w, "txt_new_prjname")), (QStringList{"Alpha", "Beta", "Omega"}));
+    }
+
+    void openCopyDialogOptionShowsTheWindow()
+    {
+        registerEstimationWindows();
+        ChildWindow *dialog = Windows::show(QStringLiteral("Frm_estimationdialog"));
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton *>(QStringLiteral("newopt"))->click();
+        QTest::mouseClick(button(dialog, "cmdok"), Qt::LeftButton);
+        auto *w = Windows::find<Frm_AddNew_Project>(kAddNewProjectWindow);
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(combo(w, "txt_new_prjname")->currentText(), QStringLiteral("Alpha"));
     }
 
     void listsTargetsAndSources()
