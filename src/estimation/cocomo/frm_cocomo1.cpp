@@ -3,7 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/cocomo/cocomo_model.h"
 #include "estimation/core/estimateframe.h"
@@ -70,16 +70,14 @@ frm_cocomo1::frm_cocomo1(QWidget *parent)
 
     connect(ui->Command1, &QPushButton::clicked, this, &frm_cocomo1::saveAll);
     connect(ui->cmd_coco_save, &QPushButton::clicked, this, &frm_cocomo1::saveEstimateOnly);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &frm_cocomo1::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
 }
 
 frm_cocomo1::~frm_cocomo1() = default;
 
 void frm_cocomo1::attachKeyFilters()
 {
-    // Call point of the shared key filters (app/shared/keyfilters.h):
-    // installNumericKeys on txt_loc. Until it is attached the box takes any
-    // text and the size is its leading number.
+    installNumericKeys(ui->txt_loc);
 }
 
 QComboBox *frm_cocomo1::driverBox(const QString &control) const
@@ -288,12 +286,6 @@ void frm_cocomo1::saveAll()
 void frm_cocomo1::saveEstimateOnly()
 {
     saveEstimate(false);
-}
-
-void frm_cocomo1::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 bool frm_cocomo1::eventFilter(QObject *watched, QEvent *event)

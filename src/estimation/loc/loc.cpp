@@ -3,7 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/loc/loc_counting.h"
@@ -74,7 +74,7 @@ Loc::Loc(QWidget *parent)
     connect(ui->CmdSave, &QPushButton::clicked, this, &Loc::storeComponent);
     connect(ui->CMDCancel, &QPushButton::clicked, this, &Loc::deleteComponent);
     connect(ui->Command1, &QPushButton::clicked, this, &Loc::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Loc::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Loc_list, &QTreeWidget::itemClicked, this, &Loc::rowClicked);
     connect(ui->Loc_list, &QTreeWidget::itemDoubleClicked, this, &Loc::rowDoubleClicked);
     connect(ui->Loc_list->header(), &QHeaderView::sectionClicked, this, &Loc::columnClicked);
@@ -88,10 +88,9 @@ Loc::~Loc() = default;
 
 void Loc::attachKeyFilters()
 {
-    // Call point of the shared key filters (app/shared/keyfilters.h):
-    // installNumericKeys on txt_locpd, MinLines and MaxLines; installDecimalKeys
-    // on LkLines. Until they are attached the boxes take any text, and every
-    // reading goes through leadingNumber or readsAsNumber.
+    for (QLineEdit *box : {ui->txt_locpd, ui->MinLines, ui->MaxLines})
+        installNumericKeys(box);
+    installDecimalKeys(ui->LkLines);
 }
 
 void Loc::load()
@@ -333,12 +332,6 @@ void Loc::saveProject()
     ui->TxtPdFp->setText(numberText(perDays));
     ui->TxtEqFps->setText(numberText(equiFp));
     ui->cmd_rep->setEnabled(true);
-}
-
-void Loc::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void Loc::rowClicked(QTreeWidgetItem *item)

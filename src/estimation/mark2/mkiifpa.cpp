@@ -591,7 +591,7 @@ void mkiifpa::printReport()
         return;
     m_conn->close();
     m_report->close();
-    Windows::show(QStringLiteral("frm_est_reps"));
+    Windows::show(kEstimationReportViewer);
     ui->cmd_rep->setEnabled(false);
 }
 

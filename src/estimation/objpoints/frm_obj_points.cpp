@@ -3,7 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/objpoints/objpoints_counting.h"
@@ -82,7 +82,7 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
     connect(ui->cmd_clear, &QPushButton::clicked, this, &Frm_Obj_Points::clearEntry);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Obj_Points::deleteObject);
     connect(ui->Save_Project, &QPushButton::clicked, this, &Frm_Obj_Points::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Obj_Points::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Cmd_OCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Txt_Obj_Name, &QLineEdit::returnPressed, ui->Cmd_OSave, &QPushButton::click);
 
@@ -96,11 +96,6 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
 }
 
 Frm_Obj_Points::~Frm_Obj_Points() = default;
-
-void Frm_Obj_Points::installDecimalKeys(QLineEdit *)
-{
-    // The shared decimal_keys filter is installed here once it is available.
-}
 
 bool Frm_Obj_Points::ensureConnection()
 {
@@ -661,12 +656,6 @@ void Frm_Obj_Points::saveProject()
                    prodTypeText(unitText()), m_projectId}}}))
         return;
     ui->cmd_rep->setEnabled(true);
-}
-
-void Frm_Obj_Points::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void registerObjectPoints()

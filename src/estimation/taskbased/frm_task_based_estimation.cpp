@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/taskbased/taskestimate.h"
@@ -63,15 +63,16 @@ Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
     ui->cmb_phase->installEventFilter(this);
     ui->cmb_task_name->installEventFilter(this);
     ui->cmb_module->lineEdit()->installEventFilter(this);
-    for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic})
+    for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic, ui->TxtPdFp}) {
         box->installEventFilter(this);
-    ui->TxtPdFp->installEventFilter(this);
+        installDecimalKeys(box);
+    }
 
     connect(ui->cmb_phase, &QComboBox::currentIndexChanged, this, &Frm_Task_Based_Estimation::fillTasks);
     connect(ui->cmd_task_save, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveTask);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::deleteTask);
     connect(ui->cmd_svprj, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Lvw_taskbased, &QTreeWidget::itemDoubleClicked, this,
             &Frm_Task_Based_Estimation::editListedTask);
@@ -425,12 +426,6 @@ void Frm_Task_Based_Estimation::saveProject()
         return;
     }
     ui->cmd_rep->setEnabled(true);
-}
-
-void Frm_Task_Based_Estimation::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void Frm_Task_Based_Estimation::fillTaskList()

@@ -3,7 +3,6 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/ucp/ucp_counting.h"
@@ -129,7 +128,7 @@ Frm_Use_Case::Frm_Use_Case(QWidget *parent)
     connect(ui->Cmd_CancelEF, &QPushButton::clicked, this, &Frm_Use_Case::fqvzv_EF_Cf_Disp);
     connect(ui->cmb_productivity, &QComboBox::currentIndexChanged, this, &Frm_Use_Case::unitChanged);
     connect(ui->Command1, &QPushButton::clicked, this, &Frm_Use_Case::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Use_Case::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Cmd_Ucancel, &QPushButton::clicked, this, &Frm_Use_Case::closeProject);
 }
 
@@ -994,12 +993,6 @@ void Frm_Use_Case::saveProject()
         return;
     }
     ui->cmd_rep->setEnabled(true);
-}
-
-void Frm_Use_Case::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void Frm_Use_Case::closeProject()
