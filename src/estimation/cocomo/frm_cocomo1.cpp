@@ -7,8 +7,8 @@
 #include "data/timeconnectionclass.h"
 #include "estimation/cocomo/cocomo_model.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,29 +17,6 @@
 namespace orvane {
 
 namespace {
-bool run(QSqlQuery &q)
-{
-    if (q.exec())
-        return true;
-    Messages::failure(q.lastError().text());
-    return false;
-}
-
-bool readsAsNumber(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
-// Focus changes caused by a popup or by another window becoming active are
-// not the user leaving a box.
-bool userFocusChange(QEvent *event)
-{
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 int exactIndex(const QComboBox *box, const QString &text)
 {
     return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -112,7 +89,7 @@ bool frm_cocomo1::loadStoredEstimate()
     q.prepare(QStringLiteral("select %1 from tqvzv_cocomo1 where fqv_zv_prjno = ?")
                   .arg(columns.join(QStringLiteral(", "))));
     q.addBindValue(m_projectId);
-    if (!run(q))
+    if (!runQuery(q))
         return false;
     if (!q.next()) {
         // A new estimate starts every driver at its first level.
@@ -137,7 +114,7 @@ void frm_cocomo1::loadProjectFigures(bool computed)
     q.prepare(QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project "
                              "where fqv_zv_project_id = ?"));
     q.addBindValue(m_projectId);
-    if (!run(q) || !q.next())
+    if (!runQuery(q) || !q.next())
         return;
     ui->TxtPdFp->setText(q.value(0).isNull() ? QStringLiteral("0.66")
                                              : numberText(q.value(0).toDouble()));
@@ -187,7 +164,7 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     QSqlQuery find(db);
     find.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"));
     find.addBindValue(m_projectName);
-    if (!run(find))
+    if (!runQuery(find))
         return QString();
     if (!find.next()) {
         Messages::info(QStringLiteral("Non-Existent Project"));
@@ -220,7 +197,7 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     for (const QVariant &v : values)
         update.addBindValue(v);
     update.addBindValue(projectId);
-    if (!run(update))
+    if (!runQuery(update))
         return fail();
     if (update.numRowsAffected() == 0) {
         QSqlQuery insert(db);
@@ -230,7 +207,7 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
         insert.addBindValue(projectId);
         for (const QVariant &v : values)
             insert.addBindValue(v);
-        if (!run(insert))
+        if (!runQuery(insert))
             return fail();
     }
     if (!inTransaction && !db.commit()) {
@@ -270,7 +247,7 @@ void frm_cocomo1::saveAll()
         q.addBindValue(perDays);
     }
     q.addBindValue(projectId);
-    if (!run(q)) {
+    if (!runQuery(q)) {
         db.rollback();
         return;
     }
@@ -290,9 +267,9 @@ void frm_cocomo1::saveEstimateOnly()
 
 bool frm_cocomo1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched == ui->txt_loc && userFocusChange(event))
+    if (event->type() == QEvent::FocusIn && watched == ui->txt_loc && isUserFocusChange(event))
         QTimer::singleShot(0, ui->txt_loc, &QLineEdit::selectAll);
-    else if (event->type() == QEvent::FocusOut && watched == ui->TxtPdFp && userFocusChange(event)
+    else if (event->type() == QEvent::FocusOut && watched == ui->TxtPdFp && isUserFocusChange(event)
              && isVisible()) // not while the window closes
         perDaysLeft();
     return ChildWindow::eventFilter(watched, event);

@@ -7,9 +7,9 @@
 #include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 #include "estimation/taskbased/taskestimate.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QShortcut>
@@ -23,13 +23,6 @@ using namespace taskbased;
 
 namespace {
 constexpr int kModuleLimit = 50;
-
-// Focus moving to or from a popup list or another program is no real change.
-bool isRealFocusChange(QEvent *event)
-{
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 // Keys that type a character; navigation keys still work in the lists.
 bool typesCharacter(QEvent *event)
@@ -170,9 +163,9 @@ bool Frm_Task_Based_Estimation::eventFilter(QObject *watched, QEvent *event)
     if ((watched == ui->cmb_phase || watched == ui->cmb_task_name) && type == QEvent::KeyPress
         && !canpress && typesCharacter(event))
         return true; // phase and task come from their lists only
-    if (watched == ui->cmb_task_name && type == QEvent::FocusIn && isRealFocusChange(event))
+    if (watched == ui->cmb_task_name && type == QEvent::FocusIn && isUserFocusChange(event))
         fillTasks();
-    if (watched == ui->cmb_task_name && type == QEvent::FocusOut && isRealFocusChange(event)) {
+    if (watched == ui->cmb_task_name && type == QEvent::FocusOut && isUserFocusChange(event)) {
         canpress = false;
         ui->cmd_task_save->setText(QStringLiteral("U&pdate"));
     }
@@ -188,7 +181,7 @@ bool Frm_Task_Based_Estimation::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::FocusIn
         && (watched == ui->txt_optimistic || watched == ui->txt_mostlikely || watched == ui->txt_pessimistic))
         QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
-    if (watched == ui->TxtPdFp && type == QEvent::FocusOut && isRealFocusChange(event))
+    if (watched == ui->TxtPdFp && type == QEvent::FocusOut && isUserFocusChange(event))
         perDaysLeft();
     return ChildWindow::eventFilter(watched, event);
 }
