@@ -10,7 +10,6 @@
 #include "estimation/core/windowsupport.h"
 
 #include <QKeyEvent>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -182,10 +181,8 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     columns.append(QStringLiteral("fqv_zv_effort"));
     values.append(leadingNumber(ui->txt_co_eff->text()));
 
-    if (!inTransaction && !db.transaction()) {
-        Messages::failure(db.lastError().text());
+    if (!inTransaction && !beginTransaction(db))
         return QString();
-    }
     auto fail = [&] {
         if (!inTransaction)
             db.rollback();
@@ -210,11 +207,8 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
         if (!runQuery(insert))
             return fail();
     }
-    if (!inTransaction && !db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
+    if (!inTransaction && !commitTransaction(db))
         return QString();
-    }
     return projectId;
 }
 
@@ -223,10 +217,8 @@ void frm_cocomo1::saveAll()
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
+    if (!beginTransaction(db))
         return;
-    }
     const QString foundId = saveEstimate(true);
     if (foundId.isEmpty()) {
         db.rollback();
@@ -251,11 +243,8 @@ void frm_cocomo1::saveAll()
         db.rollback();
         return;
     }
-    if (!db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
+    if (!commitTransaction(db))
         return;
-    }
     ui->TxtPdFp->setText(numberText(perDays));
     ui->cmd_rep->setEnabled(true);
 }

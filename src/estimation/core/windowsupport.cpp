@@ -32,12 +32,27 @@ bool runQuery(QSqlQuery &q, const QString &sql, const QVariantList &values)
     return runQuery(q);
 }
 
+bool beginTransaction(QSqlDatabase db)
+{
+    if (db.transaction())
+        return true;
+    Messages::failure(db.lastError().text());
+    return false;
+}
+
+bool commitTransaction(QSqlDatabase db)
+{
+    if (db.commit())
+        return true;
+    Messages::failure(db.lastError().text());
+    db.rollback();
+    return false;
+}
+
 bool runInTransaction(QSqlDatabase db, const Statements &statements)
 {
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
+    if (!beginTransaction(db))
         return false;
-    }
     for (const auto &[sql, values] : statements) {
         QSqlQuery q(db);
         if (!runQuery(q, sql, values)) {
@@ -45,12 +60,7 @@ bool runInTransaction(QSqlDatabase db, const Statements &statements)
             return false;
         }
     }
-    if (!db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
-        return false;
-    }
-    return true;
+    return commitTransaction(db);
 }
 
 double numberIn(const QLineEdit *box) { return leadingNumber(box->text()); }

@@ -19,6 +19,11 @@ bool runQuery(QSqlQuery &q);
 // Prepares the statement, binds the values in order and runs it, as above.
 bool runQuery(QSqlQuery &q, const QString &sql, const QVariantList &values);
 
+// Starts a transaction; a failure is reported.
+bool beginTransaction(QSqlDatabase db);
+// Commits; on failure reports it and rolls back.
+bool commitTransaction(QSqlDatabase db);
+
 // Statements with their bound values, run in order as one transaction.
 using Statements = QList<std::pair<QString, QVariantList>>;
 // Commits when all succeed; otherwise rolls back and reports the failure.

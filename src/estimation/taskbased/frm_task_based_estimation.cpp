@@ -109,9 +109,7 @@ void Frm_Task_Based_Estimation::load()
     q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_zv_perdays_fp, fqv_zv_equi_fp "
                              "from project where fqv_zv_project_id = ?"));
     q.addBindValue(Project_Id);
-    if (!q.exec())
-        failed(q.lastError().text());
-    else if (q.next()) {
+    if (runQuery(q) && q.next()) {
         incharge = q.value(0).toString();
         perDaysFp = q.value(1);
         equiFp = q.value(2);
@@ -193,10 +191,8 @@ void Frm_Task_Based_Estimation::fillTasks()
     q.prepare(QStringLiteral("select fqv_zv_task from tqvzv_task_master where fqv_zv_phase = ? "
                              "and fqv_zv_task is not null order by fqv_zv_task"));
     q.addBindValue(ui->cmb_phase->currentText());
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     QStringList tasks;
     while (q.next())
         tasks.append(q.value(0).toString());
@@ -212,10 +208,8 @@ void Frm_Task_Based_Estimation::fillModules()
                              "where fqv_zv_project_id = ? and fqv_zv_task_module is not null "
                              "order by fqv_zv_task_module"));
     q.addBindValue(Project_Id);
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     ui->cmb_module->clear();
     while (q.next())
         ui->cmb_module->addItem(q.value(0).toString());
@@ -258,8 +252,8 @@ bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
     find.prepare(QStringLiteral("select rowid from Report_TaskEstimator where Project_Id = ? "
                                 "order by rowid limit 1"));
     find.addBindValue(Project_Id);
-    if (!find.exec())
-        return failed(find.lastError().text());
+    if (!runQuery(find))
+        return false;
     const bool exists = find.next();
     const QVariant rowid = exists ? find.value(0) : QVariant();
 
@@ -279,8 +273,8 @@ bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
         write.addBindValue(sum);
     if (exists)
         write.addBindValue(rowid);
-    if (!write.exec())
-        return failed(write.lastError().text());
+    if (!runQuery(write))
+        return false;
     return true;
 }
 
@@ -305,10 +299,8 @@ void Frm_Task_Based_Estimation::saveTask()
 
     // The task row, the report row and the project's totals change together.
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        failed(db.lastError().text());
+    if (!beginTransaction(db))
         return;
-    }
     auto write = [&]() -> bool {
         // A task is keyed by phase and task; the module moves with the save.
         QSqlQuery update(db);
@@ -321,8 +313,8 @@ void Frm_Task_Based_Estimation::saveTask()
                                   QVariant(pessimistic), QVariant(average), QVariant(Project_Id),
                                   QVariant(task), QVariant(phase)})
             update.addBindValue(v);
-        if (!update.exec())
-            return failed(update.lastError().text());
+        if (!runQuery(update))
+            return false;
         if (update.numRowsAffected() == 0) {
             QSqlQuery insert(db);
             insert.prepare(QStringLiteral(
@@ -333,8 +325,8 @@ void Frm_Task_Based_Estimation::saveTask()
                                       QVariant(task), QVariant(optimistic), QVariant(mostLikely),
                                       QVariant(pessimistic), QVariant(average)})
                 insert.addBindValue(v);
-            if (!insert.exec())
-                return failed(insert.lastError().text());
+            if (!runQuery(insert))
+                return false;
         }
         if (!fqvzv_Summ_Disp() || !loadSummary())
             return false;
@@ -345,8 +337,8 @@ void Frm_Task_Based_Estimation::saveTask()
         project.addBindValue(perDays());
         project.addBindValue(equivalentFp(totalEffort(), false, perDays()));
         project.addBindValue(Project_Id);
-        if (!project.exec())
-            return failed(project.lastError().text());
+        if (!runQuery(project))
+            return false;
         if (!db.commit())
             return failed(db.lastError().text());
         return true;
@@ -381,8 +373,7 @@ void Frm_Task_Based_Estimation::deleteTask()
         "and fqv_zv_task_name = ? order by rowid limit 1)"));
     for (const QString &v : {Project_Id, module, phase, task})
         q.addBindValue(v);
-    if (!q.exec())
-        failed(q.lastError().text());
+    runQuery(q);
     loadSummary();
     ui->cmd_delete->setEnabled(false);
     for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic})
@@ -401,8 +392,7 @@ void Frm_Task_Based_Estimation::perDaysLeft()
     q.addBindValue(equi);
     q.addBindValue(perDays());
     q.addBindValue(Project_Id);
-    if (!q.exec())
-        failed(q.lastError().text());
+    runQuery(q);
 }
 
 void Frm_Task_Based_Estimation::saveProject()
@@ -414,10 +404,8 @@ void Frm_Task_Based_Estimation::saveProject()
     q.addBindValue(perDays());
     q.addBindValue(leadingNumber(ui->txt_totpd->text()));
     q.addBindValue(Project_Id);
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     ui->cmd_rep->setEnabled(true);
 }
 
@@ -429,10 +417,8 @@ void Frm_Task_Based_Estimation::fillTaskList()
                              "fqv_zv_optimistic, fqv_zv_mostlikely, fqv_zv_pessimistic, fqv_zv_average "
                              "from tqvzv_task_values where fqv_zv_project_id = ? order by rowid"));
     q.addBindValue(Project_Id);
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     int number = 0;
     while (q.next())
         new QTreeWidgetItem(ui->Lvw_taskbased,
