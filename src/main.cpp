@@ -1,5 +1,6 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
+#include "estimation/services/servicewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerObjectPoints();
     orvane::registerMarkII();
+    orvane::registerEstimateServices();
 
     orvane::StartUp startUp;
     startUp.start();

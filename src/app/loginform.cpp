@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/passwords.h"
 #include "app/core/session.h"
+#include "app/shared/talviomod.h"
 #include "data/timeconnectionclass.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,7 @@ void LoginForm::load()
         m_connection->Conopen();
     ui->txtuserid->clear();
     ui->txtpass->clear();
+    flat_buttons(this);
 }
 
 bool LoginForm::event(QEvent *event)

@@ -6,6 +6,7 @@
 #include "app/core/windows.h"
 #include "data/timeconnectionclass.h"
 #include "reportsform/estimationdata.h"
+#include "reportsform/modest.h"
 
 namespace orvane {
 
@@ -52,6 +53,41 @@ bool Timesheet_Report::estimationdata()
     if (!ok)
         Messages::failure(error);
     return ok;
+}
+
+bool Timesheet_Report::openMain()
+{
+    if (!m_cn->isOpen())
+        m_cn->Conopen();
+    return m_cn->isOpen();
+}
+
+void Timesheet_Report::ModEst(const QString &projectName, const QString &module)
+{
+    ModEst(projectName, QStringList{module});
+}
+
+QList<double> Timesheet_Report::ModEst(const QString &projectName, const QStringList &modules)
+{
+    QList<double> estimates;
+    module_estimate = 0.0;
+    if (!openMain())
+        return estimates;
+    bool noDetails = false;
+    for (const QString &module : modules) {
+        ModuleEstimate result;
+        QString error;
+        if (!moduleEstimate(m_cn->cn(), projectName, module, &result, &error)) {
+            Messages::failure(error);
+            return estimates;
+        }
+        noDetails = noDetails || result.noTaskDetails;
+        module_estimate = result.estimate;
+        estimates << result.estimate;
+    }
+    if (noDetails)
+        Messages::info(kNoDetailsAvailable, kEstimatedTimeCaption);
+    return estimates;
 }
 
 } // namespace orvane

@@ -2,6 +2,8 @@
 
 #include "app/core/childwindow.h"
 
+#include <QList>
+#include <QStringList>
 #include <memory>
 
 namespace Ui {
@@ -30,11 +32,24 @@ public:
     // report connection. A failure is reported; false then.
     bool estimationdata();
 
+    // The estimate of one module of a project (see moduleEstimate), left in
+    // module_estimate for the effort reports. A task-based module without
+    // task rows shows "No Details Available".
+    void ModEst(const QString &projectName, const QString &module);
+    // The estimates of several modules of a project, in order, for the
+    // all-modules report; "No Details Available" is shown at most once.
+    // module_estimate holds the last one.
+    QList<double> ModEst(const QString &projectName, const QStringList &modules);
+    double module_estimate = 0.0;
+
 protected:
     void load() override;
     void unload() override;
 
 private:
+    // False when the main connection cannot be opened.
+    bool openMain();
+
     std::unique_ptr<Ui::Timesheet_Report> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;
     std::unique_ptr<AccessClass> m_acn;

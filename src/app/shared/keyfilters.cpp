@@ -14,11 +14,22 @@ constexpr int kPoint = 46;
 bool isDigit(int code) { return code >= '0' && code <= '9'; }
 
 // The character code a key press types, or -1 for a key that types none.
+// Enter and Escape type nothing into a one-line box; they belong to the
+// window (its default and cancel buttons) and pass untouched.
 int characterCode(const QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Backspace)
+    switch (event->key()) {
+    case Qt::Key_Backspace:
         return kBackspace;
-    if (event->key() == Qt::Key_Delete || event->text().isEmpty())
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return -1;
+    default:
+        break;
+    }
+    if (event->text().isEmpty())
         return -1;
     return event->text().at(0).unicode();
 }

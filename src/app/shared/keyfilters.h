@@ -13,8 +13,9 @@ int numeric_keys(int keyCode);
 int decimal_keys(int keyCode);
 
 // Applies a key filter to the character keys typed into a box; keys that
-// type no character (arrows, Delete, Tab) are left alone, as are copy and
-// select-all, which change nothing.
+// type no character (arrows, Delete, Tab) are left alone, as are Enter and
+// Escape, which the window handles, and copy and select-all, which change
+// nothing.
 class KeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -3,43 +3,19 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/cocomo/cocomo_model.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
 namespace orvane {
 
 namespace {
-bool run(QSqlQuery &q)
-{
-    if (q.exec())
-        return true;
-    Messages::failure(q.lastError().text());
-    return false;
-}
-
-bool readsAsNumber(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
-// Focus changes caused by a popup or by another window becoming active are
-// not the user leaving a box.
-bool userFocusChange(QEvent *event)
-{
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 int exactIndex(const QComboBox *box, const QString &text)
 {
     return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -70,16 +46,14 @@ frm_cocomo1::frm_cocomo1(QWidget *parent)
 
     connect(ui->Command1, &QPushButton::clicked, this, &frm_cocomo1::saveAll);
     connect(ui->cmd_coco_save, &QPushButton::clicked, this, &frm_cocomo1::saveEstimateOnly);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &frm_cocomo1::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
 }
 
 frm_cocomo1::~frm_cocomo1() = default;
 
 void frm_cocomo1::attachKeyFilters()
 {
-    // Call point of the shared key filters (app/shared/keyfilters.h):
-    // installNumericKeys on txt_loc. Until it is attached the box takes any
-    // text and the size is its leading number.
+    installNumericKeys(ui->txt_loc);
 }
 
 QComboBox *frm_cocomo1::driverBox(const QString &control) const
@@ -114,7 +88,7 @@ bool frm_cocomo1::loadStoredEstimate()
     q.prepare(QStringLiteral("select %1 from tqvzv_cocomo1 where fqv_zv_prjno = ?")
                   .arg(columns.join(QStringLiteral(", "))));
     q.addBindValue(m_projectId);
-    if (!run(q))
+    if (!runQuery(q))
         return false;
     if (!q.next()) {
         // A new estimate starts every driver at its first level.
@@ -139,7 +113,7 @@ void frm_cocomo1::loadProjectFigures(bool computed)
     q.prepare(QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project "
                              "where fqv_zv_project_id = ?"));
     q.addBindValue(m_projectId);
-    if (!run(q) || !q.next())
+    if (!runQuery(q) || !q.next())
         return;
     ui->TxtPdFp->setText(q.value(0).isNull() ? QStringLiteral("0.66")
                                              : numberText(q.value(0).toDouble()));
@@ -189,7 +163,7 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     QSqlQuery find(db);
     find.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"));
     find.addBindValue(m_projectName);
-    if (!run(find))
+    if (!runQuery(find))
         return QString();
     if (!find.next()) {
         Messages::info(QStringLiteral("Non-Existent Project"));
@@ -207,10 +181,8 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     columns.append(QStringLiteral("fqv_zv_effort"));
     values.append(leadingNumber(ui->txt_co_eff->text()));
 
-    if (!inTransaction && !db.transaction()) {
-        Messages::failure(db.lastError().text());
+    if (!inTransaction && !beginTransaction(db))
         return QString();
-    }
     auto fail = [&] {
         if (!inTransaction)
             db.rollback();
@@ -222,7 +194,7 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     for (const QVariant &v : values)
         update.addBindValue(v);
     update.addBindValue(projectId);
-    if (!run(update))
+    if (!runQuery(update))
         return fail();
     if (update.numRowsAffected() == 0) {
         QSqlQuery insert(db);
@@ -232,14 +204,11 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
         insert.addBindValue(projectId);
         for (const QVariant &v : values)
             insert.addBindValue(v);
-        if (!run(insert))
+        if (!runQuery(insert))
             return fail();
     }
-    if (!inTransaction && !db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
+    if (!inTransaction && !commitTransaction(db))
         return QString();
-    }
     return projectId;
 }
 
@@ -248,10 +217,8 @@ void frm_cocomo1::saveAll()
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
+    if (!beginTransaction(db))
         return;
-    }
     const QString foundId = saveEstimate(true);
     if (foundId.isEmpty()) {
         db.rollback();
@@ -272,15 +239,12 @@ void frm_cocomo1::saveAll()
         q.addBindValue(perDays);
     }
     q.addBindValue(projectId);
-    if (!run(q)) {
+    if (!runQuery(q)) {
         db.rollback();
         return;
     }
-    if (!db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
+    if (!commitTransaction(db))
         return;
-    }
     ui->TxtPdFp->setText(numberText(perDays));
     ui->cmd_rep->setEnabled(true);
 }
@@ -290,17 +254,11 @@ void frm_cocomo1::saveEstimateOnly()
     saveEstimate(false);
 }
 
-void frm_cocomo1::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
-}
-
 bool frm_cocomo1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched == ui->txt_loc && userFocusChange(event))
+    if (event->type() == QEvent::FocusIn && watched == ui->txt_loc && isUserFocusChange(event))
         QTimer::singleShot(0, ui->txt_loc, &QLineEdit::selectAll);
-    else if (event->type() == QEvent::FocusOut && watched == ui->TxtPdFp && userFocusChange(event)
+    else if (event->type() == QEvent::FocusOut && watched == ui->TxtPdFp && isUserFocusChange(event)
              && isVisible()) // not while the window closes
         perDaysLeft();
     return ChildWindow::eventFilter(watched, event);

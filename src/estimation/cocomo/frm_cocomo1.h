@@ -45,7 +45,6 @@ private:
     QString saveEstimate(bool inTransaction);
     void saveAll();
     void saveEstimateOnly();
-    void printReport();
     QComboBox *driverBox(const QString &control) const;
 
     std::unique_ptr<Ui::frm_cocomo1> ui;

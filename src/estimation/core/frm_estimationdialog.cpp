@@ -3,6 +3,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/windows.h"
+#include "app/shared/talviomod.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 
@@ -30,6 +31,7 @@ void Frm_estimationdialog::load()
 {
     if (!m_connection->isOpen())
         m_connection->Conopen();
+    flat_buttons(this);
     m_connection->projectnames_list(ui->List1, QStringLiteral("N"));
 }
 

@@ -3,15 +3,14 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 #include "estimation/loc/loc_counting.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -20,33 +19,9 @@ namespace orvane {
 namespace {
 const int kNameLimit = 50;
 
-bool run(QSqlQuery &q)
-{
-    if (q.exec())
-        return true;
-    Messages::failure(q.lastError().text());
-    return false;
-}
-
-// A box reads as a number only when its whole text is one; an empty box does not.
-bool readsAsNumber(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 QString storedNumber(const QVariant &value)
 {
     return value.isNull() ? QString() : numberText(value.toDouble());
-}
-
-// Focus changes caused by a popup or by another window becoming active are
-// not the user moving between boxes.
-bool userFocusChange(QEvent *event)
-{
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 void selectAllLater(QLineEdit *edit)
@@ -74,7 +49,7 @@ Loc::Loc(QWidget *parent)
     connect(ui->CmdSave, &QPushButton::clicked, this, &Loc::storeComponent);
     connect(ui->CMDCancel, &QPushButton::clicked, this, &Loc::deleteComponent);
     connect(ui->Command1, &QPushButton::clicked, this, &Loc::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Loc::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Loc_list, &QTreeWidget::itemClicked, this, &Loc::rowClicked);
     connect(ui->Loc_list, &QTreeWidget::itemDoubleClicked, this, &Loc::rowDoubleClicked);
     connect(ui->Loc_list->header(), &QHeaderView::sectionClicked, this, &Loc::columnClicked);
@@ -88,10 +63,9 @@ Loc::~Loc() = default;
 
 void Loc::attachKeyFilters()
 {
-    // Call point of the shared key filters (app/shared/keyfilters.h):
-    // installNumericKeys on txt_locpd, MinLines and MaxLines; installDecimalKeys
-    // on LkLines. Until they are attached the boxes take any text, and every
-    // reading goes through leadingNumber or readsAsNumber.
+    for (QLineEdit *box : {ui->txt_locpd, ui->MinLines, ui->MaxLines})
+        installNumericKeys(box);
+    installDecimalKeys(ui->LkLines);
 }
 
 void Loc::load()
@@ -120,7 +94,7 @@ void Loc::fillModuleNames()
     q.prepare(QStringLiteral("select distinct fqv_zv_mod_name from tqvzv_loc where projid = ? "
                              "order by fqv_zv_mod_name"));
     q.addBindValue(m_projectId);
-    if (!run(q))
+    if (!runQuery(q))
         return;
     while (q.next())
         ui->Modname->addItem(q.value(0).toString());
@@ -134,7 +108,7 @@ void Loc::loadProjectFigures()
     q.prepare(QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_equi_fp "
                              "from project where fqv_zv_project_id = ?"));
     q.addBindValue(m_projectId);
-    if (!run(q))
+    if (!runQuery(q))
         return;
     const bool found = q.next();
     if (found && !q.value(0).isNull()) {
@@ -162,7 +136,7 @@ void Loc::Loc_List_Show()
                              "order by fqv_zv_mod_name, fqv_zv_cmp_type"));
     q.addBindValue(m_projectId);
     QList<long long> sizes;
-    if (run(q)) {
+    if (runQuery(q)) {
         int ref = 0;
         while (q.next()) {
             const long long expected = expectedLoc(q.value(3).toDouble(), q.value(4).toDouble(),
@@ -204,7 +178,7 @@ QString Loc::projectIdByName()
     QSqlQuery q(m_connection->cn());
     q.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"));
     q.addBindValue(m_projectName);
-    if (!run(q))
+    if (!runQuery(q))
         return QString();
     if (!q.next()) {
         Messages::info(QStringLiteral("Non-Existent Project"));
@@ -253,7 +227,7 @@ void Loc::storeComponent()
                               QVariant(likely), QVariant(maximum), QVariant(expected),
                               QVariant(projectId), QVariant(module), QVariant(component)})
         update.addBindValue(v);
-    if (!run(update))
+    if (!runQuery(update))
         return;
     if (update.numRowsAffected() == 0) {
         QSqlQuery insert(m_connection->cn());
@@ -265,7 +239,7 @@ void Loc::storeComponent()
                                   QVariant(ui->CmpType->currentText()), QVariant(minimum),
                                   QVariant(likely), QVariant(maximum), QVariant(expected)})
             insert.addBindValue(v);
-        if (!run(insert))
+        if (!runQuery(insert))
             return;
     }
     Loc_List_Show();
@@ -299,7 +273,7 @@ void Loc::deleteComponent()
     q.addBindValue(m_projectId);
     q.addBindValue(module);
     q.addBindValue(component);
-    if (!run(q))
+    if (!runQuery(q))
         return;
     Loc_List_Show();
     Loc_Effort_Calc();
@@ -324,7 +298,7 @@ void Loc::saveProject()
     q.addBindValue(equiFp);
     q.addBindValue(QStringLiteral("Person Days"));
     q.addBindValue(m_projectId);
-    if (!run(q))
+    if (!runQuery(q))
         return;
     if (q.numRowsAffected() == 0) {
         Messages::info(QStringLiteral("Non-Existent Project"));
@@ -333,12 +307,6 @@ void Loc::saveProject()
     ui->TxtPdFp->setText(numberText(perDays));
     ui->TxtEqFps->setText(numberText(equiFp));
     ui->cmd_rep->setEnabled(true);
-}
-
-void Loc::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void Loc::rowClicked(QTreeWidgetItem *item)
@@ -376,7 +344,7 @@ void Loc::fillComponentNames()
                              "and fqv_zv_mod_name = ? order by fqv_zv_cmp_name"));
     q.addBindValue(m_projectId);
     q.addBindValue(ui->Modname->currentText());
-    if (!run(q))
+    if (!runQuery(q))
         return;
     QStringList names;
     while (q.next())
@@ -403,7 +371,7 @@ void Loc::nameEdited(QComboBox *box, const QString &text)
 
 bool Loc::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && userFocusChange(event)) {
+    if (event->type() == QEvent::FocusIn && isUserFocusChange(event)) {
         if (watched == ui->CmpName)
             fillComponentNames();
         else if (watched == ui->Modname)
@@ -411,7 +379,7 @@ bool Loc::eventFilter(QObject *watched, QEvent *event)
         else if (auto *edit = qobject_cast<QLineEdit *>(watched))
             selectAllLater(edit);
     } else if (event->type() == QEvent::FocusOut && watched == ui->txt_locpd
-               && userFocusChange(event) && isVisible()) {
+               && isUserFocusChange(event) && isVisible()) {
         locPerDayLeft();
     }
     return ChildWindow::eventFilter(watched, event);

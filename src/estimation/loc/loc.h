@@ -47,7 +47,6 @@ private:
     void storeComponent();
     void deleteComponent();
     void saveProject();
-    void printReport();
     void rowClicked(QTreeWidgetItem *item);
     void rowDoubleClicked();
     void columnClicked(int column);

@@ -6,10 +6,9 @@
 #include "app/core/windows.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
@@ -42,40 +41,6 @@ QString etrColumnList()
     return names.join(QStringLiteral(", "));
 }
 
-double numberIn(const QLineEdit *box) { return leadingNumber(box->text()); }
-
-bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
-{
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (q.exec())
-        return true;
-    Messages::failure(q.lastError().text());
-    return false;
-}
-
-bool runAll(QSqlDatabase db, const QList<std::pair<QString, QVariantList>> &statements)
-{
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
-        return false;
-    }
-    for (const auto &[sql, values] : statements) {
-        QSqlQuery q(db);
-        if (!run(q, sql, values)) {
-            db.rollback();
-            return false;
-        }
-    }
-    if (!db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 struct ProjectSums {
     int etrs = 0;
     int inputDets = 0;
@@ -87,9 +52,9 @@ struct ProjectSums {
 bool projectSums(QSqlDatabase db, const QString &projectId, ProjectSums &sums)
 {
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("select fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ?")
-                    .arg(etrColumnList()),
-             {projectId}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ?")
+                         .arg(etrColumnList()),
+                  {projectId}))
         return false;
     while (q.next()) {
         sums.inputDets += int(toWholeNumber(leadingNumber(q.value(0).toString())));
@@ -165,9 +130,9 @@ void mkiifpa::load()
     Zv_VAF_Display();
 
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_prod_type from project "
-                               "where fqv_zv_project_id = ?"),
-             {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_prod_type from project "
+                                    "where fqv_zv_project_id = ?"),
+                  {m_projectId}))
         return;
     if (!q.next()) {
         Messages::info(QStringLiteral("Wrong Project Name selected"));
@@ -211,8 +176,7 @@ bool mkiifpa::eventFilter(QObject *watched, QEvent *e)
         if (box == ui->TxtPdFp && numberIn(box) == 0)
             box->setText(QStringLiteral("0.66"));
     } else if (e->type() == QEvent::FocusOut && !m_checking) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (isUserFocusChange(e)) {
             if (box == ui->txt_productivity)
                 productivityLeft();
             else if (box == ui->TxtPdFp)
@@ -283,9 +247,9 @@ void mkiifpa::Etr_Load()
     if (!ensureMain())
         return;
     QSqlQuery q(m_conn->cn());
-    if (run(q, QStringLiteral("select %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?")
-                   .arg(etrColumnList()),
-            {m_projectId, ui->Txt_comp_Desc->text()}))
+    if (runQuery(q, QStringLiteral("select %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?")
+                        .arg(etrColumnList()),
+                 {m_projectId, ui->Txt_comp_Desc->text()}))
         while (q.next())
             for (int k = 0; k < mark2::kEtrSlots; ++k)
                 if (!q.value(k).toString().isEmpty())
@@ -346,8 +310,8 @@ void mkiifpa::saveTransaction()
         return;
     const QString name = ui->Txt_comp_Desc->text();
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select count(*) from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
-             {m_projectId, name}))
+    if (!runQuery(q, QStringLiteral("select count(*) from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
+                  {m_projectId, name}))
         return;
     const bool exists = q.next() && q.value(0).toInt() > 0;
     q.finish();
@@ -369,7 +333,7 @@ void mkiifpa::saveTransaction()
                   .arg(etrColumnList());
         values << m_projectId << name;
     }
-    if (!runAll(m_conn->cn(), {{sql, values}}))
+    if (!runInTransaction(m_conn->cn(), {{sql, values}}))
         return;
 
     Mk2_Totals();
@@ -391,10 +355,10 @@ void mkiifpa::fillTransactionList()
 {
     ui->Lvw_EI->clear();
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_trans_desc, fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 "
-                               "where fqv_zv_proj_id = ? order by rowid")
-                    .arg(etrColumnList()),
-             {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_trans_desc, fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 "
+                                    "where fqv_zv_proj_id = ? order by rowid")
+                         .arg(etrColumnList()),
+                  {m_projectId}))
         return;
     int number = 0;
     while (q.next()) {
@@ -428,8 +392,8 @@ void mkiifpa::deleteTransaction()
             == MsgAnswer::Ok
         && ensureMain()) {
         QSqlQuery q(m_conn->cn());
-        run(q, QStringLiteral("delete from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
-            {m_projectId, name});
+        runQuery(q, QStringLiteral("delete from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
+                 {m_projectId, name});
     }
     clearEntry();
     Mk2_Totals();
@@ -446,8 +410,8 @@ void mkiifpa::Zv_VAF_Display()
     if (!ensureMain())
         return;
     QSqlQuery q(m_conn->cn());
-    if (run(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
-            {m_projectId}))
+    if (runQuery(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
+                 {m_projectId}))
         while (q.next())
             for (int i = 0; i < m_ratings.size(); ++i)
                 m_ratings[i]->setText(q.value(i).isNull() ? QString() : numberText(q.value(i).toDouble()));
@@ -469,7 +433,7 @@ void mkiifpa::ZV_VAF_Save()
     if (!ensureMain())
         return;
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select count(*) from tqvzv_tcaf where fqv_zv_projectid = ?"), {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select count(*) from tqvzv_tcaf where fqv_zv_projectid = ?"), {m_projectId}))
         return;
     const bool exists = q.next() && q.value(0).toInt() > 0;
     q.finish();
@@ -491,7 +455,7 @@ void mkiifpa::ZV_VAF_Save()
                   .arg(ratingColumnList(), QStringLiteral("?, ").repeated(m_ratings.size()));
     }
     values.append(m_projectId);
-    if (!runAll(m_conn->cn(), {{sql, values}}))
+    if (!runInTransaction(m_conn->cn(), {{sql, values}}))
         return;
     setTcaf(mark2::technicalComplexityFactor(sum));
 }
@@ -543,11 +507,11 @@ void mkiifpa::saveProject()
     const double productivity = numberIn(ui->txt_productivity);
     if (productivity != 0)
         ui->txt_effort->setText(numberText(mark2::savedEffort(numberIn(ui->txt_fpi), productivity)));
-    if (!runAll(m_conn->cn(),
-                {{QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_estime = ?, fqv_zv_equi_fp = ?, "
-                                 "fqv_zv_perdays_fp = ?, fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
-                  {productivity != 0 ? productivity : 0.66, numberIn(ui->txt_effort), numberIn(ui->TxtEqFps),
-                   perDaysPerFp(numberIn(ui->TxtPdFp)), prodTypeText(unitText()), m_projectId}}}))
+    if (!runInTransaction(m_conn->cn(),
+                          {{QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_estime = ?, fqv_zv_equi_fp = ?, "
+                                           "fqv_zv_perdays_fp = ?, fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
+                            {productivity != 0 ? productivity : 0.66, numberIn(ui->txt_effort), numberIn(ui->TxtEqFps),
+                             perDaysPerFp(numberIn(ui->TxtPdFp)), prodTypeText(unitText()), m_projectId}}}))
         return;
     ui->cmd_rep->setEnabled(true);
 }
@@ -560,11 +524,11 @@ bool mkiifpa::Fpa2_Report_Fill()
     if (!projectSums(m_conn->cn(), m_projectId, sums))
         return false;
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_productivity from project where fqv_zv_project_id = ?"), {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_productivity from project where fqv_zv_project_id = ?"), {m_projectId}))
         return false;
     const QVariant storedProductivity = q.next() ? q.value(0) : QVariant();
-    if (!run(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
-             {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
+                  {m_projectId}))
         return false;
     bool hasRatings = false;
     double ratingSum = 0;
@@ -577,12 +541,12 @@ bool mkiifpa::Fpa2_Report_Fill()
 
     const mark2::ReportFigures figures = mark2::reportFigures(sums.etrs, sums.inputDets, sums.outputDets,
                                                               storedProductivity.toDouble(), hasRatings, ratingSum);
-    return runAll(m_report->acn(),
-                  {{QStringLiteral("delete from report_fpa2"), {}},
-                   {QStringLiteral("insert into report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
-                                   "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {m_projectId, sums.etrs, sums.inputDets, sums.outputDets, storedProductivity,
-                     singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(), figures.pd}}});
+    return runInTransaction(m_report->acn(),
+                            {{QStringLiteral("delete from report_fpa2"), {}},
+                             {QStringLiteral("insert into report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
+                                             "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {m_projectId, sums.etrs, sums.inputDets, sums.outputDets, storedProductivity,
+                               singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(), figures.pd}}});
 }
 
 void mkiifpa::printReport()
@@ -591,7 +555,7 @@ void mkiifpa::printReport()
         return;
     m_conn->close();
     m_report->close();
-    Windows::show(QStringLiteral("frm_est_reps"));
+    Windows::show(kEstimationReportViewer);
     ui->cmd_rep->setEnabled(false);
 }
 

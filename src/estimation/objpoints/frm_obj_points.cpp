@@ -3,16 +3,15 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 #include "estimation/objpoints/objpoints_counting.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
@@ -24,43 +23,6 @@ const QString kScreens = QStringLiteral("Screens");
 const QString kReports = QStringLiteral("Reports");
 const QString k3GL = QStringLiteral("3GL Components");
 const QString kInfoCaps = QStringLiteral("INFORMATION");
-
-double numberIn(const QLineEdit *box) { return leadingNumber(box->text()); }
-
-// Prepares and runs a statement; a failure reaches the user with the
-// database's text.
-bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
-{
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (q.exec())
-        return true;
-    Messages::failure(q.lastError().text());
-    return false;
-}
-
-// Runs the statements as one transaction.
-bool runAll(QSqlDatabase db, const QList<std::pair<QString, QVariantList>> &statements)
-{
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
-        return false;
-    }
-    for (const auto &[sql, values] : statements) {
-        QSqlQuery q(db);
-        if (!run(q, sql, values)) {
-            db.rollback();
-            return false;
-        }
-    }
-    if (!db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
@@ -82,7 +44,7 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
     connect(ui->cmd_clear, &QPushButton::clicked, this, &Frm_Obj_Points::clearEntry);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Obj_Points::deleteObject);
     connect(ui->Save_Project, &QPushButton::clicked, this, &Frm_Obj_Points::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Obj_Points::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Cmd_OCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Txt_Obj_Name, &QLineEdit::returnPressed, ui->Cmd_OSave, &QPushButton::click);
 
@@ -96,11 +58,6 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
 }
 
 Frm_Obj_Points::~Frm_Obj_Points() = default;
-
-void Frm_Obj_Points::installDecimalKeys(QLineEdit *)
-{
-    // The shared decimal_keys filter is installed here once it is available.
-}
 
 bool Frm_Obj_Points::ensureConnection()
 {
@@ -129,22 +86,22 @@ void Frm_Obj_Points::load()
     projectSelected();
 
     QSqlQuery q(m_conn->cn());
-    if (run(q, QStringLiteral("select distinct fqv_zv_obj_module, fqv_zv_reuse from tqvzv_obj "
-                              "where fqv_zv_Prj_id = ?"),
-            {m_projectId}))
+    if (runQuery(q, QStringLiteral("select distinct fqv_zv_obj_module, fqv_zv_reuse from tqvzv_obj "
+                                   "where fqv_zv_Prj_id = ?"),
+                 {m_projectId}))
         while (q.next())
             if (!q.value(1).isNull())
                 ui->Txt_Perc_SwReuse->setText(numberText(q.value(1).toDouble()));
 
-    if (run(q, QStringLiteral("select Product from Report_ObjectPoints where projectid = ?"), {m_projectId})
+    if (runQuery(q, QStringLiteral("select Product from Report_ObjectPoints where projectid = ?"), {m_projectId})
         && q.next() && !q.value(0).isNull())
         ui->txt_productivity->setText(numberText(q.value(0).toDouble()));
 
     fillModules();
 
-    if (run(q, QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_prod_type from project "
-                              "where fqv_zv_project_id = ?"),
-            {m_projectId})
+    if (runQuery(q, QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_prod_type from project "
+                                   "where fqv_zv_project_id = ?"),
+                 {m_projectId})
         && q.next()) {
         ui->TxtPdFp->setText(q.value(0).isNull() || q.value(0).toString().isEmpty()
                                  ? QStringLiteral("0.66")
@@ -181,9 +138,7 @@ bool Frm_Obj_Points::eventFilter(QObject *watched, QEvent *e)
             box && box != ui->TxtPdFp && box != ui->cmb_module->lineEdit())
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
     } else if (e->type() == QEvent::FocusOut && !m_checking) {
-        // Leaving a box for another window or a popup is not leaving it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (isUserFocusChange(e)) {
             if (watched == ui->Txt_Perc_SwReuse)
                 reuseLeft();
             else if (watched == ui->txt_productivity)
@@ -229,8 +184,8 @@ void Frm_Obj_Points::projectSelected()
     if (!ensureConnection())
         return;
     QSqlQuery q(m_conn->cn());
-    if (run(q, QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
-            {ui->Cbo_prj_Name->currentText()})
+    if (runQuery(q, QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
+                 {ui->Cbo_prj_Name->currentText()})
         && q.next())
         m_projectId = q.value(0).toString();
     Obj_Summary();
@@ -273,9 +228,9 @@ void Frm_Obj_Points::fillList(int tab)
     QTreeWidget *list = lists[tab - 1];
     list->clear();
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_obj_module, fqv_zv_obj_Name, fqv_zv_complexity from tqvzv_obj "
-                               "where fqv_zv_Prj_id = ? and fqv_zv_obj_type = ? order by rowid"),
-             {m_projectId, types[tab - 1]}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_obj_module, fqv_zv_obj_Name, fqv_zv_complexity from tqvzv_obj "
+                                    "where fqv_zv_Prj_id = ? and fqv_zv_obj_type = ? order by rowid"),
+                  {m_projectId, types[tab - 1]}))
         return;
     int number = 0;
     while (q.next())
@@ -287,9 +242,9 @@ void Frm_Obj_Points::fillModules()
 {
     ui->cmb_module->clear();
     QSqlQuery q(m_conn->cn());
-    if (run(q, QStringLiteral("select distinct fqv_zv_obj_module from tqvzv_obj where fqv_zv_Prj_id = ? "
-                              "and fqv_zv_obj_module <> '' order by 1"),
-            {m_projectId}))
+    if (runQuery(q, QStringLiteral("select distinct fqv_zv_obj_module from tqvzv_obj where fqv_zv_Prj_id = ? "
+                                   "and fqv_zv_obj_module <> '' order by 1"),
+                 {m_projectId}))
         while (q.next())
             ui->cmb_module->addItem(q.value(0).toString());
     if (ui->cmb_module->count() > 0)
@@ -340,9 +295,9 @@ void Frm_Obj_Points::saveObject()
         return;
 
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_obj_Name from tqvzv_obj where fqv_zv_Prj_id = ? "
-                               "and fqv_zv_obj_type = ? and fqv_zv_obj_module = ?"),
-             {m_projectId, type, module}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_obj_Name from tqvzv_obj where fqv_zv_Prj_id = ? "
+                                    "and fqv_zv_obj_type = ? and fqv_zv_obj_module = ?"),
+                  {m_projectId, type, module}))
         return;
     const QString wanted = name.trimmed().toUpper();
     while (q.next()) {
@@ -356,12 +311,12 @@ void Frm_Obj_Points::saveObject()
     q.finish();
 
     const double reuse = numberIn(ui->Txt_Perc_SwReuse);
-    if (!runAll(m_conn->cn(),
-                {{QStringLiteral("insert into tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
-                                 "fqv_zv_obj_type, fqv_zv_complexity) values (?, ?, ?, ?, ?)"),
-                  {m_projectId, module.toUpper(), name, type, complexity}},
-                 {QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
-                  {reuse, m_projectId}}}))
+    if (!runInTransaction(m_conn->cn(),
+                          {{QStringLiteral("insert into tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
+                                           "fqv_zv_obj_type, fqv_zv_complexity) values (?, ?, ?, ?, ?)"),
+                            {m_projectId, module.toUpper(), name, type, complexity}},
+                           {QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
+                            {reuse, m_projectId}}}))
         return;
 
     fillModules();
@@ -403,9 +358,9 @@ void Frm_Obj_Points::deleteObject()
                       kAppTitle, MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgAnswer::Yes && ensureConnection()) {
         QSqlQuery q(m_conn->cn());
-        if (run(q, QStringLiteral("delete from tqvzv_obj where fqv_zv_Prj_id = ? and fqv_zv_obj_type = ? "
-                                  "and fqv_zv_obj_module = ? and fqv_zv_obj_Name = ?"),
-                {m_projectId, type, module, name}))
+        if (runQuery(q, QStringLiteral("delete from tqvzv_obj where fqv_zv_Prj_id = ? and fqv_zv_obj_type = ? "
+                                       "and fqv_zv_obj_module = ? and fqv_zv_obj_Name = ?"),
+                     {m_projectId, type, module, name}))
             Obj_Summary();
     }
     ui->Txt_Obj_Name->clear();
@@ -435,18 +390,18 @@ void Frm_Obj_Points::Obj_Summary()
         return;
     QSqlDatabase db = m_conn->cn();
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("select count(*) from Report_ObjectPoints where projectid = ?"), {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select count(*) from Report_ObjectPoints where projectid = ?"), {m_projectId}))
         return;
     const bool hasRow = q.next() && q.value(0).toInt() > 0;
-    if (!hasRow && !run(q, QStringLiteral("insert into Report_ObjectPoints (projectid) values (?)"), {m_projectId}))
+    if (!hasRow && !runQuery(q, QStringLiteral("insert into Report_ObjectPoints (projectid) values (?)"), {m_projectId}))
         return;
 
     QLineEdit *cells[] = {ui->Txt_Low, ui->Txt_Med, ui->Txt_High, ui->Txt_Low1, ui->Txt_Med1, ui->Txt_High1,
                           ui->Txt_High2};
     int counts[7] = {};
-    if (!run(q, QStringLiteral("select fqv_zv_obj_type, fqv_zv_complexity, count(*) from tqvzv_obj "
-                               "where fqv_zv_Prj_id = ? group by 1, 2"),
-             {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_obj_type, fqv_zv_complexity, count(*) from tqvzv_obj "
+                                    "where fqv_zv_Prj_id = ? group by 1, 2"),
+                  {m_projectId}))
         return;
     while (q.next()) {
         const QString type = q.value(0).toString();
@@ -472,17 +427,17 @@ void Frm_Obj_Points::Obj_Summary()
     for (int i = 0; i < 7; ++i)
         cells[i]->setText(QString::number(counts[i]));
 
-    if (!run(q, QStringLiteral("select fqv_zv_reuse from tqvzv_obj where fqv_zv_Prj_id = ? "
-                               "and fqv_zv_reuse is not null order by rowid"),
-             {m_projectId}))
+    if (!runQuery(q, QStringLiteral("select fqv_zv_reuse from tqvzv_obj where fqv_zv_Prj_id = ? "
+                                    "and fqv_zv_reuse is not null order by rowid"),
+                  {m_projectId}))
         return;
     QVariant reuse;
     while (q.next())
         reuse = q.value(0);
     if (reuse.isValid()) {
         ui->Txt_Perc_SwReuse->setText(numberText(reuse.toDouble()));
-        if (!run(q, QStringLiteral("update Report_ObjectPoints set reuse = ? where projectid = ?"),
-                 {reuse.toDouble(), m_projectId}))
+        if (!runQuery(q, QStringLiteral("update Report_ObjectPoints set reuse = ? where projectid = ?"),
+                      {reuse.toDouble(), m_projectId}))
             return;
     }
 
@@ -493,8 +448,8 @@ void Frm_Obj_Points::Obj_Summary()
         ui->Txt_Est_Eff_Pm->setText(numberText(roundHalfEven(
             objpoints::objectEffort(numberIn(ui->Txt_NOP_Developed), productivity), 2)));
 
-    if (run(q, QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project where fqv_zv_project_id = ?"),
-            {m_projectId})
+    if (runQuery(q, QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project where fqv_zv_project_id = ?"),
+                 {m_projectId})
         && q.next()) {
         ui->TxtPdFp->setText(q.value(0).isNull() ? QStringLiteral("0.66") : numberText(q.value(0).toDouble()));
         if (!q.value(1).isNull())
@@ -509,7 +464,7 @@ void Frm_Obj_Points::fqvzv_Summ_Total()
     if (!ensureConnection())
         return;
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("select reuse, Product from Report_ObjectPoints where projectid = ?"), {m_projectId})
+    if (!runQuery(q, QStringLiteral("select reuse, Product from Report_ObjectPoints where projectid = ?"), {m_projectId})
         || !q.next())
         return;
     const double reuse = q.value(0).toDouble();
@@ -540,14 +495,14 @@ void Frm_Obj_Points::fqvzv_Summ_Total()
     const double effort = objpoints::objectEffort(nop, productivity);
     ui->Txt_Est_Eff_Pm->setText(numberText(effort));
 
-    run(q,
-        QStringLiteral("update Report_ObjectPoints set ScreenLow = ?, ScreenMedium = ?, ScreenHigh = ?, "
-                       "ReportLow = ?, ReportMedium = ?, ReportHigh = ?, CompHigh = ?, ScreenObjectPoints = ?, "
-                       "ReportObjectPoints = ?, CompObjectPoints = ?, TotalObjectPoints = ?, "
-                       "NewObjectPoints = ?, Product = ?, EffortPerMonth = ? where projectid = ?"),
-        {c.screenLow, c.screenMedium, c.screenHigh, c.reportLow, c.reportMedium, c.reportHigh, c.compHigh,
-         points.screens, points.reports, points.components, points.total, nop, productivity, effort,
-         m_projectId});
+    runQuery(q,
+             QStringLiteral("update Report_ObjectPoints set ScreenLow = ?, ScreenMedium = ?, ScreenHigh = ?, "
+                            "ReportLow = ?, ReportMedium = ?, ReportHigh = ?, CompHigh = ?, ScreenObjectPoints = ?, "
+                            "ReportObjectPoints = ?, CompObjectPoints = ?, TotalObjectPoints = ?, "
+                            "NewObjectPoints = ?, Product = ?, EffortPerMonth = ? where projectid = ?"),
+             {c.screenLow, c.screenMedium, c.screenHigh, c.reportLow, c.reportMedium, c.reportHigh, c.compHigh,
+              points.screens, points.reports, points.components, points.total, nop, productivity, effort,
+              m_projectId});
 }
 
 void Frm_Obj_Points::reuseLeft()
@@ -579,8 +534,8 @@ bool Frm_Obj_Points::stampReuse(double reuse)
     if (!ensureConnection())
         return false;
     QSqlQuery q(m_conn->cn());
-    return run(q, QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
-               {reuse, m_projectId});
+    return runQuery(q, QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
+                    {reuse, m_projectId});
 }
 
 void Frm_Obj_Points::productivityLeft()
@@ -602,8 +557,8 @@ void Frm_Obj_Points::productivityLeft()
     if (!ensureConnection())
         return;
     QSqlQuery q(m_conn->cn());
-    if (!run(q, QStringLiteral("update Report_ObjectPoints set Product = ? where projectid = ?"),
-             {productivity, m_projectId}))
+    if (!runQuery(q, QStringLiteral("update Report_ObjectPoints set Product = ? where projectid = ?"),
+                  {productivity, m_projectId}))
         return;
     if (productivity > 0)
         ui->Txt_Est_Eff_Pm->setText(numberText(
@@ -650,23 +605,17 @@ void Frm_Obj_Points::saveProject()
     if (!ensureConnection())
         return;
     const double equivalent = numberIn(ui->TxtEqFps);
-    if (!runAll(m_conn->cn(),
-                {{QStringLiteral("update Report_ObjectPoints set reuse = ?, Product = ?, EffortPerMonth = ?, "
-                                 "NewObjectPoints = ? where projectid = ?"),
-                  {numberIn(ui->Txt_Perc_SwReuse), numberIn(ui->txt_productivity), numberIn(ui->Txt_Est_Eff_Pm),
-                   numberIn(ui->Txt_NOP_Developed), m_projectId}},
-                 {QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
-                                 "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
-                  {perDaysPerFp(numberIn(ui->TxtPdFp)), equivalent == 0 ? 1.0 : equivalent,
-                   prodTypeText(unitText()), m_projectId}}}))
+    if (!runInTransaction(m_conn->cn(),
+                          {{QStringLiteral("update Report_ObjectPoints set reuse = ?, Product = ?, EffortPerMonth = ?, "
+                                           "NewObjectPoints = ? where projectid = ?"),
+                            {numberIn(ui->Txt_Perc_SwReuse), numberIn(ui->txt_productivity), numberIn(ui->Txt_Est_Eff_Pm),
+                             numberIn(ui->Txt_NOP_Developed), m_projectId}},
+                           {QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
+                                           "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
+                            {perDaysPerFp(numberIn(ui->TxtPdFp)), equivalent == 0 ? 1.0 : equivalent,
+                             prodTypeText(unitText()), m_projectId}}}))
         return;
     ui->cmd_rep->setEnabled(true);
-}
-
-void Frm_Obj_Points::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void registerObjectPoints()

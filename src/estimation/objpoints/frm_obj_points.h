@@ -5,7 +5,6 @@
 #include <QString>
 #include <memory>
 
-class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -58,9 +57,6 @@ private:
     void unitChosen();
     void perDaysLeft();
     void saveProject();
-    void printReport();
-    // Shared decimal-key filter of the reuse box (digits, point, Backspace).
-    void installDecimalKeys(QLineEdit *box);
 
     bool ensureConnection();
     bool stampReuse(double reuse);

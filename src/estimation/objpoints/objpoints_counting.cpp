@@ -2,6 +2,7 @@
 
 #include "app/core/conventions.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 
 namespace orvane::objpoints {
 
@@ -32,19 +33,12 @@ double objEquivalentFp(double effort, const QString &unitText, double perDaysPer
     return equivalentFp(effort, !isDaysUnit(unitText), perDaysPerFp);
 }
 
-bool isNumberText(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 ReuseCheck checkReuse(const QString &text)
 {
     const QString t = text.trimmed().isEmpty() ? QStringLiteral("0") : text;
     if (leadingNumber(t) >= 100.0)
         return ReuseCheck::TooLarge;
-    if (!isNumberText(t))
+    if (!readsAsNumber(t))
         return ReuseCheck::NotANumber;
     return ReuseCheck::Accepted;
 }
@@ -53,7 +47,7 @@ ProductivityCheck checkProductivity(const QString &text)
 {
     if (leadingNumber(text) == 0.0)
         return ProductivityCheck::Zero;
-    if (!isNumberText(text))
+    if (!readsAsNumber(text))
         return ProductivityCheck::NotANumber;
     return ProductivityCheck::Accepted;
 }

@@ -46,9 +46,6 @@ ReuseCheck checkReuse(const QString &text);
 enum class ProductivityCheck { Accepted, Zero, NotANumber };
 ProductivityCheck checkProductivity(const QString &text);
 
-// The text is one plain number (blanks around it allowed).
-bool isNumberText(const QString &text);
-
 // Default productivity put into an empty box when a unit is chosen.
 QString defaultProductivity(const QString &unitText);
 

@@ -4,12 +4,12 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 #include "estimation/taskbased/taskestimate.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QShortcut>
@@ -23,13 +23,6 @@ using namespace taskbased;
 
 namespace {
 constexpr int kModuleLimit = 50;
-
-// Focus moving to or from a popup list or another program is no real change.
-bool isRealFocusChange(QEvent *event)
-{
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 // Keys that type a character; navigation keys still work in the lists.
 bool typesCharacter(QEvent *event)
@@ -63,15 +56,16 @@ Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
     ui->cmb_phase->installEventFilter(this);
     ui->cmb_task_name->installEventFilter(this);
     ui->cmb_module->lineEdit()->installEventFilter(this);
-    for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic})
+    for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic, ui->TxtPdFp}) {
         box->installEventFilter(this);
-    ui->TxtPdFp->installEventFilter(this);
+        installDecimalKeys(box);
+    }
 
     connect(ui->cmb_phase, &QComboBox::currentIndexChanged, this, &Frm_Task_Based_Estimation::fillTasks);
     connect(ui->cmd_task_save, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveTask);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::deleteTask);
     connect(ui->cmd_svprj, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Lvw_taskbased, &QTreeWidget::itemDoubleClicked, this,
             &Frm_Task_Based_Estimation::editListedTask);
@@ -115,9 +109,7 @@ void Frm_Task_Based_Estimation::load()
     q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_zv_perdays_fp, fqv_zv_equi_fp "
                              "from project where fqv_zv_project_id = ?"));
     q.addBindValue(Project_Id);
-    if (!q.exec())
-        failed(q.lastError().text());
-    else if (q.next()) {
+    if (runQuery(q) && q.next()) {
         incharge = q.value(0).toString();
         perDaysFp = q.value(1);
         equiFp = q.value(2);
@@ -169,9 +161,9 @@ bool Frm_Task_Based_Estimation::eventFilter(QObject *watched, QEvent *event)
     if ((watched == ui->cmb_phase || watched == ui->cmb_task_name) && type == QEvent::KeyPress
         && !canpress && typesCharacter(event))
         return true; // phase and task come from their lists only
-    if (watched == ui->cmb_task_name && type == QEvent::FocusIn && isRealFocusChange(event))
+    if (watched == ui->cmb_task_name && type == QEvent::FocusIn && isUserFocusChange(event))
         fillTasks();
-    if (watched == ui->cmb_task_name && type == QEvent::FocusOut && isRealFocusChange(event)) {
+    if (watched == ui->cmb_task_name && type == QEvent::FocusOut && isUserFocusChange(event)) {
         canpress = false;
         ui->cmd_task_save->setText(QStringLiteral("U&pdate"));
     }
@@ -187,7 +179,7 @@ bool Frm_Task_Based_Estimation::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::FocusIn
         && (watched == ui->txt_optimistic || watched == ui->txt_mostlikely || watched == ui->txt_pessimistic))
         QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
-    if (watched == ui->TxtPdFp && type == QEvent::FocusOut && isRealFocusChange(event))
+    if (watched == ui->TxtPdFp && type == QEvent::FocusOut && isUserFocusChange(event))
         perDaysLeft();
     return ChildWindow::eventFilter(watched, event);
 }
@@ -199,10 +191,8 @@ void Frm_Task_Based_Estimation::fillTasks()
     q.prepare(QStringLiteral("select fqv_zv_task from tqvzv_task_master where fqv_zv_phase = ? "
                              "and fqv_zv_task is not null order by fqv_zv_task"));
     q.addBindValue(ui->cmb_phase->currentText());
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     QStringList tasks;
     while (q.next())
         tasks.append(q.value(0).toString());
@@ -218,10 +208,8 @@ void Frm_Task_Based_Estimation::fillModules()
                              "where fqv_zv_project_id = ? and fqv_zv_task_module is not null "
                              "order by fqv_zv_task_module"));
     q.addBindValue(Project_Id);
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     ui->cmb_module->clear();
     while (q.next())
         ui->cmb_module->addItem(q.value(0).toString());
@@ -264,8 +252,8 @@ bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
     find.prepare(QStringLiteral("select rowid from Report_TaskEstimator where Project_Id = ? "
                                 "order by rowid limit 1"));
     find.addBindValue(Project_Id);
-    if (!find.exec())
-        return failed(find.lastError().text());
+    if (!runQuery(find))
+        return false;
     const bool exists = find.next();
     const QVariant rowid = exists ? find.value(0) : QVariant();
 
@@ -285,8 +273,8 @@ bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
         write.addBindValue(sum);
     if (exists)
         write.addBindValue(rowid);
-    if (!write.exec())
-        return failed(write.lastError().text());
+    if (!runQuery(write))
+        return false;
     return true;
 }
 
@@ -311,10 +299,8 @@ void Frm_Task_Based_Estimation::saveTask()
 
     // The task row, the report row and the project's totals change together.
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        failed(db.lastError().text());
+    if (!beginTransaction(db))
         return;
-    }
     auto write = [&]() -> bool {
         // A task is keyed by phase and task; the module moves with the save.
         QSqlQuery update(db);
@@ -327,8 +313,8 @@ void Frm_Task_Based_Estimation::saveTask()
                                   QVariant(pessimistic), QVariant(average), QVariant(Project_Id),
                                   QVariant(task), QVariant(phase)})
             update.addBindValue(v);
-        if (!update.exec())
-            return failed(update.lastError().text());
+        if (!runQuery(update))
+            return false;
         if (update.numRowsAffected() == 0) {
             QSqlQuery insert(db);
             insert.prepare(QStringLiteral(
@@ -339,8 +325,8 @@ void Frm_Task_Based_Estimation::saveTask()
                                       QVariant(task), QVariant(optimistic), QVariant(mostLikely),
                                       QVariant(pessimistic), QVariant(average)})
                 insert.addBindValue(v);
-            if (!insert.exec())
-                return failed(insert.lastError().text());
+            if (!runQuery(insert))
+                return false;
         }
         if (!fqvzv_Summ_Disp() || !loadSummary())
             return false;
@@ -351,8 +337,8 @@ void Frm_Task_Based_Estimation::saveTask()
         project.addBindValue(perDays());
         project.addBindValue(equivalentFp(totalEffort(), false, perDays()));
         project.addBindValue(Project_Id);
-        if (!project.exec())
-            return failed(project.lastError().text());
+        if (!runQuery(project))
+            return false;
         if (!db.commit())
             return failed(db.lastError().text());
         return true;
@@ -387,8 +373,7 @@ void Frm_Task_Based_Estimation::deleteTask()
         "and fqv_zv_task_name = ? order by rowid limit 1)"));
     for (const QString &v : {Project_Id, module, phase, task})
         q.addBindValue(v);
-    if (!q.exec())
-        failed(q.lastError().text());
+    runQuery(q);
     loadSummary();
     ui->cmd_delete->setEnabled(false);
     for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic})
@@ -407,8 +392,7 @@ void Frm_Task_Based_Estimation::perDaysLeft()
     q.addBindValue(equi);
     q.addBindValue(perDays());
     q.addBindValue(Project_Id);
-    if (!q.exec())
-        failed(q.lastError().text());
+    runQuery(q);
 }
 
 void Frm_Task_Based_Estimation::saveProject()
@@ -420,17 +404,9 @@ void Frm_Task_Based_Estimation::saveProject()
     q.addBindValue(perDays());
     q.addBindValue(leadingNumber(ui->txt_totpd->text()));
     q.addBindValue(Project_Id);
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     ui->cmd_rep->setEnabled(true);
-}
-
-void Frm_Task_Based_Estimation::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void Frm_Task_Based_Estimation::fillTaskList()
@@ -441,10 +417,8 @@ void Frm_Task_Based_Estimation::fillTaskList()
                              "fqv_zv_optimistic, fqv_zv_mostlikely, fqv_zv_pessimistic, fqv_zv_average "
                              "from tqvzv_task_values where fqv_zv_project_id = ? order by rowid"));
     q.addBindValue(Project_Id);
-    if (!q.exec()) {
-        failed(q.lastError().text());
+    if (!runQuery(q))
         return;
-    }
     int number = 0;
     while (q.next())
         new QTreeWidgetItem(ui->Lvw_taskbased,

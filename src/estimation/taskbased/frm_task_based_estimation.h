@@ -36,7 +36,6 @@ public:
     void saveTask();
     void deleteTask();
     void saveProject();
-    void printReport();
 
 protected:
     void load() override;

@@ -3,9 +3,9 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "app/core/windows.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/core/windowsupport.h"
 #include "estimation/ucp/ucp_counting.h"
 
 #include <QFocusEvent>
@@ -59,8 +59,6 @@ QString factorId(bool technical, int index)
 {
     return (technical ? QStringLiteral("T") : QStringLiteral("E")) + QString::number(index + 1);
 }
-
-double valueOf(const QLineEdit *box) { return leadingNumber(box->text()); }
 
 bool isControlText(const QString &text)
 {
@@ -129,7 +127,7 @@ Frm_Use_Case::Frm_Use_Case(QWidget *parent)
     connect(ui->Cmd_CancelEF, &QPushButton::clicked, this, &Frm_Use_Case::fqvzv_EF_Cf_Disp);
     connect(ui->cmb_productivity, &QComboBox::currentIndexChanged, this, &Frm_Use_Case::unitChanged);
     connect(ui->Command1, &QPushButton::clicked, this, &Frm_Use_Case::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, &Frm_Use_Case::printReport);
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
     connect(ui->Cmd_Ucancel, &QPushButton::clicked, this, &Frm_Use_Case::closeProject);
 }
 
@@ -273,7 +271,7 @@ void Frm_Use_Case::openSummary()
     ui->TxtPdFp->setText(perDays.isNull() ? QStringLiteral("0.66") : numberText(perDays.toDouble()));
     if (!equiFp.isNull())
         ui->TxtEqFps->setText(numberText(equiFp.toDouble()));
-    else if (valueOf(ui->TxtPdFp) != 0.0)
+    else if (numberIn(ui->TxtPdFp) != 0.0)
         showEquivalentFp();
     if (!prodType.isNull())
         ui->cmb_productivity->setCurrentIndex(ui->cmb_productivity->findText(
@@ -340,9 +338,7 @@ bool Frm_Use_Case::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: {
         // Moving to another program or a menu does not leave the box, nor
         // does closing the window.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (m_inLeaveCheck || m_unloading || reason == Qt::ActiveWindowFocusReason
-            || reason == Qt::PopupFocusReason)
+        if (m_inLeaveCheck || m_unloading || !isUserFocusChange(event))
             break;
         m_inLeaveCheck = true;
         if (isRating)
@@ -404,7 +400,7 @@ void Frm_Use_Case::saveUseCase()
             return;
         }
     }
-    if (valueOf(ui->Txt_simp) <= 0 && valueOf(ui->Txt_Aver) <= 0 && valueOf(ui->Txt_Complex) <= 0) {
+    if (numberIn(ui->Txt_simp) <= 0 && numberIn(ui->Txt_Aver) <= 0 && numberIn(ui->Txt_Complex) <= 0) {
         Messages::info(QStringLiteral("All actors can not be zero"));
         ui->Txt_simp->setFocus();
         return;
@@ -454,16 +450,16 @@ void Frm_Use_Case::saveUseCase()
         "fqv_zv_actors_complex = ? where rowid = ?"));
     set.addBindValue(module.toUpper());
     set.addBindValue(ui->Cbo_Complexity->currentText());
-    set.addBindValue(toWholeNumber(valueOf(ui->Txt_simp)));
-    set.addBindValue(toWholeNumber(valueOf(ui->Txt_Aver)));
-    set.addBindValue(toWholeNumber(valueOf(ui->Txt_Complex)));
+    set.addBindValue(toWholeNumber(numberIn(ui->Txt_simp)));
+    set.addBindValue(toWholeNumber(numberIn(ui->Txt_Aver)));
+    set.addBindValue(toWholeNumber(numberIn(ui->Txt_Complex)));
     set.addBindValue(rowid);
     if (!set.exec())
         return rollBack(set);
     QSqlQuery productivity(db);
     productivity.prepare(QStringLiteral("update tqvzv_usecase_list set fqv_zv_productivity = ? "
                                         "where fqv_zv_project_id = ?"));
-    productivity.addBindValue(valueOf(ui->Txt_UAW7));
+    productivity.addBindValue(numberIn(ui->Txt_UAW7));
     productivity.addBindValue(ucp_project_id);
     if (!productivity.exec())
         return rollBack(productivity);
@@ -617,11 +613,11 @@ void Frm_Use_Case::TF_Recalc()
     for (int i = 0; i < ucp::kTechnicalFactors; ++i) {
         QLineEdit *box = calculatedBox(true, i);
         box->setText(numberText(
-            ucp::calculatedFactor(valueOf(weightBox(true, i)), valueOf(ratingBox(true, i)))));
-        calculated.append(valueOf(box));
+            ucp::calculatedFactor(numberIn(weightBox(true, i)), numberIn(ratingBox(true, i)))));
+        calculated.append(numberIn(box));
     }
     ui->Txt_TCF->setText(numberText(ucp::technicalComplexityFactor(calculated)));
-    ucp_tcf = valueOf(ui->Txt_TCF);
+    ucp_tcf = numberIn(ui->Txt_TCF);
 }
 
 void Frm_Use_Case::EF_Recalc()
@@ -630,11 +626,11 @@ void Frm_Use_Case::EF_Recalc()
     for (int i = 0; i < ucp::kEnvironmentalFactors; ++i) {
         QLineEdit *box = calculatedBox(false, i);
         box->setText(numberText(
-            ucp::calculatedFactor(valueOf(weightBox(false, i)), valueOf(ratingBox(false, i)))));
-        calculated.append(valueOf(box));
+            ucp::calculatedFactor(numberIn(weightBox(false, i)), numberIn(ratingBox(false, i)))));
+        calculated.append(numberIn(box));
     }
     ui->Txt_EF->setText(numberText(ucp::environmentalFactor(calculated)));
-    ucp_ef = ucp::environmentalFactorKept(valueOf(ui->Txt_EF));
+    ucp_ef = ucp::environmentalFactorKept(numberIn(ui->Txt_EF));
 }
 
 void Frm_Use_Case::loadFactorTitles(bool technical)
@@ -682,7 +678,7 @@ bool Frm_Use_Case::leaveRating(QLineEdit *box)
                 return false;
             case ucp::RatingCheck::Accepted:
                 calculatedBox(tech, i)->setText(numberText(
-                    ucp::calculatedFactor(valueOf(weightBox(tech, i)), valueOf(box))));
+                    ucp::calculatedFactor(numberIn(weightBox(tech, i)), numberIn(box))));
                 return true;
             }
         }
@@ -740,7 +736,7 @@ void Frm_Use_Case::fqvzv_TF_Save()
             ratingBox(true, i)->setFocus();
             return;
         }
-        ratings.append(valueOf(ratingBox(true, i)));
+        ratings.append(numberIn(ratingBox(true, i)));
     }
     if (storeRatings(m_connection->cn(), true, ucp_project_id, ratings))
         TF_Recalc();
@@ -755,7 +751,7 @@ void Frm_Use_Case::fqvzv_EF_Save()
             ratingBox(false, i)->setFocus();
             return;
         }
-        ratings.append(valueOf(ratingBox(false, i)));
+        ratings.append(numberIn(ratingBox(false, i)));
     }
     if (storeRatings(m_connection->cn(), false, ucp_project_id, ratings))
         EF_Recalc();
@@ -807,7 +803,7 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
     for (int i = 0; i < countBoxes.size(); ++i)
         countBoxes.at(i)->setText(QString::number(counts.value(i).toLongLong()));
     fqvzv_Usumm_UAW();
-    const double effortReq = ui->Txt_UAW7->text() == QLatin1String("0") ? 0.0 : valueOf(ui->Txt_UAW8);
+    const double effortReq = ui->Txt_UAW7->text() == QLatin1String("0") ? 0.0 : numberIn(ui->Txt_UAW8);
 
     if (!db.transaction()) {
         fail(QStringLiteral("The use case summary could not be saved."), db.lastError().text());
@@ -827,10 +823,10 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
         "where Project_Id = ? order by rowid limit 1)"));
     set.addBindValue(ucp_project_id);
     for (QLineEdit *box : countBoxes)
-        set.addBindValue(toWholeNumber(valueOf(box)));
+        set.addBindValue(toWholeNumber(numberIn(box)));
     for (QLineEdit *box : {ui->Txt_UAW1, ui->Txt_UAW2, ui->Txt_UAW3, ui->Txt_UAW4, ui->Txt_UAW5,
                            ui->Txt_UAW6, ui->Txt_UAW7})
-        set.addBindValue(valueOf(box));
+        set.addBindValue(numberIn(box));
     set.addBindValue(effortReq);
     set.addBindValue(ucp_project_id);
     QString error;
@@ -857,22 +853,22 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
 void Frm_Use_Case::fqvzv_Usumm_UAW()
 {
     ucp::UseCaseCounts counts;
-    counts.actorsSimple = toWholeNumber(valueOf(ui->Txt_Simple));
-    counts.actorsAverage = toWholeNumber(valueOf(ui->Txt_Avg));
-    counts.actorsComplex = toWholeNumber(valueOf(ui->Txt_Compl));
-    counts.useCasesSimple = toWholeNumber(valueOf(ui->Txt_Simple1));
-    counts.useCasesAverage = toWholeNumber(valueOf(ui->Txt_Avg1));
-    counts.useCasesComplex = toWholeNumber(valueOf(ui->Txt_Compl1));
+    counts.actorsSimple = toWholeNumber(numberIn(ui->Txt_Simple));
+    counts.actorsAverage = toWholeNumber(numberIn(ui->Txt_Avg));
+    counts.actorsComplex = toWholeNumber(numberIn(ui->Txt_Compl));
+    counts.useCasesSimple = toWholeNumber(numberIn(ui->Txt_Simple1));
+    counts.useCasesAverage = toWholeNumber(numberIn(ui->Txt_Avg1));
+    counts.useCasesComplex = toWholeNumber(numberIn(ui->Txt_Compl1));
     ui->Txt_UAW1->setText(numberText(ucp::unadjustedActorWeight(counts)));
     ui->Txt_UAW2->setText(numberText(ucp::unadjustedUseCaseWeight(counts)));
-    ui->Txt_UAW3->setText(numberText(valueOf(ui->Txt_UAW1) + valueOf(ui->Txt_UAW2)));
+    ui->Txt_UAW3->setText(numberText(numberIn(ui->Txt_UAW1) + numberIn(ui->Txt_UAW2)));
     ui->Txt_UAW4->setText(numberText(ucp_tcf));
     ui->Txt_UAW5->setText(ucp::environmentalFactorText(ucp_ef));
     ui->Txt_UAW6->setText(numberText(ucp::adjustedUseCasePoints(
-        valueOf(ui->Txt_UAW3), valueOf(ui->Txt_UAW4), valueOf(ui->Txt_UAW5))));
+        numberIn(ui->Txt_UAW3), numberIn(ui->Txt_UAW4), numberIn(ui->Txt_UAW5))));
     if (ui->Txt_UAW7->text() != QLatin1String("0"))
         ui->Txt_UAW8->setText(
-            numberText(ucp::effortRequired(valueOf(ui->Txt_UAW6), valueOf(ui->Txt_UAW7))));
+            numberText(ucp::effortRequired(numberIn(ui->Txt_UAW6), numberIn(ui->Txt_UAW7))));
 }
 
 bool Frm_Use_Case::canWrite() const { return ui->Command1->isEnabled(); }
@@ -882,7 +878,7 @@ QString Frm_Use_Case::unitText() const { return ui->cmb_productivity->currentTex
 void Frm_Use_Case::showEquivalentFp()
 {
     ui->TxtEqFps->setText(numberText(ucp::equivalentFunctionPoints(
-        valueOf(ui->Txt_UAW8), unitText(), valueOf(ui->TxtPdFp))));
+        numberIn(ui->Txt_UAW8), unitText(), numberIn(ui->TxtPdFp))));
 }
 
 void Frm_Use_Case::unitChanged()
@@ -892,7 +888,7 @@ void Frm_Use_Case::unitChanged()
     if (ui->Txt_UAW7->text().trimmed().isEmpty())
         ui->Txt_UAW7->setText(numberText(ucp::defaultProductivity(unitText())));
     ui->lbl_effort->setText(QStringLiteral("Effort in ") + unitText().trimmed().left(2));
-    if (valueOf(ui->Txt_UAW8) != 0.0 && valueOf(ui->TxtPdFp) != 0.0)
+    if (numberIn(ui->Txt_UAW8) != 0.0 && numberIn(ui->TxtPdFp) != 0.0)
         showEquivalentFp();
 }
 
@@ -904,7 +900,7 @@ bool Frm_Use_Case::leaveProductivity()
         ui->Txt_UAW7->setFocus();
         return false;
     }
-    const double productivity = valueOf(ui->Txt_UAW7);
+    const double productivity = numberIn(ui->Txt_UAW7);
     if (productivity == 0.0) {
         Messages::info(QStringLiteral("Productivity can not be zero!!"));
         ui->Txt_UAW7->setFocus();
@@ -919,8 +915,8 @@ bool Frm_Use_Case::leaveProductivity()
             return fail(QStringLiteral("The productivity could not be saved."),
                         q.lastError().text());
     }
-    ui->Txt_UAW8->setText(numberText(ucp::effortRequired(valueOf(ui->Txt_UAW6), productivity)));
-    if (valueOf(ui->Txt_UAW8) != 0.0 && valueOf(ui->TxtPdFp) != 0.0)
+    ui->Txt_UAW8->setText(numberText(ucp::effortRequired(numberIn(ui->Txt_UAW6), productivity)));
+    if (numberIn(ui->Txt_UAW8) != 0.0 && numberIn(ui->TxtPdFp) != 0.0)
         showEquivalentFp();
     return true;
 }
@@ -933,7 +929,7 @@ bool Frm_Use_Case::leavePerDaysPerFp()
         ui->TxtPdFp->setFocus();
         return false;
     }
-    if (valueOf(ui->TxtPdFp) == 0.0) {
+    if (numberIn(ui->TxtPdFp) == 0.0) {
         Messages::info(QStringLiteral("Person Days can not be zero!!"));
         ui->TxtPdFp->setFocus();
         return false;
@@ -944,18 +940,18 @@ bool Frm_Use_Case::leavePerDaysPerFp()
 
 void Frm_Use_Case::saveProject()
 {
-    const double productivity = valueOf(ui->Txt_UAW7);
+    const double productivity = numberIn(ui->Txt_UAW7);
     if (productivity == 0.0) {
         Messages::info(QStringLiteral("Productivity can not be zero!!"));
         ui->Txt_UAW7->setFocus();
         return;
     }
-    const double perDays = perDaysPerFp(valueOf(ui->TxtPdFp));
-    const double shownEquivalent = valueOf(ui->TxtEqFps);
+    const double perDays = perDaysPerFp(numberIn(ui->TxtPdFp));
+    const double shownEquivalent = numberIn(ui->TxtEqFps);
     const double equivalent =
         shownEquivalent != 0.0
             ? shownEquivalent
-            : ucp::equivalentFunctionPoints(valueOf(ui->Txt_UAW8), unitText(), perDays);
+            : ucp::equivalentFunctionPoints(numberIn(ui->Txt_UAW8), unitText(), perDays);
 
     QSqlDatabase db = m_connection->cn();
     if (!db.transaction()) {
@@ -968,7 +964,7 @@ void Frm_Use_Case::saveProject()
         "Envi_Factors = ? where rowid = (select rowid from Report_UseCase where Project_Id = ? "
         "order by rowid limit 1)"));
     result.addBindValue(productivity);
-    result.addBindValue(roundHalfEven(valueOf(ui->Txt_UAW8), 2));
+    result.addBindValue(roundHalfEven(numberIn(ui->Txt_UAW8), 2));
     result.addBindValue(ucp_tcf);
     // The EF as the summary shows it, without the noise of single precision.
     result.addBindValue(leadingNumber(ucp::environmentalFactorText(ucp_ef)));
@@ -994,12 +990,6 @@ void Frm_Use_Case::saveProject()
         return;
     }
     ui->cmd_rep->setEnabled(true);
-}
-
-void Frm_Use_Case::printReport()
-{
-    ui->cmd_rep->setEnabled(false);
-    Windows::show(QStringLiteral("frm_est_reps"));
 }
 
 void Frm_Use_Case::closeProject()

@@ -71,7 +71,6 @@ private:
     bool leaveProductivity();
     bool leavePerDaysPerFp();
     void saveProject();
-    void printReport();
     void closeProject();
 
     bool canWrite() const;

@@ -1,0 +1,51 @@
+#include "reportview/estimationreports.h"
+
+namespace orvane {
+
+std::optional<ReportRequest> estimationReportRequest(const QString &reportKey, const QString &project,
+                                                     const QString &company)
+{
+    struct Row {
+        const char *key;
+        const char *file;
+        ReportDatabase table1;
+        bool table2;
+        const char *subreport;
+        ReportDatabase subTable;
+    };
+    static const Row rows[] = {
+        {"Function Points", "\\rpt_fpa.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {"Object Points", "\\rpt_obj.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {"Use Case Points", "\\rpt_ucp.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {"Task Based Estimation", "\\rpt_task.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {"LOC", "\\rpt_loc.rpt", ReportDatabase::Main, false, "Project Summary", ReportDatabase::Main},
+        {"FPAII", "\\rpt_fpa2.rpt", ReportDatabase::Main, true, "fpa2_summary", ReportDatabase::Report},
+        {"COCOMO-I", "\\rpt_cocomo.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {"Test Points Estimation", "\\rpt_tstpts.rpt", ReportDatabase::Report, false, nullptr, ReportDatabase::Main},
+        {"Estimation Summary", "\\rpt_est_summary.rpt", ReportDatabase::Report, false, nullptr, ReportDatabase::Main},
+    };
+    for (const Row &row : rows) {
+        if (reportKey != QLatin1String(row.key))
+            continue;
+        ReportRequest request;
+        request.templateName = QString::fromLatin1(row.file);
+        request.tables.insert(1, row.table1);
+        if (row.table2)
+            request.tables.insert(2, row.table1);
+        if (reportKey != u"Estimation Summary")
+            request.parameters = {project, company};
+        if (row.subreport)
+            request.subreports.append({QString::fromLatin1(row.subreport), {{1, row.subTable}}, {project}});
+        return request;
+    }
+    return std::nullopt;
+}
+
+QString callerCaption(const QString &frameCaption)
+{
+    QString caption = frameCaption.mid(26);
+    caption.chop(1);
+    return caption;
+}
+
+} // namespace orvane

@@ -1,0 +1,339 @@
+#include "reportfixtures.h"
+#include "reportview/reportservice.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+void addSales(TestProgram &program, const QList<QVariantList> &rows)
+{
+    program.execMain(QStringLiteral("CREATE TABLE sales (region TEXT COLLATE NOCASE, team TEXT COLLATE NOCASE, member TEXT COLLATE NOCASE, amount REAL)"));
+    for (const QVariantList &r : rows)
+        program.execMain(QStringLiteral("INSERT INTO sales VALUES (?, ?, ?, ?)"), r);
+}
+
+const QList<QVariantList> kSales = {
+    {"North", "Alpha", "Ann", 10}, {"North", "Alpha", "Bob", 20},  {"North", "Beta", "Cid", 5},
+    {"South", "Alpha", "Dee", 7.5}, {"South", "Gamma", "Eve", 2.5}, {"South", "Gamma", "Fay", 15},
+};
+
+QStringList allText(const report::ReportDocument &doc)
+{
+    QStringList lines;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        lines << doc.pageText(p);
+    return lines;
+}
+
+std::unique_ptr<report::ReportDocument> build(const ReportRequest &request)
+{
+    QString error;
+    auto doc = ReportService::build(request, &error);
+    if (!doc)
+        qWarning("%s", qPrintable(error));
+    return doc;
+}
+
+} // namespace
+
+class TestReportEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void groupedTotalsAndStatistics()
+    {
+        TestProgram program;
+        addSales(program, kSales);
+        installTemplate(QStringLiteral("grouped.rpt"));
+        auto doc = build({QStringLiteral("\\grouped.rpt"), {}, {QVariant(), QStringLiteral("Acme Ltd")}, {}, {}});
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 1);
+        const QStringList text = allText(*doc);
+        const QStringList expected = {
+            QStringLiteral("Acme Ltd"),
+            QStringLiteral("Region North"), QStringLiteral("Team Alpha"),
+            QStringLiteral("Ann  10.00"), QStringLiteral("Bob  20.00"), QStringLiteral("Total Alpha  30.00"),
+            QStringLiteral("Team Beta"), QStringLiteral("Cid  5.00"), QStringLiteral("Total Beta  5.00"),
+            QStringLiteral("Total North  35.00"),
+            QStringLiteral("Region South"), QStringLiteral("Team Alpha"), QStringLiteral("Dee  7.50"),
+            QStringLiteral("Total Alpha  7.50"), QStringLiteral("Team Gamma"), QStringLiteral("Eve  2.50"),
+            QStringLiteral("Fay  15.00"), QStringLiteral("Total Gamma  17.50"), QStringLiteral("Total South  25.00"),
+            QStringLiteral("Grand total  60.00"), QStringLiteral("Smallest  2.50"), QStringLiteral("Largest  20.00"),
+            QStringLiteral("Average  10.00"), QStringLiteral("Standard deviation  6.5192"), QStringLiteral("Rows  6"),
+            QStringLiteral("Page 1 of 1")};
+        // The expected lines appear in this order.
+        int at = 0;
+        for (const QString &line : expected) {
+            const int found = text.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(line + QStringLiteral(" not found after line %1 in:\n").arg(at) + text.join(u'\n')));
+            at = found + 1;
+        }
+    }
+
+    void pageNumbersOfALongReport()
+    {
+        TestProgram program;
+        QList<QVariantList> rows;
+        for (int i = 0; i < 150; ++i)
+            rows.append({"North", "Alpha", QStringLiteral("Member %1").arg(i, 3, 10, QLatin1Char('0')), 1});
+        addSales(program, rows);
+        installTemplate(QStringLiteral("grouped.rpt"));
+        auto doc = build({QStringLiteral("grouped.rpt"), {}, {}, {}, {}});
+        QVERIFY(doc);
+        const int pages = doc->pageCount();
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        int members = 0;
+        for (int p = 0; p < pages; ++p) {
+            const QStringList text = doc->pageText(p);
+            QCOMPARE(text.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
+            // Every page repeats the column headings and the open groups' headers, once.
+            QCOMPARE(text.count(QStringLiteral("Member  Amount")), 1);
+            QCOMPARE(text.count(QStringLiteral("Region North")), 1);
+            QCOMPARE(text.count(QStringLiteral("Team Alpha")), 1);
+            for (const QString &line : text)
+                members += line.startsWith(QStringLiteral("Member ")) && line.endsWith(QStringLiteral("1.00"));
+        }
+        QCOMPARE(members, 150);
+        QVERIFY(allText(*doc).contains(QStringLiteral("Grand total  150.00")));
+    }
+
+    void parametersFilterRows_data()
+    {
+        QTest::addColumn<QVariant>("region");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("north") << QVariant(QStringLiteral("North"))
+                               << QStringList {"Ann  10.00", "Cid  5.00", "Grand total  35.00", "Rows  3"}
+                               << QStringList {"Dee  7.50", "Region South"};
+        QTest::newRow("south, other case") << QVariant(QStringLiteral("south"))
+                                           << QStringList {"Dee  7.50", "Fay  15.00", "Grand total  25.00"}
+                                           << QStringList {"Ann  10.00"};
+        // No rows: the headers and totals still print, without group sections.
+        QTest::newRow("no rows") << QVariant(QStringLiteral("East"))
+                                 << QStringList {"Sales by Region", "Member  Amount", "Grand total  0.00", "Rows  0",
+                                                 "Page 1 of 1"}
+                                 << QStringList {"Ann  10.00", "Region North"};
+        // A quote in the value is a value, not SQL.
+        QTest::newRow("quote") << QVariant(QStringLiteral("North' OR '1'='1"))
+                               << QStringList {"Rows  0"} << QStringList {"Ann  10.00"};
+    }
+    void parametersFilterRows()
+    {
+        QFETCH(QVariant, region);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        TestProgram program;
+        addSales(program, kSales);
+        installTemplate(QStringLiteral("grouped.rpt"));
+        auto doc = build({QStringLiteral("grouped.rpt"), {}, {region, QString()}, {}, {}});
+        QVERIFY(doc);
+        const QStringList text = allText(*doc);
+        for (const QString &line : present)
+            QVERIFY2(text.contains(line), qPrintable(line + u'\n' + text.join(u'\n')));
+        for (const QString &line : absent)
+            QVERIFY2(!text.contains(line), qPrintable(line));
+    }
+
+    void subreportReadsTheOtherDatabase()
+    {
+        TestProgram program;
+        program.addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("Function Points"));
+        program.addProject(QStringLiteral("P2"), QStringLiteral("Billing"), QStringLiteral("LOC"));
+        program.execReport(QStringLiteral("INSERT INTO Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_tech, fqvzv_pd) "
+                                          "VALUES ('P1', 'Payroll', 'Function Points', 12.5), ('P2', 'Billing', 'LOC', 4)"));
+        installTemplate(QStringLiteral("subreport.rpt"));
+        ReportRequest request {QStringLiteral("subreport.rpt"), {{1, ReportDatabase::Main}}, {QStringLiteral("P1")}, {}, {}};
+        request.subreports.append({QStringLiteral("Estimates"), {{1, ReportDatabase::Report}}, {QStringLiteral("P2")}});
+        auto doc = build(request);
+        QVERIFY(doc);
+        const QStringList text = allText(*doc);
+        QVERIFY2(text.contains(QStringLiteral("Project Payroll")), qPrintable(text.join(u'\n')));
+        // Bound from the parent row, on the table's own database.
+        QVERIFY(text.contains(QStringLiteral("Bound Function Points  12.50")));
+        // Pointed at the report database by the caller, with the caller's parameter.
+        QVERIFY(text.contains(QStringLiteral("Caller LOC  4.00")));
+        QVERIFY(text.contains(QStringLiteral("Estimates: 1")));
+        QVERIFY(text.indexOf(QStringLiteral("Caller LOC  4.00")) > text.indexOf(QStringLiteral("Estimates of the chosen project")));
+
+        // Left on the template's own binding (main), the sub-report cannot find its table.
+        request.subreports[0].tables.clear();
+        QString error;
+        QVERIFY(!ReportService::build(request, &error));
+        QVERIFY2(error.contains(QStringLiteral("subreport.rpt")) && error.contains(QStringLiteral("Report_EstimationData")),
+                 qPrintable(error));
+    }
+
+    void labelsChangedAtRunTime()
+    {
+        TestProgram program;
+        addSales(program, kSales);
+        installTemplate(QStringLiteral("grouped.rpt"));
+        ReportRequest request {QStringLiteral("grouped.rpt"), {}, {}, {}, {}};
+        request.labels = {{QStringLiteral("ReportHeader"), QStringLiteral("lblTitle"), QStringLiteral("Sales of 2026")},
+                          {QStringLiteral("PageFooter"), QStringLiteral("lblPage"), QStringLiteral("Sheet %p/%P")}};
+        auto doc = build(request);
+        QVERIFY(doc);
+        const QStringList text = allText(*doc);
+        QVERIFY(text.contains(QStringLiteral("Sales of 2026")));
+        QVERIFY(!text.contains(QStringLiteral("Sales by Region")));
+        QCOMPARE(text.last(), QStringLiteral("Sheet 1/1"));
+    }
+
+    void textPrintsAsItIs()
+    {
+        TestProgram program;
+        addSales(program, {{"North", "A&B <team>", QStringLiteral("O'Brien \"Bob\" <b>x</b> & 100%"), 1}});
+        installTemplate(QStringLiteral("grouped.rpt"));
+        auto doc = build({QStringLiteral("grouped.rpt"), {}, {QVariant(), QStringLiteral("Smith & \"Sons\" <Ltd>")}, {}, {}});
+        QVERIFY(doc);
+        const QStringList text = allText(*doc);
+        QVERIFY2(text.contains(QStringLiteral("O'Brien \"Bob\" <b>x</b> & 100%  1.00")), qPrintable(text.join(u'\n')));
+        QVERIFY(text.contains(QStringLiteral("Team A&B <team>")));
+        QVERIFY(text.contains(QStringLiteral("Smith & \"Sons\" <Ltd>")));
+    }
+
+    void unusableTemplatesNameTheirFile_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QString() << QStringLiteral("\\rpt_missing.rpt")
+                                 << QStringLiteral("The report template \"rpt_missing.rpt\" was not found in");
+        QTest::newRow("broken expression") << QStringLiteral("broken.rpt") << QStringLiteral("rpt_broken.rpt")
+                                           << QStringLiteral("The report template \"rpt_broken.rpt\" cannot be used: "
+                                                             "value=\"sum(amount\": missing ) after the arguments of sum");
+    }
+    void unusableTemplatesNameTheirFile()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, requested);
+        QFETCH(QString, expected);
+        TestProgram program;
+        if (!fixture.isEmpty())
+            installTemplate(fixture, requested.mid(requested.startsWith(u'\\') ? 1 : 0));
+        QString error;
+        auto doc = ReportService::build({requested, {}, {}, {}, {}}, &error);
+        QVERIFY(!doc);
+        QVERIFY2(error.startsWith(expected), qPrintable(error));
+    }
+
+    void layoutFeatures()
+    {
+        TestProgram program;
+        addSales(program, kSales);
+        QString error;
+        auto def = report::ReportDefinition::parse(R"xml(
+<report>
+  <page size="A5" orientation="landscape"/>
+  <query>SELECT region, team, member, amount FROM sales ORDER BY region, team, member</query>
+  <lookup name="all">SELECT count(*) AS n, max(amount) AS top FROM sales</lookup>
+  <groups>
+    <group name="region" by="region" newPage="true"/>
+    <group name="team" by="team" repeatHeader="true"/>
+  </groups>
+  <section type="reportHeader" height="6"><field value="'Of ' &amp; all.n &amp; ', top ' &amp; all.top"/></section>
+  <section type="pageHeader" height="6"><field value="'Starts with ' &amp; member"/></section>
+  <section type="groupHeader" group="region" height="6"><field value="'Region ' &amp; region"/></section>
+  <section type="detail" height="5" printWhen="amount &gt; 6">
+    <field x="0" w="40" value="member"/>
+    <field x="40" w="30" value="rownumber()"/>
+    <field x="70" w="30" value="amount - 10" format="0.0" blankWhenZero="true" printWhen="member &lt;&gt; 'Fay'"/>
+  </section>
+  <section type="groupFooter" group="region" height="6"><field value="'Count ' &amp; count() &amp; ' of ' &amp; count(amount, 'report')"/></section>
+  <section type="pageFooter" height="6"><field value="'Ends with ' &amp; member &amp; ', page ' &amp; page() &amp; '/' &amp; pages()"/></section>
+</report>)xml",
+                                                   QStringLiteral("features.rpt"), &error);
+        QVERIFY2(def, qPrintable(error));
+        QCOMPARE(def->paper, QSizeF(210, 148));
+        report::ReportInput input;
+        input.databases.insert(QStringLiteral("main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+        auto doc = report::ReportDocument::build(def, input, &error);
+        QVERIFY2(doc, qPrintable(error));
+        QCOMPARE(doc->pageCount(), 2);
+        const QStringList first = doc->pageText(0), second = doc->pageText(1);
+        const QStringList expectedFirst = {"Of 6, top 20", "Starts with Ann", "Region North", "Ann  1",
+                                           "Bob  2  10.0", "Count 3 of 6", "Ends with Cid, page 1/2"};
+        const QStringList expectedSecond = {"Starts with Dee", "Region South", "Dee  4  -2.5", "Fay  6",
+                                            "Count 3 of 6", "Ends with Fay, page 2/2"};
+        QCOMPARE(first, expectedFirst);
+        QCOMPARE(second, expectedSecond);
+    }
+
+    void longTextGrowsItsSection()
+    {
+        TestProgram program;
+        QList<QVariantList> rows;
+        const QString words = QStringLiteral("a member with a long description that wraps over several lines ").repeated(3);
+        for (int i = 0; i < 40; ++i)
+            rows.append({"North", "Alpha", words + QString::number(i), 1});
+        addSales(program, rows);
+        auto pages = [&](const char *grow) {
+            QString error;
+            auto def = report::ReportDefinition::parse(
+                QStringLiteral("<report><query>SELECT member FROM sales</query>"
+                               "<section type='detail' height='5'><field w='60' canGrow='%1' value='member'/></section>"
+                               "</report>").arg(QLatin1String(grow)).toUtf8(),
+                QStringLiteral("grow.rpt"), &error);
+            report::ReportInput input;
+            input.databases.insert(QStringLiteral("main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+            auto doc = report::ReportDocument::build(def, input, &error);
+            return doc ? doc->pageCount() : -1;
+        };
+        QCOMPARE(pages("false"), 1);
+        QVERIFY(pages("true") >= 3);
+    }
+
+    void templateErrorsSayWhere_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("misspelt attribute")
+            << QByteArray("<report>\n<section type='detail' heigth='5'/>\n</report>")
+            << "unknown attribute heigth on <section> (line 2)";
+        QTest::newRow("unknown group")
+            << QByteArray("<report>\n<section type='groupHeader' group='tech'/></report>")
+            << "section groupHeader names an unknown group \"tech\" (declare <groups> first) (line 2)";
+        QTest::newRow("not well-formed") << QByteArray("<report>\n<section type='detail'>\n</report>")
+                                         << "Opening and ending tag mismatch. (line 3)";
+        QTest::newRow("unknown parameter")
+            << QByteArray("<report><section type='detail'>\n<field value='$project'/></section></report>")
+            << "section detail: unknown parameter $project (line 2)";
+        QTest::newRow("unknown subreport")
+            << QByteArray("<report><section type='detail'>\n<subreportArea subreport='x'/></section></report>")
+            << "section detail: unknown subreport \"x\" (line 2)";
+        QTest::newRow("five levels")
+            << QByteArray("<report><groups><group name='a' by='a'/><group name='b' by='b'/><group name='c' by='c'/>"
+                          "<group name='d' by='d'/><group name='e' by='e'/></groups></report>")
+            << "at most four group levels (line 1)";
+    }
+    void templateErrorsSayWhere()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, error);
+        QString actual;
+        QVERIFY(!report::ReportDefinition::parse(xml, QStringLiteral("rpt_x.rpt"), &actual));
+        QCOMPARE(actual, QStringLiteral("The report template \"rpt_x.rpt\" cannot be used: %1.").arg(error));
+    }
+
+    void fieldsMustExistInTheData()
+    {
+        TestProgram program;
+        addSales(program, kSales);
+        QString error;
+        auto def = report::ReportDefinition::parse(
+            "<report><query>SELECT region FROM sales</query>"
+            "<section type='detail'><field value='regoin'/></section></report>",
+            QStringLiteral("rpt_typo.rpt"), &error);
+        QVERIFY2(def, qPrintable(error));
+        report::ReportInput input;
+        input.databases.insert(QStringLiteral("main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+        QVERIFY(!report::ReportDocument::build(def, input, &error));
+        QCOMPARE(error, QStringLiteral("The report template \"rpt_typo.rpt\" uses the field \"regoin\", which its data does not hold."));
+    }
+};
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"

@@ -1,0 +1,314 @@
+#include "app/core/windows.h"
+#include "reportfixtures.h"
+#include "reportview/estimationreports.h"
+#include "reportview/frm_est_reps.h"
+#include "reportview/reportview.h"
+#include "reportview/reportservice.h"
+#include "reportview/reportviewer.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// Stands in for the windows that call the viewer: the main window with its
+// caption, the test-point window's project list, the estimation reports
+// window's chosen project.
+class CallerWindow : public ChildWindow {
+public:
+    explicit CallerWindow(const QString &caption) { setWindowTitle(caption); }
+};
+
+void addEstimates(TestProgram &program, int projects)
+{
+    for (int i = 1; i <= projects; ++i) {
+        program.execReport(QStringLiteral("INSERT INTO Report_EstimationData VALUES (?, ?, ?, ?, ?, ?)"),
+                           {QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Project %1").arg(i),
+                            i % 2 ? QStringLiteral("Function Points") : QStringLiteral("LOC"), 10.0 * i, 5.0 * i, 1.5 * i});
+    }
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportViewer : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QMainWindow> m_main;
+
+    // The main window caption as it reads while `caption` is the maximised child.
+    void setActiveCaption(const QString &caption)
+    {
+        if (!m_main) {
+            m_main = std::make_unique<QMainWindow>();
+            auto *area = new QMdiArea;
+            m_main->setCentralWidget(area);
+            Windows::setMdiArea(area);
+        }
+        m_main->setWindowTitle(caption.isEmpty() ? QStringLiteral("Orvane Delivery Studio")
+                                                 : QStringLiteral("Orvane Delivery Studio - [%1]").arg(caption));
+        m_main->show();
+    }
+
+    frm_est_reps *openViewer()
+    {
+        registerReportWindows();
+        return qobject_cast<frm_est_reps *>(Windows::show(QStringLiteral("frm_est_reps")));
+    }
+
+private slots:
+    void cleanup()
+    {
+        Windows::reset();
+        Windows::setMdiArea(nullptr);
+        m_main.reset();
+    }
+
+    void templateTable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("tables"); // databases of tables 1, 2: 0 main, 1 report
+        QTest::addColumn<int>("parameters");
+        QTest::addColumn<QString>("subreport");
+        QTest::addColumn<int>("subTable");
+        QTest::newRow("fp") << "Function Points" << "\\rpt_fpa.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("obj") << "Object Points" << "\\rpt_obj.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("ucp") << "Use Case Points" << "\\rpt_ucp.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("task") << "Task Based Estimation" << "\\rpt_task.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("loc") << "LOC" << "\\rpt_loc.rpt" << QList<int> {0} << 2 << "Project Summary" << 0;
+        QTest::newRow("fpa2") << "FPAII" << "\\rpt_fpa2.rpt" << QList<int> {0, 0} << 2 << "fpa2_summary" << 1;
+        QTest::newRow("cocomo") << "COCOMO-I" << "\\rpt_cocomo.rpt" << QList<int> {0} << 2 << "" << -1;
+        QTest::newRow("tstpts") << "Test Points Estimation" << "\\rpt_tstpts.rpt" << QList<int> {1} << 2 << "" << -1;
+        QTest::newRow("summary") << "Estimation Summary" << "\\rpt_est_summary.rpt" << QList<int> {1} << 0 << "" << -1;
+    }
+    void templateTable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        QFETCH(QList<int>, tables);
+        QFETCH(int, parameters);
+        QFETCH(QString, subreport);
+        QFETCH(int, subTable);
+        const auto request = estimationReportRequest(key, QStringLiteral("P1"), QStringLiteral("Acme"));
+        QVERIFY(request);
+        QCOMPARE(request->templateName, file);
+        QCOMPARE(request->tables.size(), tables.size());
+        for (int i = 0; i < tables.size(); ++i)
+            QCOMPARE(int(request->tables.value(i + 1)), tables[i]);
+        QCOMPARE(request->parameters.size(), parameters);
+        if (parameters)
+            QCOMPARE(request->parameters, (QVariantList {QStringLiteral("P1"), QStringLiteral("Acme")}));
+        QCOMPARE(request->subreports.size(), subreport.isEmpty() ? 0 : 1);
+        if (!subreport.isEmpty()) {
+            QCOMPARE(request->subreports[0].name, subreport);
+            QCOMPARE(int(request->subreports[0].tables.value(1)), subTable);
+            QCOMPARE(request->subreports[0].parameters, QVariantList {QStringLiteral("P1")});
+        }
+    }
+
+    void unknownKeysHaveNoTemplate()
+    {
+        QVERIFY(!estimationReportRequest(QString(), QString(), QString()));
+        QVERIFY(!estimationReportRequest(QStringLiteral("function points"), QString(), QString()));
+        QVERIFY(!estimationReportRequest(QStringLiteral("Mark II"), QString(), QString()));
+    }
+
+    void callerCaptionFromTheFrame()
+    {
+        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio - [Payroll]")), QStringLiteral("Payroll"));
+        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio - [Test Points Estimation]")),
+                 QStringLiteral("Test Points Estimation"));
+        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio")), QString());
+        QCOMPARE(callerCaption(QString()), QString());
+    }
+
+    void summaryOpensOnPageOneAndExportsPdf()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        addEstimates(program, 120);
+        installTemplate(QStringLiteral("rpt_est_summary.rpt"));
+        setActiveCaption(QStringLiteral("Estimation Reports"));
+        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"));
+        reps->setProperty("prjname", QStringLiteral("   "));
+        Windows::registerWindow(QStringLiteral("frm_estimation_reps"), [reps] { return reps; });
+        Windows::instance(QStringLiteral("frm_estimation_reps"));
+
+        frm_est_reps *window = openViewer();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Estimation Reports"));
+        auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QVERIFY(viewer->pageCount() > 1);
+        QCOMPARE(viewer->currentPage(), 1);
+        auto *pageLabel = viewer->findChild<QLabel *>(QStringLiteral("lblPage"));
+        QCOMPARE(pageLabel->text(), QStringLiteral("Page 1 of %1").arg(viewer->pageCount()));
+        auto *previous = viewer->findChild<QToolButton *>(QStringLiteral("btnPrevious"));
+        auto *next = viewer->findChild<QToolButton *>(QStringLiteral("btnNext"));
+        QVERIFY(!previous->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(viewer->currentPage(), 2);
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(viewer->currentPage(), 1);
+        QTest::mouseClick(viewer->findChild<QToolButton *>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
+        QCOMPARE(viewer->zoom(), 1.25);
+        QVERIFY(!viewer->grab().isNull()); // paints the current page
+
+        const QString pdf = QDir(program.path()).filePath(QStringLiteral("summary.pdf"));
+        QVERIFY(viewer->exportPdf(pdf));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Summary of All Estimates")), qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("Function Points")));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("P001 +Project 1 +5.00 +1.50 +10.00"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Projects estimated: 120 +Total equivalent FP +72,600.00"))));
+        QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(viewer->pageCount())));
+        QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(viewer->pageCount())));
+
+        // A file that cannot be written is reported; the report stays shown.
+        QVERIFY(!viewer->exportPdf(QDir(program.path()).filePath(QStringLiteral("no/such/folder/x.pdf"))));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.lastText().contains(QStringLiteral("x.pdf")));
+        QCOMPARE(viewer->currentPage(), 1);
+    }
+
+    void viewerAsAWindowOfItsOwn()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        installTemplate(QStringLiteral("params.rpt"));
+        QPointer<ReportViewer> viewer = ReportService::showWindow({QStringLiteral("params.rpt"), {}, {QStringLiteral("P1")}, {}, {}});
+        QVERIFY(viewer && viewer->isWindow() && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Parameters"));
+        QCOMPARE(viewer->currentPage(), 1);
+        viewer->close();
+        QTRY_VERIFY(!viewer);
+        QVERIFY(!ReportService::showWindow({QStringLiteral("nothing.rpt"), {}, {}, {}, {}}));
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    void projectCaptionPicksTheTechniqueTemplate()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        program.execMain(QStringLiteral("INSERT INTO tqvzv_companydetails (fqv_zv_companyname) VALUES ('Acme & Co')"));
+        program.addProject(QStringLiteral("P7"), QStringLiteral("Payroll"), QStringLiteral("Function Points"));
+        installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_fpa.rpt"));
+        setActiveCaption(QStringLiteral("Payroll"));
+        frm_est_reps *window = openViewer();
+        auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        QVERIFY(viewer->document());
+        const QStringList text = viewer->document()->pageText(0);
+        QVERIFY2(text.contains(QStringLiteral("Project: P7")), qPrintable(text.join(u'\n')));
+        QVERIFY(text.contains(QStringLiteral("Company: Acme & Co")));
+
+        // Shown again while open: brought forward, its report kept.
+        const auto *before = viewer->document();
+        setActiveCaption(QStringLiteral("Estimation Reports"));
+        QCOMPARE(Windows::show(QStringLiteral("frm_est_reps")), window);
+        QCOMPARE(viewer->document(), before);
+    }
+
+    void testPointsCallerReadsTheProjectList_data()
+    {
+        QTest::addColumn<bool>("callerOpen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("window open") << true << QStringLiteral("Project: Payroll");
+        QTest::newRow("window missing") << false << QStringLiteral("Project:");
+    }
+    void testPointsCallerReadsTheProjectList()
+    {
+        QFETCH(bool, callerOpen);
+        QFETCH(QString, expected);
+        TestProgram program;
+        MessageRecorder messages;
+        installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_tstpts.rpt"));
+        setActiveCaption(QStringLiteral("Test Points Estimation"));
+        if (callerOpen) {
+            Windows::registerWindow(QStringLiteral("frm_tstpts"), [] {
+                auto *w = new CallerWindow(QStringLiteral("Test Points Estimation"));
+                auto *list = new QComboBox(w);
+                list->setObjectName(QStringLiteral("cmb_prjname"));
+                list->addItem(QStringLiteral("Payroll"));
+                return w;
+            });
+            Windows::instance(QStringLiteral("frm_tstpts"));
+        }
+        auto *viewer = openViewer()->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        QVERIFY(viewer->document());
+        QVERIFY(viewer->document()->pageText(0).contains(expected));
+    }
+
+    void unknownCallerLeavesTheWindowEmpty_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no project") << QStringLiteral("Some Window");
+        QTest::newRow("no maximised child") << QString();
+        QTest::newRow("project without technique") << QStringLiteral("Untyped");
+        QTest::newRow("chosen project unknown") << QStringLiteral("Estimation Reports");
+    }
+    void unknownCallerLeavesTheWindowEmpty()
+    {
+        QFETCH(QString, caption);
+        TestProgram program;
+        MessageRecorder messages;
+        program.addProject(QStringLiteral("P9"), QStringLiteral("Untyped"));
+        setActiveCaption(caption);
+        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"));
+        reps->setProperty("prjname", QStringLiteral("Nobody"));
+        Windows::registerWindow(QStringLiteral("frm_estimation_reps"), [reps] { return reps; });
+        Windows::instance(QStringLiteral("frm_estimation_reps"));
+        frm_est_reps *window = openViewer();
+        QVERIFY(window && window->isVisible());
+        auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        QVERIFY(!viewer->isVisible());
+        QVERIFY(!viewer->document());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void missingTemplateGivesOneMessage()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        program.addProject(QStringLiteral("P3"), QStringLiteral("Portal"), QStringLiteral("COCOMO-I"));
+        setActiveCaption(QStringLiteral("Portal"));
+        frm_est_reps *window = openViewer();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.lastText().startsWith(QStringLiteral("The report template \"rpt_cocomo.rpt\" was not found in")),
+                 qPrintable(messages.lastText()));
+        auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->findChild<QLabel *>(QStringLiteral("lblMessage"))->text(), messages.lastText());
+        QVERIFY(!viewer->findChild<QToolButton *>(QStringLiteral("btnExport"))->isEnabled());
+
+        // The window stays usable: the next report shows.
+        installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_cocomo.rpt"));
+        QVERIFY(ReportService::show(viewer, {QStringLiteral("\\rpt_cocomo.rpt"), {}, {QStringLiteral("P3")}, {}, {}}));
+        QCOMPARE(viewer->currentPage(), 1);
+        QVERIFY(window->close());
+        QVERIFY(!viewer->document());
+    }
+};
+
+QTEST_MAIN(TestReportViewer)
+#include "tst_reportviewer.moc"
