@@ -2,6 +2,7 @@
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/services/estimatecopy.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include "estimation/cocomo/cocomo_model.h"
@@ -58,9 +59,7 @@ QMap<QString, QString> shown(QWidget *window)
 
 QMap<QString, QString> openAndRead(const QString &id, const QString &name)
 {
-    currentProject().current_project_id = id;
-    currentProject().current_project_name = name;
-    QPointer<ChildWindow> w = open_estimate();
+    QPointer<ChildWindow> w = openEstimate(name, id);
     if (!w)
         return {{QStringLiteral("error"), QStringLiteral("no window for ") + name}};
     const QMap<QString, QString> values = shown(w);

@@ -20,18 +20,6 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-
-QStringList itemsOf(QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-} // namespace
-
 class TestFrmAddNewProject : public QObject {
     Q_OBJECT
 private slots:
@@ -96,7 +84,7 @@ private slots:
         QVERIFY(w && w->isLoaded());
         QVERIFY(Windows::mdiArea()->activeSubWindow()->isMaximized());
         QCOMPARE(w->windowTitle(), QStringLiteral("Copy from an existing Project"));
-        QCOMPARE(itemsOf(combo(w, "txt_new_prjname")), (QStringList{"Alpha", "Beta", "Omega"}));
+        QCOMPARE(comboTexts(combo(w, "txt_new_prjname")), (QStringList{"Alpha", "Beta", "Omega"}));
     }
 
     void openCopyDialogOptionShowsTheWindow()
@@ -114,7 +102,7 @@ private slots:
     void listsTargetsAndSources()
     {
         auto *w = show();
-        QCOMPARE(itemsOf(combo(w, "txt_new_prjname")), (QStringList{"Alpha", "Beta", "Omega"}));
+        QCOMPARE(comboTexts(combo(w, "txt_new_prjname")), (QStringList{"Alpha", "Beta", "Omega"}));
         QCOMPARE(combo(w, "txt_new_prjname")->currentText(), QStringLiteral("Alpha"));
         QCOMPARE(line(w, "txt_new_prjid")->text(), QStringLiteral("P1"));
         QVERIFY(line(w, "txt_new_prjid")->isHidden());
@@ -124,8 +112,8 @@ private slots:
         QCOMPARE(combo(w, "cmb_cprjin")->currentText(), QStringLiteral("Lena Hart"));
         QCOMPARE(combo(w, "cmb_cPM")->currentText(), QStringLiteral("Mira Stone"));
         QCOMPARE(combo(w, "cmb_cGL")->currentText(), QStringLiteral("Someone Else"));
-        QCOMPARE(itemsOf(combo(w, "cmb_cprjin")), (QStringList{"Lena Hart", "Ada Quill"}));
-        QCOMPARE(itemsOf(combo(w, "cmb_cGL")), QStringList{"Gus Vale"});
+        QCOMPARE(comboTexts(combo(w, "cmb_cprjin")), (QStringList{"Lena Hart", "Ada Quill"}));
+        QCOMPARE(comboTexts(combo(w, "cmb_cGL")), QStringList{"Gus Vale"});
         for (const char *name : {"cmb_cprjin", "cmb_cPM", "cmb_cGL"})
             QVERIFY(!combo(w, name)->isEnabled());
         QCOMPARE(date(w, "DTPicker5")->date(), QDate(2026, 1, 5));
@@ -134,7 +122,7 @@ private slots:
             QVERIFY(!date(w, name)->isEnabled());
 
         // Every other project of the technique, estimated or not, allocated or not, sorted.
-        QCOMPARE(itemsOf(combo(w, "cmb_ext_prjname")), (QStringList{"Beta", "Delta", "Gamma", "Zulu"}));
+        QCOMPARE(comboTexts(combo(w, "cmb_ext_prjname")), (QStringList{"Beta", "Delta", "Gamma", "Zulu"}));
         QCOMPARE(line(w, "Txt_ext_prjid")->text(), QStringLiteral("P2"));
         combo(w, "cmb_ext_prjname")->setCurrentText(QStringLiteral("Delta"));
         QCOMPARE(line(w, "Txt_ext_prjid")->text(), QStringLiteral("P4"));
@@ -145,7 +133,7 @@ private slots:
         combo(w, "txt_new_prjname")->setCurrentText(QStringLiteral("Beta"));
         QCOMPARE(line(w, "txt_new_prjid")->text(), QStringLiteral("P2"));
         QCOMPARE(date(w, "DTPicker5")->text(), QStringLiteral(" ")); // Beta has no dates
-        QCOMPARE(itemsOf(combo(w, "cmb_ext_prjname")), (QStringList{"Alpha", "Delta", "Gamma", "Zulu"}));
+        QCOMPARE(comboTexts(combo(w, "cmb_ext_prjname")), (QStringList{"Alpha", "Delta", "Gamma", "Zulu"}));
     }
 
     void saveRights_data()
