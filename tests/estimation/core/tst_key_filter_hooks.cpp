@@ -4,6 +4,7 @@
 #include "estimation/loc/loc.h"
 #include "estimation/objpoints/frm_obj_points.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QLineEdit>
@@ -69,9 +70,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        currentProject().current_project_id = tech;
-        currentProject().current_project_name = QStringLiteral("Project ") + tech;
-        window = open_estimate();
+        window = openEstimate(QStringLiteral("Project ") + tech, tech);
         QVERIFY(window);
         auto *edit = window->findChild<QLineEdit *>(box);
         QVERIFY(edit);

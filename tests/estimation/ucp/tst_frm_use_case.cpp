@@ -5,6 +5,7 @@
 #include "estimation/ucp/frm_ucwts.h"
 #include "estimation/ucp/frm_use_case.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "estimatefixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -585,8 +586,7 @@ private slots:
         signIn(QStringLiteral("Somebody"), userid, 7, group);
         registerUseCasePointsWindows();
         QVERIFY(Windows::isRegistered(QStringLiteral("frm_ucwts")));
-        currentProject().current_project_name = QStringLiteral("Shop");
-        ChildWindow *opened = open_estimate();
+        ChildWindow *opened = openEstimate(QStringLiteral("Shop"));
         windows.append(opened);
         auto *w = qobject_cast<Frm_Use_Case *>(opened);
         QVERIFY(w);
