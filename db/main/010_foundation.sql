@@ -70,7 +70,7 @@ SELECT 'SDP', p, t FROM (
     UNION ALL SELECT 4, 'Project Planning', 'Prepare Project Plan'
     UNION ALL SELECT 5, 'Requirment Analysis', 'Conduct Phase Kickoff Meeting'
     UNION ALL SELECT 6, 'Requirment Analysis', 'Gather Requirements'
-    UNION ALL SELECT 7, 'SRS Preparation', 'Write Software Requirements Specification'
+    UNION ALL SELECT 7, 'SRS Preparation', 'Prepare SRS Document'
     UNION ALL SELECT 8, 'SRS Preparation', 'Review SRS with Customer'
     UNION ALL SELECT 9, 'Design', 'Prepare High Level Design'
     UNION ALL SELECT 10, 'Design', 'Prepare Detailed Design'
