@@ -1,15 +1,15 @@
 #include "admin/adminwindows.h"
 #include "app/startup.h"
-#include "estimation/services/servicewindows.h"
-#include "reportsform/reportsformwindows.h"
-#include "estimation/taskbased/frm_task_based_estimation.h"
-#include "estimation/ucp/ucpwindows.h"
+#include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
 #include "estimation/fp/fpwindows.h"
-#include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/loc/loc.h"
 #include "estimation/mark2/mkiifpa.h"
 #include "estimation/objpoints/frm_obj_points.h"
+#include "estimation/services/servicewindows.h"
+#include "estimation/taskbased/frm_task_based_estimation.h"
+#include "estimation/ucp/ucpwindows.h"
+#include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 
 #include <QApplication>
@@ -20,18 +20,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
-    orvane::registerReportWindows();
+    // Every window the menus and toolbar can show; an entry whose window is
+    // not registered stays disabled.
     orvane::registerAdminWindows();
-    orvane::registerReportsFormWindows();
-    orvane::registerTaskBasedWindow();
-    orvane::registerUseCasePointsWindows();
+    orvane::registerReportWindows();
     orvane::registerEstimationWindows();
     orvane::registerFunctionPointsWindow();
-    orvane::registerLocWindow();
-    orvane::registerCocomoWindow();
+    orvane::registerUseCasePointsWindows();
     orvane::registerObjectPoints();
     orvane::registerMarkII();
+    orvane::registerTaskBasedWindow();
+    orvane::registerLocWindow();
+    orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
+    orvane::registerReportsFormWindows();
 
     orvane::StartUp startUp;
     startUp.start();
