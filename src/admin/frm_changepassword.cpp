@@ -4,6 +4,7 @@
 #include "admin/adminquery.h"
 #include "admin/newpassword.h"
 #include "app/core/messages.h"
+#include "app/core/session.h"
 #include "app/core/passwords.h"
 #include "data/timeconnectionclass.h"
 
@@ -74,6 +75,7 @@ void Frm_ChangePassword::change()
         return;
     Messages::info(QStringLiteral("Password Changed"));
     emit passwordChanged();
+    showSignIn();
     close();
 }
 

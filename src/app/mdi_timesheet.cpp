@@ -127,10 +127,12 @@ void MDI_TimeSheet::showAdministration()
 void MDI_TimeSheet::load()
 {
     show();
-    if (currentUser().empgroup == QLatin1String("Team Member")) {
-        ui->mnuAdmin->setEnabled(false);
-        ui->estimation->setEnabled(false);
-        ui->admin->setEnabled(false);
+    // Team members reach neither administration nor the estimate copy.
+    const bool teamMember = currentUser().empgroup == QLatin1String("Team Member");
+    for (QAction *a : {ui->mnuAdmin, ui->estimation, ui->admin}) {
+        const QString window = a == ui->estimation ? a->property("window").toString()
+                                                   : QStringLiteral("MainForm");
+        a->setEnabled(!teamMember && Windows::isRegistered(window));
     }
     activate();
 }

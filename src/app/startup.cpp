@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/core/session.h"
 #include "app/frmsplash.h"
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
@@ -7,10 +8,11 @@
 namespace orvane {
 
 StartUp::StartUp() = default;
-StartUp::~StartUp() = default;
+StartUp::~StartUp() { setSignInHandler(nullptr); }
 
 void StartUp::start()
 {
+    setSignInHandler([this] { showSignIn(); });
     m_splash = std::make_unique<frmSplash>();
     connect(m_splash.get(), &frmSplash::finished, this, &StartUp::showSignIn);
     m_splash->load();
@@ -28,6 +30,12 @@ void StartUp::showSignIn()
 
 void StartUp::showMainWindow()
 {
+    if (m_main) {
+        // Signed in again: the main window follows the new user's group.
+        m_main->load();
+        m_main->activateWindow();
+        return;
+    }
     m_main = std::make_unique<MDI_TimeSheet>();
     m_main->showMaximized();
     m_main->load();

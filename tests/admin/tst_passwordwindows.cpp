@@ -2,6 +2,7 @@
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
 #include "app/core/passwords.h"
+#include "app/core/session.h"
 #include "app/loginform.h"
 #include "testsupport.h"
 
@@ -76,10 +77,15 @@ private slots:
         for (const char *box : {"txtpassword", "txtnewpass", "txtconfirmpass"})
             QCOMPARE(child<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password);
 
+        int signIns = 0;
+        setSignInHandler([&signIns] { ++signIns; });
         type(child<QLineEdit>(dialog, "txtpassword"), old);
         type(child<QLineEdit>(dialog, "txtnewpass"), fresh);
         type(child<QLineEdit>(dialog, "txtconfirmpass"), confirm);
         click(dialog, "cmdchangechange");
+        setSignInHandler(nullptr);
+        // Only a changed password brings the sign-in window back.
+        QCOMPARE(signIns, message == QLatin1String("Password Changed") ? 1 : 0);
         QCOMPARE(rec->texts(), QStringList{message});
         QCOMPARE(rec->messages.first().caption, QStringLiteral("Information"));
         if (message == QLatin1String("Password Changed")) {

@@ -1,7 +1,9 @@
 #include "app/core/session.h"
 #include "app/frm_servername.h"
 #include "app/frmsplash.h"
+#include "app/core/windows.h"
 #include "app/loginform.h"
+#include "app/mdi_timesheet.h"
 #include "app/startup.h"
 #include "data/timeconnectionclass.h"
 #include "testsupport.h"
@@ -129,6 +131,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(startUp.loginForm() && startUp.loginForm()->isVisible(), 4000);
         QVERIFY(!startUp.splash()->isVisible());
         QVERIFY(!startUp.mainWindow());
+    }
+
+    void signingInAgainFollowsTheNewUser()
+    {
+        TestProgram program;
+        program.addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QStringLiteral("tiger1"), QStringLiteral("Administrator"));
+        program.addEmployee(QStringLiteral("Tom Lee"), QStringLiteral("tom"), QStringLiteral("pw2"), QStringLiteral("Team Member"));
+        Windows::registerWindow(QStringLiteral("MainForm"), [] { return new ChildWindow; });
+        MessageRecorder rec;
+        StartUp startUp;
+        startUp.start();
+        QTRY_VERIFY_WITH_TIMEOUT(startUp.loginForm() && startUp.loginForm()->isVisible(), 4000);
+        auto signInAs = [&](const QString &user, const QString &password) {
+            LoginForm *form = startUp.loginForm();
+            QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("txtuserid")), user);
+            QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("txtpass")), password);
+            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("cmdlogin")), Qt::LeftButton);
+        };
+        signInAs(QStringLiteral("asha"), QStringLiteral("tiger1"));
+        QVERIFY(startUp.mainWindow());
+        MDI_TimeSheet *frame = startUp.mainWindow();
+        QVERIFY(frame->action(QStringLiteral("admin"))->isEnabled());
+
+        // After a password change the sign-in window comes back; the same main
+        // window then follows the newly signed-in user's group.
+        showSignIn();
+        QVERIFY(startUp.loginForm()->isVisible());
+        signInAs(QStringLiteral("tom"), QStringLiteral("pw2"));
+        QCOMPARE(startUp.mainWindow(), frame);
+        QCOMPARE(currentUser().userid, QStringLiteral("tom"));
+        QVERIFY(!frame->action(QStringLiteral("admin"))->isEnabled());
+        QVERIFY(!frame->action(QStringLiteral("mnuAdmin"))->isEnabled());
+        QCOMPARE(frame->statusText(), QStringLiteral("Current User Status is Team Member"));
+        QVERIFY(rec.messages.isEmpty());
+        Windows::reset();
     }
 
     void splashWithoutDatabaseEnds()

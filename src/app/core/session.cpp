@@ -14,4 +14,20 @@ QString &adminMode()
     return mode;
 }
 
+namespace {
+std::function<void()> &signInSlot()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void showSignIn()
+{
+    if (signInSlot())
+        signInSlot()();
+}
+
+void setSignInHandler(std::function<void()> handler) { signInSlot() = std::move(handler); }
+
 } // namespace orvane

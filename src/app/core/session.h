@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace orvane {
 
@@ -21,5 +22,10 @@ CurrentUser &currentUser();
 QString &adminMode();
 
 inline const QString kAdminModeOpen = QStringLiteral("AGS");
+
+// Shows the sign-in window again (after a password change). The start-up
+// road installs the handler; without one nothing happens.
+void showSignIn();
+void setSignInHandler(std::function<void()> handler);
 
 } // namespace orvane
