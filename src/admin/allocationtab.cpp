@@ -2,7 +2,7 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "admin/adminquery.h"
+#include "data/query.h"
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
@@ -31,7 +31,7 @@ bool validPosition(int position, const QTreeWidget *list)
 void MainForm::enterAllocationTab()
 {
     ui->CmbPjNm->clear();
-    ui->CmbPjNm->addItems(adminColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_name from project")));
+    ui->CmbPjNm->addItems(queryColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_name from project")));
     ui->CmbPjNm->setCurrentIndex(-1);
     ui->CmbPjNm->clearEditText();
     ui->LvEmpNam->clear();
@@ -39,7 +39,7 @@ void MainForm::enterAllocationTab()
     m_employeeClicked = -1;
     m_allocatedClicked = -1;
     const QStringList names =
-        adminColumn(m_connection->cn(), QStringLiteral("select ename from emptable where status <> 'D'"));
+        queryColumn(m_connection->cn(), QStringLiteral("select ename from emptable where status <> 'D'"));
     for (const QString &name : names)
         ui->LvEmpNam->addTopLevelItem(nameItem(name.trimmed()));
 }
@@ -47,7 +47,7 @@ void MainForm::enterAllocationTab()
 QString MainForm::projectIdByName(const QString &name, bool *found)
 {
     QSqlQuery q(m_connection->cn());
-    const bool ok = adminExec(
+    const bool ok = runQuery(
                         q, QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
                         {name})
         && q.next();
@@ -66,7 +66,7 @@ void MainForm::projectChange()
     // Allocations in force, in the order they were made; resigned employees
     // stay listed while allocated.
     const QStringList names =
-        adminColumn(m_connection->cn(),
+        queryColumn(m_connection->cn(),
                     QStringLiteral("select e.ename from allocation a "
                                    "join emptable e on e.empid = a.fqv_zv_empid "
                                    "where a.fqv_zv_project_id = ? and "
@@ -106,7 +106,7 @@ void MainForm::addEmployee()
     if (isAllocatedListed(name)) {
         // Said only when the employee also has an ended allocation here.
         QSqlQuery q(m_connection->cn());
-        if (adminExec(q,
+        if (runQuery(q,
                       QStringLiteral("select 1 from emptable, allocation, project "
                                      "where emptable.ename = ? and emptable.empid = allocation.fqv_zv_empid "
                                      "and project.fqv_zv_project_name = ? "
@@ -154,7 +154,7 @@ void MainForm::deallocate()
     const QString name = ui->LvAlcEmp->topLevelItem(m_allocatedClicked)->text(0);
     // Only an allocation in force ends; an entry added but never saved has none.
     QSqlQuery q(m_connection->cn());
-    if (adminExec(q,
+    if (runQuery(q,
                   QStringLiteral("select allocation.rowid from emptable, allocation, project "
                                  "where emptable.ename = ? and emptable.empid = allocation.fqv_zv_empid "
                                  "and project.fqv_zv_project_name = ? "
@@ -166,7 +166,7 @@ void MainForm::deallocate()
         && q.next()) {
         const QVariant row = q.value(0);
         QSqlQuery update(m_connection->cn());
-        if (!adminExec(update,
+        if (!runQuery(update,
                        QStringLiteral("update allocation set fqv_zv_de_allocated_date = ? where rowid = ?"),
                        {isoDate(QDate::currentDate()), row}))
             return;
@@ -205,7 +205,7 @@ void MainForm::saveAllocation()
     QSqlQuery q(db);
     // The allocating user is the signed-in employee.
     qint16 allocatedBy = currentUser().empid;
-    if (adminExec(q, QStringLiteral("select empid from emptable where ename = ?"),
+    if (runQuery(q, QStringLiteral("select empid from emptable where ename = ?"),
                   {currentUser().username})
         && q.next())
         allocatedBy = static_cast<qint16>(q.value(0).toInt());
@@ -218,11 +218,11 @@ void MainForm::saveAllocation()
     bool ok = true;
     for (int i = 0; ok && i < ui->LvAlcEmp->topLevelItemCount(); ++i) {
         const QString name = ui->LvAlcEmp->topLevelItem(i)->text(0);
-        ok = adminExec(q, QStringLiteral("select empid from emptable where ename = ?"), {name});
+        ok = runQuery(q, QStringLiteral("select empid from emptable where ename = ?"), {name});
         if (!ok || !q.next())
             continue;
         const QVariant employee = q.value(0);
-        ok = adminExec(q,
+        ok = runQuery(q,
                        QStringLiteral("select rowid, fqv_zv_de_allocated_date from allocation "
                                       "where fqv_zv_project_id = ? and fqv_zv_empid = ? "
                                       "order by rowid limit 1"),
@@ -231,14 +231,14 @@ void MainForm::saveAllocation()
             break;
         QSqlQuery write(db);
         if (!q.next()) {
-            ok = adminExec(write,
+            ok = runQuery(write,
                            QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid, "
                                           "fqv_zv_allocated_by, fqv_zv_allocated_date) "
                                           "values (?, ?, ?, ?)"),
                            {projectId, employee, allocatedBy, today});
         } else if (!q.value(1).isNull() && !q.value(1).toString().isEmpty()) {
             // Re-activation keeps who allocated first and when.
-            ok = adminExec(write,
+            ok = runQuery(write,
                            QStringLiteral("update allocation set fqv_zv_de_allocated_date = null "
                                           "where rowid = ?"),
                            {q.value(0)});

@@ -2,7 +2,7 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "admin/adminquery.h"
+#include "data/query.h"
 #include "admin/adminrules.h"
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
@@ -31,7 +31,7 @@ void MainForm::fillEmployeeIds()
 {
     ui->txtempid->clear();
     ui->txtempid->addItem(QStringLiteral("Add New"));
-    ui->txtempid->addItems(adminColumn(m_connection->cn(),
+    ui->txtempid->addItems(queryColumn(m_connection->cn(),
                                        QStringLiteral("select empid from emptable where status <>'D' order by empid")));
     ui->txtempid->setCurrentIndex(-1);
     ui->txtempid->clearEditText();
@@ -46,7 +46,7 @@ void MainForm::employeeIdChosen(const QString &text)
         ui->txtempid->setEnabled(false);
         QSqlQuery q(m_connection->cn());
         int next = 1;
-        if (adminExec(q, QStringLiteral("select max(empid) from emptable")) && q.next())
+        if (runQuery(q, QStringLiteral("select max(empid) from emptable")) && q.next())
             next = q.value(0).toInt() + 1;
         ui->txtempid->setEditText(QString::number(next));
         for (QLineEdit *box : {ui->txtempname, ui->txtempuid, ui->txtpass, ui->txtcname})
@@ -59,7 +59,7 @@ void MainForm::employeeIdChosen(const QString &text)
         return;
     }
     QSqlQuery q(m_connection->cn());
-    if (!adminExec(q, QStringLiteral("select empid, ename, userid, empgroup, designation, location, "
+    if (!runQuery(q, QStringLiteral("select empid, ename, userid, empgroup, designation, location, "
                                      "status, cname from emptable where empid = ?"),
                    {text.trimmed()}))
         return;
@@ -112,7 +112,7 @@ void MainForm::employeeClicked(QTreeWidgetItem *item)
 bool MainForm::employeeIdExists(const QString &id)
 {
     QSqlQuery q(m_connection->cn());
-    if (!adminExec(q, QStringLiteral("select empid from emptable ")))
+    if (!runQuery(q, QStringLiteral("select empid from emptable ")))
         return false;
     while (q.next()) {
         if (q.value(0).toString() == id)
@@ -124,7 +124,7 @@ bool MainForm::employeeIdExists(const QString &id)
 bool MainForm::userIdExists(const QString &userId)
 {
     QSqlQuery q(m_connection->cn());
-    return adminExec(q, QStringLiteral("select 1 from emptable where trim(userid) = ? collate nocase"),
+    return runQuery(q, QStringLiteral("select 1 from emptable where trim(userid) = ? collate nocase"),
                      {userId})
         && q.next();
 }
@@ -167,7 +167,7 @@ void MainForm::saveEmployee()
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const QString computer = ui->txtcname->text().trimmed();
         QSqlQuery q(db);
-        const bool ok = adminExec(
+        const bool ok = runQuery(
             q,
             QStringLiteral("insert into emptable (ename, userid, password, empgroup, designation, "
                            "location, status, cname) values (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -181,7 +181,7 @@ void MainForm::saveEmployee()
     } else {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QSqlQuery q(db);
-        const bool ok = adminExec(
+        const bool ok = runQuery(
             q,
             QStringLiteral("update emptable set ename = ?, empgroup = ?, designation = ?, "
                            "location = ?, status = ?, cname = ? where empid = ?"),

@@ -1,7 +1,7 @@
 #include "admin/frm_changepassword.h"
 #include "ui_frm_changepassword.h"
 
-#include "admin/adminquery.h"
+#include "data/query.h"
 #include "admin/newpassword.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
@@ -57,7 +57,7 @@ void Frm_ChangePassword::change()
         return;
     }
     QSqlQuery q(m_connection->cn());
-    if (!adminExec(q, QStringLiteral("select password from emptable where userid = ?"), {m_userId}))
+    if (!runQuery(q, QStringLiteral("select password from emptable where userid = ?"), {m_userId}))
         return;
     const QString stored = q.next() ? q.value(0).toString() : QString();
     if (!verifyPassword(ui->txtpassword->text().trimmed(), stored)) {
@@ -70,7 +70,7 @@ void Frm_ChangePassword::change()
     if (newPasswordRefused(this, ui->txtnewpass, ui->txtconfirmpass))
         return;
     QSqlQuery update(m_connection->cn());
-    if (!adminExec(update, QStringLiteral("update emptable set password = ? where userid = ?"),
+    if (!runQuery(update, QStringLiteral("update emptable set password = ? where userid = ?"),
                    {hashPassword(ui->txtnewpass->text().trimmed()), m_userId}))
         return;
     Messages::info(QStringLiteral("Password Changed"));

@@ -1,7 +1,7 @@
 #include "admin/frm_forgotpw.h"
 #include "ui_frm_forgotpw.h"
 
-#include "admin/adminquery.h"
+#include "data/query.h"
 #include "admin/newpassword.h"
 #include "app/core/messages.h"
 #include "app/core/passwords.h"
@@ -55,7 +55,7 @@ void Frm_ForgotPW::change()
     if (newPasswordRefused(this, ui->txtnewpass, ui->txtcnfpass))
         return;
     QSqlQuery q(m_connection->cn());
-    if (!adminExec(q, QStringLiteral("update emptable set password = ? where empid = ?"),
+    if (!runQuery(q, QStringLiteral("update emptable set password = ? where empid = ?"),
                    {hashPassword(ui->txtnewpass->text()), m_empid}))
         return;
     close();

@@ -3,7 +3,7 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "admin/adminquery.h"
+#include "data/query.h"
 #include "admin/adminrules.h"
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
@@ -24,7 +24,7 @@ void MainForm::enterLockTab()
 QVariant MainForm::storedLockDate()
 {
     QSqlQuery q(m_connection->cn());
-    if (adminExec(q, QStringLiteral("select ldate from lock order by rowid limit 1")) && q.next())
+    if (runQuery(q, QStringLiteral("select ldate from lock order by rowid limit 1")) && q.next())
         return q.value(0);
     return {};
 }
@@ -68,10 +68,10 @@ void MainForm::setLockDate()
     const QString date = isoDate(ui->DTPicker3->date());
     QSqlQuery q(m_connection->cn());
     const bool ok = storedLockDate().isValid()
-        ? adminExec(q, QStringLiteral("update lock set ldate = ? where rowid = "
+        ? runQuery(q, QStringLiteral("update lock set ldate = ? where rowid = "
                                       "(select min(rowid) from lock)"),
                     {date})
-        : adminExec(q, QStringLiteral("insert into lock (ldate) values (?)"), {date});
+        : runQuery(q, QStringLiteral("insert into lock (ldate) values (?)"), {date});
     QGuiApplication::restoreOverrideCursor();
     if (ok)
         showdetails();

@@ -2,7 +2,7 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "admin/adminquery.h"
+#include "data/query.h"
 #include "admin/adminrules.h"
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
@@ -49,7 +49,7 @@ void MainForm::enterProjectsTab()
 void MainForm::fillPeople(QComboBox *box, const QString &sql)
 {
     box->clear();
-    for (const QString &name : adminColumn(m_connection->cn(), sql))
+    for (const QString &name : queryColumn(m_connection->cn(), sql))
         box->addItem(name.trimmed());
     box->setCurrentIndex(-1);
 }
@@ -57,7 +57,7 @@ void MainForm::fillPeople(QComboBox *box, const QString &sql)
 void MainForm::fillTypesAndLeaders()
 {
     ui->cmbprjtype->clear();
-    ui->cmbprjtype->addItems(adminColumn(m_connection->cn(),
+    ui->cmbprjtype->addItems(queryColumn(m_connection->cn(),
                                          QStringLiteral("select distinct(fqv_zv_prjtype) from tqvzv_task_master "
                                                         "where fqv_zv_prjtype is not null")));
     clearCombo(ui->cmbprjtype);
@@ -68,7 +68,7 @@ void MainForm::fillProjectIds()
 {
     ui->txtprjid->clear();
     ui->txtprjid->addItem(QStringLiteral("Add New"));
-    ui->txtprjid->addItems(adminColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_id from project")));
+    ui->txtprjid->addItems(queryColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_id from project")));
 }
 
 void MainForm::projectIdChosen(const QString &text)
@@ -87,7 +87,7 @@ void MainForm::projectIdChosen(const QString &text)
         return;
     }
     QSqlQuery q(m_connection->cn());
-    if (!adminExec(q,
+    if (!runQuery(q,
                    QStringLiteral("select fqv_zv_project_name, fqv_zv_project_type, fqv_hv_est_tech, "
                                   "fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl, "
                                   "fqv_zv_project_start_date, fqv_zv_project_end_date, "
@@ -123,7 +123,7 @@ void MainForm::selectPerson(QComboBox *box, const QVariant &name)
 void MainForm::colourByStatus(QComboBox *box, const QString &name)
 {
     QSqlQuery q(m_connection->cn());
-    if (!adminExec(q, QStringLiteral("select status from emptable where ename = ?"), {name})
+    if (!runQuery(q, QStringLiteral("select status from emptable where ename = ?"), {name})
         || !q.next())
         return;
     const QColor colour = q.value(0).toString() == QLatin1String("D") ? QColor(255, 0, 0)
@@ -144,7 +144,7 @@ void MainForm::projectClicked(QTreeWidgetItem *item)
     ui->cmbprjtype->setEditText(item->text(2));
     m_shownProjectId = id;
     QSqlQuery q(m_connection->cn());
-    if (adminExec(q,
+    if (runQuery(q,
                   QStringLiteral("select fqv_hv_est_tech, fqv_hv_gl, fqv_hv_pm, "
                                  "fqv_zv_project_start_date, fqv_zv_project_end_date "
                                  "from project where fqv_zv_project_id = ?"),
@@ -163,14 +163,14 @@ void MainForm::projectClicked(QTreeWidgetItem *item)
 bool MainForm::projectIdTaken(const QString &id)
 {
     QSqlQuery q(m_connection->cn());
-    return adminExec(q, QStringLiteral("select 1 from project where fqv_zv_project_id = ?"), {id})
+    return runQuery(q, QStringLiteral("select 1 from project where fqv_zv_project_id = ?"), {id})
         && q.next();
 }
 
 bool MainForm::projectNameTaken(const QString &name, const QString &id)
 {
     QSqlQuery q(m_connection->cn());
-    return adminExec(q,
+    return runQuery(q,
                      QStringLiteral("select 1 from project where fqv_zv_project_name = ? "
                                     "and fqv_zv_project_id <> ?"),
                      {name, id})
@@ -250,7 +250,7 @@ bool MainForm::writeProject(const QString &id, int estimate)
                               estimate};
     QSqlQuery q(m_connection->cn());
     if (projectIdTaken(id)) {
-        return adminExec(q,
+        return runQuery(q,
                          QStringLiteral("update project set fqv_zv_project_name = ?, "
                                         "fqv_zv_project_type = ?, fqv_zv_project_incharge = ?, "
                                         "fqv_zv_project_start_date = ?, fqv_zv_project_end_date = ?, "
@@ -258,7 +258,7 @@ bool MainForm::writeProject(const QString &id, int estimate)
                                         "fqv_zv_estime = ? where fqv_zv_project_id = ?"),
                          master + QVariantList{id});
     }
-    return adminExec(q,
+    return runQuery(q,
                      QStringLiteral("insert into project (fqv_zv_project_id, fqv_zv_project_name, "
                                     "fqv_zv_project_type, fqv_zv_project_incharge, "
                                     "fqv_zv_project_start_date, fqv_zv_project_end_date, fqv_hv_gl, "
