@@ -3,6 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
+#include "data/query.h"
 #include "data/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 
@@ -43,32 +44,19 @@ private:
     bool m_open = false;
 };
 
-bool run(QSqlQuery &q, const QString &sql, const QVariantList &values = {})
-{
-    if (!q.prepare(sql))
-        return false;
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    return q.exec();
-}
-
 // The rowid of the project's first row in a table keyed by project id,
-// adding a row with only the id when there is none; -1 on failure.
+// adding a row with only the id when there is none; -1 on failure (reported).
 qint64 projectRow(QSqlDatabase db, const QString &table, const QString &keyColumn,
-                  const QString &projectId, QString *error)
+                  const QString &projectId)
 {
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("select rowid from %1 where %2 = ? order by rowid").arg(table, keyColumn),
-             {projectId})) {
-        *error = q.lastError().text();
+    if (!runQuery(q, QStringLiteral("select rowid from %1 where %2 = ? order by rowid").arg(table, keyColumn),
+                  {projectId}))
         return -1;
-    }
     if (q.next())
         return q.value(0).toLongLong();
-    if (!run(q, QStringLiteral("insert into %1 (%2) values (?)").arg(table, keyColumn), {projectId})) {
-        *error = q.lastError().text();
+    if (!runQuery(q, QStringLiteral("insert into %1 (%2) values (?)").arg(table, keyColumn), {projectId}))
         return -1;
-    }
     return q.lastInsertId().toLongLong();
 }
 
@@ -204,9 +192,8 @@ void Frm_Estimators::unload() { m_connection->close(); }
 void Frm_Estimators::fill_fp_projects()
 {
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ?"),
+    if (!runQuery(q, QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ?"),
              {technique::FunctionPoints})) {
-        dbFailure(q.lastError().text());
         return;
     }
     {
@@ -218,8 +205,7 @@ void Frm_Estimators::fill_fp_projects()
     }
     const QString id = currentProject().current_project_id;
     QString name = id;
-    if (!run(q, QStringLiteral("select fqv_zv_project_name from project where fqv_zv_project_id = ?"), {id})) {
-        dbFailure(q.lastError().text());
+    if (!runQuery(q, QStringLiteral("select fqv_zv_project_name from project where fqv_zv_project_id = ?"), {id})) {
         return;
     }
     if (q.next())
@@ -236,10 +222,9 @@ void Frm_Estimators::fill_fp_projects()
 void Frm_Estimators::load_fp_project(const QString &name)
 {
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_project_id, fqv_zv_productivity, fqv_zv_prod_type "
+    if (!runQuery(q, QStringLiteral("select fqv_zv_project_id, fqv_zv_productivity, fqv_zv_prod_type "
                                "from project where fqv_zv_project_name = ? order by rowid"),
              {name})) {
-        dbFailure(q.lastError().text());
         return;
     }
     if (q.next()) {
@@ -249,10 +234,9 @@ void Frm_Estimators::load_fp_project(const QString &name)
         ui->cmb_productivity->setCurrentIndex(q.value(2).toString() == QLatin1String("Person Hours") ? 0 : 1);
         unitChanged();
     }
-    if (!run(q, QStringLiteral("select distinct fqv_zv_comp_module from tqvzv_component "
+    if (!runQuery(q, QStringLiteral("select distinct fqv_zv_comp_module from tqvzv_component "
                                "where fqv_zv_projectid = ? and fqv_zv_comp_module is not null"),
              {m_projectId})) {
-        dbFailure(q.lastError().text());
         return;
     }
     ui->cmb_module_name->clear();
@@ -276,10 +260,9 @@ bool Frm_Estimators::count_components()
 {
     m_counts = ComponentCounts{};
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_comp_type, fqv_zv_comp_complexity from tqvzv_component "
+    if (!runQuery(q, QStringLiteral("select fqv_zv_comp_type, fqv_zv_comp_complexity from tqvzv_component "
                                "where fqv_zv_projectid = ?"),
              {m_projectId})) {
-        dbFailure(q.lastError().text());
         return false;
     }
     while (q.next())
@@ -356,9 +339,8 @@ void Frm_Estimators::Zv_VAF_Display()
 {
     QSqlQuery q(m_connection->cn());
     // In the order the characteristics were entered.
-    if (!run(q, QStringLiteral("select fqv_zv_gsc from tqvzv_vaf_aid group by fqv_zv_gsc "
+    if (!runQuery(q, QStringLiteral("select fqv_zv_gsc from tqvzv_vaf_aid group by fqv_zv_gsc "
                                "order by min(rowid)"))) {
-        dbFailure(q.lastError().text());
         return;
     }
     {
@@ -380,10 +362,9 @@ void Frm_Estimators::gscChanged()
     if (ui->cmb_gsc->currentIndex() < 0)
         return;
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_desc from tqvzv_vaf_aid where fqv_zv_gsc = ? "
+    if (!runQuery(q, QStringLiteral("select fqv_zv_desc from tqvzv_vaf_aid where fqv_zv_gsc = ? "
                                "order by fqv_zv_degree, rowid"),
              {ui->cmb_gsc->currentText()})) {
-        dbFailure(q.lastError().text());
         return;
     }
     while (q.next())
@@ -397,10 +378,9 @@ void Frm_Estimators::fill_vaf_list()
     ui->Lvw_vaf->clear();
     ui->Txt_Zv_Vaf->clear();
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select %1 from tqvzv_VAF where fqv_zv_projectid = ? order by rowid")
+    if (!runQuery(q, QStringLiteral("select %1 from tqvzv_VAF where fqv_zv_projectid = ? order by rowid")
                     .arg(gscColumns().join(QStringLiteral(", "))),
              {m_projectId})) {
-        dbFailure(q.lastError().text());
         return;
     }
     if (!q.next())
@@ -423,41 +403,33 @@ void Frm_Estimators::ZV_VAF_Save()
         dbFailure(transaction.error());
         return;
     }
-    QString error;
-    const qint64 vafRow = projectRow(db, QStringLiteral("tqvzv_VAF"), QStringLiteral("fqv_zv_projectid"),
-                                     m_projectId, &error);
+    const qint64 vafRow = projectRow(db, QStringLiteral("tqvzv_VAF"), QStringLiteral("fqv_zv_projectid"), m_projectId);
     if (vafRow < 0) {
-        dbFailure(error);
         return;
     }
     QSqlQuery q(db);
     const int gsc = gscNames().indexOf(ui->cmb_gsc->currentText());
     if (gsc >= 0) {
-        if (!run(q, QStringLiteral("update tqvzv_VAF set %1 = ? where rowid = ?").arg(gscColumns().at(gsc)),
+        if (!runQuery(q, QStringLiteral("update tqvzv_VAF set %1 = ? where rowid = ?").arg(gscColumns().at(gsc)),
                  {std::max(0, ui->cmb_deg_inf->currentIndex()), vafRow})) {
-            dbFailure(q.lastError().text());
             return;
         }
     }
-    if (!run(q, QStringLiteral("select %1 from tqvzv_VAF where rowid = ?")
+    if (!runQuery(q, QStringLiteral("select %1 from tqvzv_VAF where rowid = ?")
                     .arg(gscColumns().join(QStringLiteral(", "))),
              {vafRow})
         || !q.next()) {
-        dbFailure(q.lastError().text());
         return;
     }
     std::array<int, 14> degrees{};
     for (int i = 0; i < 14; ++i)
         degrees[i] = q.value(i).toInt();
     const double vaf = valueAdjustmentFactor(degrees);
-    const qint64 reportRow = projectRow(db, QStringLiteral("report_fp"), QStringLiteral("projectid"),
-                                        m_projectId, &error);
+    const qint64 reportRow = projectRow(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), m_projectId);
     if (reportRow < 0) {
-        dbFailure(error);
         return;
     }
-    if (!run(q, QStringLiteral("update report_fp set VAF_Total = ? where rowid = ?"), {vaf, reportRow})) {
-        dbFailure(q.lastError().text());
+    if (!runQuery(q, QStringLiteral("update report_fp set VAF_Total = ? where rowid = ?"), {vaf, reportRow})) {
         return;
     }
     if (!transaction.commit()) {
@@ -474,16 +446,13 @@ void Frm_Estimators::ZV_VAF_Save()
 bool Frm_Estimators::save_report_fp()
 {
     QSqlDatabase db = m_connection->cn();
-    QString error;
-    const qint64 row = projectRow(db, QStringLiteral("report_fp"), QStringLiteral("projectid"),
-                                  m_projectId, &error);
+    const qint64 row = projectRow(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), m_projectId);
     if (row < 0) {
-        dbFailure(error);
         return false;
     }
     auto n = [](QLineEdit *box) { return leadingNumber(box->text()); };
     QSqlQuery q(db);
-    const bool ok = run(
+    return runQuery(
         q,
         QStringLiteral("update report_fp set eilow = ?, eiavg = ?, eihigh = ?, eolow = ?, eoavg = ?, "
                        "eohigh = ?, eqlow = ?, eqavg = ?, eqhigh = ?, ilflow = ?, ilfavg = ?, "
@@ -496,11 +465,6 @@ bool Frm_Estimators::save_report_fp()
          n(ui->Txt_Total), n(ui->Txt_Total1), n(ui->Txt_Total2), n(ui->Txt_Total3), n(ui->Txt_Total4),
          n(ui->Txt_total_UFP), n(ui->txt_vaf), n(ui->Txt_Adj_FP), n(ui->txt_productivity),
          n(ui->Txt_Per_Days), row});
-    if (!ok) {
-        dbFailure(q.lastError().text());
-        return false;
-    }
-    return true;
 }
 
 void Frm_Estimators::Save_Project_Click()
@@ -520,16 +484,15 @@ void Frm_Estimators::Save_Project_Click()
     QSqlQuery q(db);
     // Function Points states its equivalent function points as its adjusted
     // function points; person-days per FP stay as they are.
-    if (!run(q, QStringLiteral("update project set fqv_zv_est_size = ?, fqv_zv_estime = ?, "
+    if (!runQuery(q, QStringLiteral("update project set fqv_zv_est_size = ?, fqv_zv_estime = ?, "
                                "fqv_zv_productivity = ?, fqv_zv_prod_type = ?, fqv_zv_equi_fp = ? "
                                "where fqv_zv_project_id = ?"),
              {adjusted, effort, timePerFp, prodType, adjusted, m_projectId})
-        || !run(q, QStringLiteral("update report_fp set T_UnadjFP = ?, VAF_Total = ?, T_AdjFP = ?, "
+        || !runQuery(q, QStringLiteral("update report_fp set T_UnadjFP = ?, VAF_Total = ?, T_AdjFP = ?, "
                                   "FP_PD = ?, PerDays = ?, fqv_zv_prod_type = ? where rowid = "
                                   "(select min(rowid) from report_fp where projectid = ?)"),
                 {leadingNumber(ui->Txt_total_UFP->text()), leadingNumber(ui->txt_vaf->text()), adjusted,
                  timePerFp, effort, prodType, m_projectId})) {
-        dbFailure(q.lastError().text());
         return;
     }
     if (!transaction.commit()) {
@@ -591,40 +554,36 @@ void Frm_Estimators::cmd_save_Click()
         return;
     }
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("select rowid from tqvzv_component where fqv_zv_projectid = ? and "
+    if (!runQuery(q, QStringLiteral("select rowid from tqvzv_component where fqv_zv_projectid = ? and "
                                "fqv_zv_comp_module = ? and fqv_zv_comp_desc = ? order by rowid"),
              {m_projectId, module, name})) {
-        dbFailure(q.lastError().text());
         return;
     }
     qint64 row = -1;
     if (q.next()) {
         row = q.value(0).toLongLong();
     } else {
-        if (!run(q, QStringLiteral("insert into tqvzv_component (fqv_zv_projectid, fqv_zv_comp_module, "
+        if (!runQuery(q, QStringLiteral("insert into tqvzv_component (fqv_zv_projectid, fqv_zv_comp_module, "
                                    "fqv_zv_comp_desc) values (?, ?, ?)"),
                  {m_projectId, module, name})) {
-            dbFailure(q.lastError().text());
             return;
         }
         row = q.lastInsertId().toLongLong();
     }
-    if (!run(q, QStringLiteral("update tqvzv_component set fqv_zv_comp_type = ?, "
+    if (!runQuery(q, QStringLiteral("update tqvzv_component set fqv_zv_comp_type = ?, "
                                "fqv_zv_comp_complexity = ?, fqv_zv_ftrs = ?, fqv_zv_dets = ?, "
                                "fqv_zv_notes = ? where rowid = ?"),
              {type, rateComplexityText(type, ftrs, dets), qint64(ftrs), qint64(dets),
               ui->txt_notes->toPlainText(), row})) {
-        dbFailure(q.lastError().text());
         return;
     }
     if (!count_components())
         return;
     show_fp_summary();
-    if (!run(q, QStringLiteral("update project set fqv_zv_est_size = ?, fqv_zv_estime = ?, "
+    if (!runQuery(q, QStringLiteral("update project set fqv_zv_est_size = ?, fqv_zv_estime = ?, "
                                "fqv_zv_productivity = ? where fqv_zv_project_id = ?"),
              {leadingNumber(ui->Txt_Adj_FP->text()), leadingNumber(ui->Txt_Per_Days->text()),
               leadingNumber(ui->txt_productivity->text()), m_projectId})) {
-        dbFailure(q.lastError().text());
         return;
     }
     if (!save_report_fp())
@@ -654,11 +613,10 @@ void Frm_Estimators::cmd_delete_Click()
         return;
     }
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("delete from tqvzv_component where rowid = (select min(rowid) from "
+    if (!runQuery(q, QStringLiteral("delete from tqvzv_component where rowid = (select min(rowid) from "
                                "tqvzv_component where fqv_zv_projectid = ? and fqv_zv_comp_module = ? "
                                "and fqv_zv_comp_desc = ?)"),
              {m_projectId, storedModuleName(ui->cmb_module_name->currentText()), name})) {
-        dbFailure(q.lastError().text());
         return;
     }
     ui->cmd_delete->hide();
@@ -679,11 +637,10 @@ void Frm_Estimators::fill_component_list(int typeIndex)
     QTreeWidget *list = listOf(typeIndex);
     list->clear();
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_comp_module, fqv_zv_comp_desc, fqv_zv_comp_complexity, "
+    if (!runQuery(q, QStringLiteral("select fqv_zv_comp_module, fqv_zv_comp_desc, fqv_zv_comp_complexity, "
                                "fqv_zv_notes from tqvzv_component where fqv_zv_projectid = ? and "
                                "fqv_zv_comp_type = ? order by rowid"),
              {m_projectId, componentTypeNames().at(typeIndex)})) {
-        dbFailure(q.lastError().text());
         return;
     }
     int number = 0;
@@ -701,11 +658,10 @@ void Frm_Estimators::editComponent(QTreeWidget *list, int typeIndex)
     if (list->topLevelItemCount() == 0 || !item)
         return;
     QSqlQuery q(m_connection->cn());
-    if (!run(q, QStringLiteral("select fqv_zv_ftrs, fqv_zv_dets, fqv_zv_notes from tqvzv_component "
+    if (!runQuery(q, QStringLiteral("select fqv_zv_ftrs, fqv_zv_dets, fqv_zv_notes from tqvzv_component "
                                "where fqv_zv_projectid = ? and fqv_zv_comp_module = ? and "
                                "fqv_zv_comp_desc = ? order by rowid"),
              {m_projectId, item->text(1), item->text(2)})) {
-        dbFailure(q.lastError().text());
         return;
     }
     if (!q.next())
