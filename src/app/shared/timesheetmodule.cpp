@@ -1,12 +1,11 @@
 #include "app/shared/timesheetmodule.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
 #include "app/core/session.h"
+#include "data/query.h"
 #include "data/timeconnectionclass.h"
 
 #include <QComboBox>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTreeWidget>
 #include <memory>
@@ -26,16 +25,6 @@ QSqlDatabase openModuleConnection()
     if (!connection.isOpen())
         connection.Conopen();
     return connection.cn();
-}
-
-// Runs a fixed query on the module's connection; a failure is reported with
-// the database's text.
-bool runQuery(QSqlQuery &q, const QString &sql)
-{
-    if (q.exec(sql))
-        return true;
-    Messages::failure(q.lastError().text());
-    return false;
 }
 
 QString employeeNamesQuery(const QString &statusFlag, const QString &keepFlag)
