@@ -1,4 +1,5 @@
 #include "admin/adminwindows.h"
+#include "defects/defectwindows.h"
 #include "app/startup.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
@@ -11,6 +12,7 @@
 #include "estimation/ucp/ucpwindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
+#include "tracking/frm_timesheet.h"
 
 #include <QApplication>
 
@@ -34,6 +36,8 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerTimeSheetWindow();
+    orvane::registerDefectWindows();
 
     orvane::StartUp startUp;
     startUp.start();
