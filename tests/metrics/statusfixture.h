@@ -12,7 +12,7 @@ namespace orvane::test {
 // which has nothing.
 inline void addStatusFixture(TestProgram &p)
 {
-    // TEMPORARY until the tracking tables land.
+    // The tracking tables, for as long as their own scripts are not in the schema.
     p.execMain("CREATE TABLE IF NOT EXISTS timesheets (ts_empid INTEGER, ts_prjid TEXT, ts_totaltime REAL)");
     p.execMain("CREATE TABLE IF NOT EXISTS tqvzv_pro_component (fqv_wbs_id TEXT, fqv_wbs_module TEXT, fqv_wbs_com_name TEXT, "
                "fqv_wbs_review INTEGER, fqv_wbs_Unittesting INTEGER, fqv_wbs_integration INTEGER, "
