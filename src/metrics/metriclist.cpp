@@ -20,14 +20,14 @@ MetricList *MetricList::install(QTreeView *view, const QStringList &headers)
     view->setAlternatingRowColors(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->header()->setStretchLastSection(true);
+    view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
     // Columns fit their contents once a fill is over, not after every row.
     auto *fit = new QTimer(view);
     fit->setSingleShot(true);
     fit->setInterval(0);
     connect(fit, &QTimer::timeout, view, [view, model] {
-        for (int c = 0; c < model->columnCount() - 1; ++c)
+        for (int c = 0; c < model->columnCount(); ++c)
             view->resizeColumnToContents(c);
     });
     connect(model, &MetricList::filled, fit, qOverload<>(&QTimer::start));
@@ -94,8 +94,12 @@ QVariant MetricList::data(const QModelIndex &index, int role) const
 
 QVariant MetricList::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == Qt::DisplayRole)
         return m_headers.value(section);
+    if (role == Qt::TextAlignmentRole && m_figureColumns.contains(section))
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
 }
 
