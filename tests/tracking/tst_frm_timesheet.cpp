@@ -185,6 +185,7 @@ private slots:
     void addChecksNameTheBlankChoice()
     {
         open();
+        activate(w.get());
         add("09:00", "10:00");
         QCOMPARE(rec->lastText(), QStringLiteral("Module Name is blank"));
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "cmb_module"));
