@@ -10,11 +10,14 @@
 #include "defects/registerstore.h"
 #include "tools/bench/bench.h"
 #include "tools/bench_sequence.h"
+#include "tracking/projectmodules.h"
 #include "tracking/stageprogress.h"
+#include "tracking/workelements.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QSqlDatabase>
 
 using namespace orvane;
 
@@ -43,7 +46,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     bench::Organisation organisation(app.arguments(), out);
     ProgramFolder::setPath(organisation.folder());
-    bench::Sequence probe(QDir(organisation.folder()).filePath(QStringLiteral("orvane.db")));
+    const QString path = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
+    bench::Sequence probe(path);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(path));
 
     // An employee on two projects in force that both have many defects.
     const QVariantList found = probe.row(QStringLiteral(
@@ -115,7 +123,26 @@ int main(int argc, char *argv[])
         // Both projects' statements, so half a run is one choice.
         const double aloneMs = probe.medianMs(kRuns, statements) / 2;
         out << QStringLiteral("%1: projects of %2 items on average\n").arg(r.label).arg(items / 2);
-        bench::printComparison(out, QStringLiteral("pick a project in the %1").arg(r.label), programMs, aloneMs);
+        bench::printComparison(out, QStringLiteral("pick a project in the %1 (window and its statements)").arg(r.label),
+                               programMs, aloneMs);
+        // The statements alone, as the window's data layer runs them.
+        int turn = 0;
+        const double dataMs = bench::medianMs(kRuns, [&] {
+            const QString name = names.at(turn++ % 2);
+            const auto project = projectByName(db, name);
+            const QString id = project.value() ? project.value()->id : QString();
+            registerModules(db, id);
+            if (r.window == &defects) {
+                projectDefects(db, id);
+                phasesOfType(db, project.value() ? project.value()->type : QString());
+            } else {
+                projectChangeRequests(db, id);
+                changeCategories(db);
+            }
+            stageProgress(db, r.stages, id);
+        });
+        bench::printComparison(out, QStringLiteral("pick a project in the %1 (its statements)").arg(r.label), dataMs,
+                               aloneMs);
     }
     return 0;
 }

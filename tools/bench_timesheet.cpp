@@ -8,12 +8,16 @@
 #include "tools/bench/bench.h"
 #include "tools/bench_sequence.h"
 #include "tracking/frm_timesheet.h"
-#include "tracking/timesheet_rules.h"
+#include "tracking/projectmodules.h"
+#include "tracking/timesheetstore.h"
+#include "tracking/userprojects.h"
+#include "tracking/workelements.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QSqlDatabase>
 
 using namespace orvane;
 
@@ -100,7 +104,27 @@ int main(int argc, char *argv[])
                         "WHERE t.ts_empid = ? AND t.ts_fordate = ? ORDER BY t.ts_timefrom"),
          {empid, isoDate(day)}}};
     const double openAloneMs = probe.medianMs(kRuns, opening);
-    bench::printComparison(out, QStringLiteral("open the time sheet and show a day"), openMs, openAloneMs);
+    bench::printComparison(out, QStringLiteral("open the time sheet and show a day (window and its statements)"),
+                           openMs, openAloneMs);
+
+    // The statements alone, as the window's data layer runs them.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(path));
+    const double dataMs = bench::medianMs(kRuns, [&] {
+        timesheetLockDate(db);
+        userProjects(db, empid, true);
+        projectByName(db, key.value(0).toString());
+        workElementModules(db, project);
+        phasesOfType(db, key.value(1).toString());
+        tasksOfPhase(db, firstPhase);
+        workElementComponents(db, project);
+        timesheetDay(db, empid, QDate::currentDate());
+        timesheetDay(db, empid, day);
+    });
+    bench::printComparison(out, QStringLiteral("open the time sheet and show a day (its statements)"), dataMs,
+                           openAloneMs);
 
     // Saving: a day of ten entries written again, as the window's save does.
     const QDate saveDay = day.addDays(1);

@@ -27,6 +27,7 @@ void RegisterWindow::setUpRegister(const Controls &controls, const QStringList &
     controls.list->setModel(m_model);
     controls.list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     controls.summary->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    controls.summary->header()->setStretchLastSection(false);
     controls.save->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     connect(controls.project, &QComboBox::activated, this, &RegisterWindow::chooseProject);
     connect(controls.list, &QTreeView::doubleClicked, this, &RegisterWindow::pick);

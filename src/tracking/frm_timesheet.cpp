@@ -148,8 +148,10 @@ void frm_timesheet::showEntries()
     items.reserve(m_entries.size());
     for (int i = 0; i < m_entries.size(); ++i) {
         const TimeEntry &e = m_entries.at(i);
-        items.append(new QTreeWidgetItem({QString::number(i + 1), e.projectName, e.module, e.component, e.phase,
-                                          e.task, e.from, e.to, durationText(entryDuration(e.from, e.to))}));
+        auto *item = new QTreeWidgetItem({QString::number(i + 1), e.projectName, e.module, e.component, e.phase,
+                                          e.task, e.from, e.to, durationText(entryDuration(e.from, e.to))});
+        item->setTextAlignment(8, Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
     }
     list->addTopLevelItems(items);
     for (int c = 0; c < list->columnCount(); ++c)

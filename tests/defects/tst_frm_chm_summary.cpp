@@ -6,7 +6,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeView>
 

@@ -5,7 +5,9 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeView>
 

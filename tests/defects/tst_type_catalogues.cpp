@@ -4,7 +4,9 @@
 #include "defects/frm_deftypes.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace orvane;

@@ -5,7 +5,9 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeEdit>
 

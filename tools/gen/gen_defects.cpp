@@ -2,7 +2,7 @@
 // elements, reported against those elements, each stage to be allocated,
 // allocated or completed in turn, some closed as "Not a Defect" or
 // cancelled.
-#include "tools/gen/gen.h"
+#include "tools/gen/gen_batch.h"
 
 #include <QDate>
 #include <QHash>
@@ -121,19 +121,17 @@ void generate(Context &c)
     for (int i = 0; i < c.employeeIds.size(); ++i)
         names.insert(c.employeeIds.at(i), c.employeeNames.value(i));
 
-    QSqlQuery defect = prepare(c.main, QStringLiteral(
-        "INSERT INTO tqvbm_bug (fqvbm_projectid, fqvbm_module, fqvbm_componentname, fqvbm_com_type, "
-        "fqvbm_com_phase, fqvbm_com_task, fqv_bm_bug_desc, fqvbm_reportedby, fqvbm_reportingdate, "
-        "fqvbm_bugcategory, fqvbm_com_act_size, fqvbm_com_act_attribute, "
-        "fqvbm_analyzed_empid, fqvbm_analyzed_sch_startdate, fqvbm_analyzed_sch_enddate, "
-        "fqvbm_analyzed_act_startdate, fqvbm_analyzed_act_enddate, "
-        "fqvbm_fixed_empid, fqvbm_fixed_sch_startdate, fqvbm_fixed_sch_enddate, "
-        "fqvbm_fixed_act_startdate, fqvbm_fixed_act_enddate, "
-        "fqvbm_review_empid, fqvbm_review_sch_startdate, fqvbm_review_sch_enddate, "
-        "fqvbm_review_act_startdate, fqvbm_review_act_enddate, "
-        "fqvbm_unittesting_empid, fqvbm_unittesting_sch_startdate, fqvbm_unittesting_sch_enddate, "
-        "fqvbm_unittesting_act_startdate, fqvbm_unittesting_act_enddate) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    exec(c.main, QStringLiteral("PRAGMA cache_size = -262144"));
+    DeferredIndexes deferredDefects(c.main, QStringLiteral("tqvbm_bug"));
+    DeferredIndexes deferredChanges(c.main, QStringLiteral("tqvcm_chgmgr"));
+    QStringList defectColumns{"fqvbm_projectid", "fqvbm_module", "fqvbm_componentname", "fqvbm_com_type",
+                              "fqvbm_com_phase", "fqvbm_com_task", "fqv_bm_bug_desc", "fqvbm_reportedby",
+                              "fqvbm_reportingdate", "fqvbm_bugcategory", "fqvbm_com_act_size",
+                              "fqvbm_com_act_attribute"};
+    for (const char *stage : {"analyzed", "fixed", "review", "unittesting"})
+        for (const char *column : {"empid", "sch_startdate", "sch_enddate", "act_startdate", "act_enddate"})
+            defectColumns.append(QStringLiteral("fqvbm_%1_%2").arg(QLatin1String(stage), QLatin1String(column)));
+    BatchInsert defect(c.main, QStringLiteral("tqvbm_bug"), defectColumns, 50);
     for (int n = 0; n < kDefects; ++n) {
         const Context::Project &p = *projects.at(n % projects.size());
         const QList<Element> &els = elements[p.id];
@@ -157,17 +155,19 @@ void generate(Context &c)
                 stopped = true; // nothing is allocated after the decision
             values << d.member << d.schStart << d.schEnd << d.actStart << d.actEnd;
         }
-        run(defect, values);
+        defect.add(values);
     }
 
-    QSqlQuery change = prepare(c.main, QStringLiteral(
-        "INSERT INTO tqvcm_chgmgr (fqvcm_project_id, fqvm_chm_id, fqvcm_module, fqvcm_chmcategory, fqvm_chm_desc, "
-        "fqvcm_reportedby, fqvcm_reportingdate, fqvcm_cancelled, fqvcm_chmclosedon, "
-        "fqvcm_analyzedby, fqvcm_analyzed_est_stdate, fqvcm_analyzed_est_enddate, fqvcm_analyzed_act_stdate, "
-        "fqvcm_analyzed_act_enddate, fqvcm_fixedby, fqvcm_fixed_estt_stdate, fqvcm_fixed_est_enddate, "
-        "fqvcm_fixed_act_stdate, fqvcm_fixed_act_enddate, fqvcm_chmtestedby, fqvcm_Test_est_stdt, "
-        "fqvcm_Test_est_enddt, fqvcm_Test_act_stdt, fqvcm_Test_act_enddt) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    defect.flush();
+    BatchInsert change(c.main, QStringLiteral("tqvcm_chgmgr"),
+                       {"fqvcm_project_id", "fqvm_chm_id", "fqvcm_module", "fqvcm_chmcategory", "fqvm_chm_desc",
+                        "fqvcm_reportedby", "fqvcm_reportingdate", "fqvcm_cancelled", "fqvcm_chmclosedon",
+                        "fqvcm_analyzedby", "fqvcm_analyzed_est_stdate", "fqvcm_analyzed_est_enddate",
+                        "fqvcm_analyzed_act_stdate", "fqvcm_analyzed_act_enddate", "fqvcm_fixedby",
+                        "fqvcm_fixed_estt_stdate", "fqvcm_fixed_est_enddate", "fqvcm_fixed_act_stdate",
+                        "fqvcm_fixed_act_enddate", "fqvcm_chmtestedby", "fqvcm_Test_est_stdt", "fqvcm_Test_est_enddt",
+                        "fqvcm_Test_act_stdt", "fqvcm_Test_act_enddt"},
+                       50);
     for (int n = 0; n < kChangeRequests; ++n) {
         const Context::Project &p = *projects.at((n * 7) % projects.size());
         const QList<Element> &els = elements[p.id];
@@ -186,8 +186,9 @@ void generate(Context &c)
         }
         if (states.last() == 2)
             values[8] = from.toString(Qt::ISODate);
-        run(change, values);
+        change.add(values);
     }
+    change.flush();
     c.log << "  " << kDefects << " defects, " << kChangeRequests << " change requests\n";
 }
 

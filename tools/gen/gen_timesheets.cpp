@@ -1,7 +1,7 @@
 // A million time entries over three years: every working day each employee
 // books two to four spans on the work elements of the projects they are
 // allocated to and that run on that day, one after another from the morning.
-#include "tools/gen/gen.h"
+#include "tools/gen/gen_batch.h"
 
 #include <QDate>
 #include <QHash>
@@ -27,7 +27,17 @@ struct Assignment {
     const QList<Element> *elements;
 };
 
-QString hhmm(int minutes) { return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0')); }
+// "HH:mm" of every minute of the day, made once.
+const QStringList &clock()
+{
+    static const QStringList texts = [] {
+        QStringList list;
+        for (int m = 0; m < 24 * 60; ++m)
+            list.append(QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')));
+        return list;
+    }();
+    return texts;
+}
 
 void generate(Context &c)
 {
@@ -60,8 +70,8 @@ void generate(Context &c)
     const QList<int> employees = c.employeeIds;
     long long workingDays = 0;
     for (const QDate &d : days)
-        for (int emp : employees)
-            for (const Assignment &a : work.value(emp))
+        for (auto it = work.constBegin(); it != work.constEnd(); ++it)
+            for (const Assignment &a : *it)
                 if (a.start <= d && d <= a.end) {
                     ++workingDays;
                     break;
@@ -72,9 +82,11 @@ void generate(Context &c)
     }
     const double perDay = double(kEntries) / double(workingDays);
 
-    QSqlQuery insert = prepare(c.main, QStringLiteral(
-        "INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_module, ts_component, ts_description, "
-        "ts_task, ts_timefrom, ts_timeto, ts_totaltime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    exec(c.main, QStringLiteral("PRAGMA cache_size = -262144"));
+    DeferredIndexes deferred(c.main, QStringLiteral("timesheets"));
+    BatchInsert insert(c.main, QStringLiteral("timesheets"),
+                       {"ts_empid", "ts_prjid", "ts_fordate", "ts_module", "ts_component", "ts_description",
+                        "ts_task", "ts_timefrom", "ts_timeto", "ts_totaltime"});
     int written = 0;
     QList<const Assignment *> active;
     for (const QDate &d : days) {
@@ -82,8 +94,11 @@ void generate(Context &c)
         for (int emp : employees) {
             if (written >= kEntries)
                 break;
+            const auto mine = work.constFind(emp);
+            if (mine == work.constEnd())
+                continue;
             active.clear();
-            for (const Assignment &a : work.value(emp))
+            for (const Assignment &a : *mine)
                 if (a.start <= d && d <= a.end)
                     active.append(&a);
             if (active.isEmpty())
@@ -96,13 +111,14 @@ void generate(Context &c)
                 const Assignment *a = active.at(c.between(0, int(active.size()) - 1));
                 const Element &e = a->elements->at(c.between(0, int(a->elements->size()) - 1));
                 const int length = c.between(30, 180);
-                run(insert, {emp, a->project, day, e.module, e.component, e.phase, e.task, hhmm(minute),
-                             hhmm(minute + length), qRound(length * 100 / 60.0) / 100.0});
+                insert.add({emp, a->project, day, e.module, e.component, e.phase, e.task, clock().at(minute),
+                             clock().at(minute + length), qRound(length * 100 / 60.0) / 100.0});
                 minute += length + c.between(0, 20);
                 ++written;
             }
         }
     }
+    insert.flush();
     c.log << "  " << written << " time entries\n";
 }
 
