@@ -9,6 +9,8 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "planning/frm_eff_dist.h"
+#include "planning/frm_isbsg.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 
@@ -34,6 +36,8 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerIsbsgWindow();
+    orvane::registerEffortDistributionWindow();
 
     orvane::StartUp startUp;
     startUp.start();
