@@ -36,6 +36,7 @@ frm_eff_dist::frm_eff_dist(QWidget *parent)
       m_connection(std::make_unique<Timeconnectionclass>()), m_reportConnection(std::make_unique<AccessClass>())
 {
     ui->setupUi(this);
+    ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     installDecimalKeys(ui->matrate);
     new TypingLimit(ui->matrate, kPersonDaysChars, true);
 

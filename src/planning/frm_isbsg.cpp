@@ -30,6 +30,7 @@ frm_isbsg::frm_isbsg(QWidget *parent)
       m_connection(std::make_unique<Timeconnectionclass>())
 {
     ui->setupUi(this);
+    ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     installDecimalKeys(ui->txt_wt);
     new TypingLimit(ui->txt_wt, kSizeChars, true);
     installNumericKeys(ui->txt_team);
