@@ -1,4 +1,6 @@
 #include "app/core/windows.h"
+#include "app/mdi_timesheet.h"
+#include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
 #include "reportview/engine/reportdocument.h"
 #include "reportview/reportviewer.h"
@@ -194,6 +196,24 @@ private slots:
         rec->answers = {MsgAnswer::Yes};
         leave(size);
         QCOMPARE(efforts(w).first(), QString("4.46"));
+    }
+
+    // Both planning entries of File > Estimation show their windows.
+    void menuEntriesOpenTheWindows()
+    {
+        registerEffortDistributionWindow();
+        MDI_TimeSheet frame;
+        frame.load();
+        for (const auto &[entry, window, caption] :
+             {std::tuple{"mnuIsbsg", "frm_isbsg", "ISBSG Method"},
+              std::tuple{"mnuEffDist", "frm_eff_dist", "Distribution of Estimated Effort across Project Phases"}}) {
+            QAction *action = frame.action(entry);
+            QVERIFY(action->isEnabled());
+            action->trigger();
+            ChildWindow *w = Windows::find(window);
+            QVERIFY(w && w->isLoaded());
+            QTRY_COMPARE(frame.windowTitle(), QString("Orvane Delivery Studio - [%1]").arg(caption));
+        }
     }
 
     void boxesTakeOnlyTheirKeys()
