@@ -9,6 +9,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "metrics/metricwindows.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
 #include "reportsform/reportsformwindows.h"
@@ -35,9 +36,10 @@ int main(int argc, char *argv[])
     orvane::registerLocWindow();
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
-    orvane::registerReportsFormWindows();
     orvane::registerIsbsgWindow();
     orvane::registerEffortDistributionWindow();
+    orvane::registerReportsFormWindows();
+    orvane::registerMetricWindows();
 
     orvane::StartUp startUp;
     startUp.start();
