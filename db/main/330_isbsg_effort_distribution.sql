@@ -1,7 +1,7 @@
 -- The ISBSG benchmark of a project (one row per project) and the plan of
 -- person-days per phase (one row per phase of a project).
 
-CREATE TABLE tqvzv_isbsg (
+CREATE TABLE IF NOT EXISTS tqvzv_isbsg (
     fqv_zv_project_id TEXT COLLATE NOCASE NOT NULL,
     fqv_zv_project_name TEXT COLLATE NOCASE,
     fqv_zv_fp TEXT,
@@ -15,13 +15,13 @@ CREATE TABLE tqvzv_isbsg (
     fqv_zv_en TEXT,
     fqv_zv_nd TEXT
 );
-CREATE UNIQUE INDEX tqvzv_isbsg_project ON tqvzv_isbsg (fqv_zv_project_id);
+CREATE UNIQUE INDEX IF NOT EXISTS tqvzv_isbsg_project ON tqvzv_isbsg (fqv_zv_project_id);
 
 -- tqvyv_act_pd is filled by the metric windows from the recorded time.
-CREATE TABLE tqvorv_eff_dist (
+CREATE TABLE IF NOT EXISTS tqvorv_eff_dist (
     tqvyv_projid TEXT COLLATE NOCASE,
     tqvyv_phase TEXT COLLATE NOCASE,
     tqvyv_pd REAL,
     tqvyv_act_pd REAL
 );
-CREATE INDEX tqvorv_eff_dist_project_phase ON tqvorv_eff_dist (tqvyv_projid, tqvyv_phase);
+CREATE INDEX IF NOT EXISTS tqvorv_eff_dist_project_phase ON tqvorv_eff_dist (tqvyv_projid, tqvyv_phase);
