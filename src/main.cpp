@@ -11,6 +11,7 @@
 #include "estimation/ucp/ucpwindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
+#include "tracking/trackingwindows.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerTrackingWindows();
 
     orvane::StartUp startUp;
     startUp.start();
