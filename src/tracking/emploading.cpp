@@ -28,16 +28,22 @@ QString stageBranch(const StageColumns &stage, int order)
 }
 } // namespace
 
-DbResult<QList<LoadingRow>> employeeLoading(const QSqlDatabase &db, int empid, const QDate &from, const QDate &to)
+QString employeeLoadingStatement()
 {
     const QList<StageColumns> &stages = workElements().stages;
     QStringList branches;
     for (int i = 0; i < stages.size(); ++i)
         branches.append(stageBranch(stages.at(i), i));
+    return branches.join(QStringLiteral(" union all ")) + QStringLiteral(" order by element, stage");
+}
+
+DbResult<QList<LoadingRow>> employeeLoading(const QSqlDatabase &db, int empid, const QDate &from, const QDate &to)
+{
+    const QList<StageColumns> &stages = workElements().stages;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString purpose = QStringLiteral("read the employee's loading");
-    if (!q.prepare(branches.join(QStringLiteral(" union all ")) + QStringLiteral(" order by element, stage")))
+    if (!q.prepare(employeeLoadingStatement()))
         return dbError(purpose, q.lastError());
     q.bindValue(QStringLiteral(":emp"), empid);
     q.bindValue(QStringLiteral(":f"), isoDate(from));

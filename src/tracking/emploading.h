@@ -26,6 +26,9 @@ struct LoadingRow {
 // start is never listed. Per element in stage order; one statement.
 DbResult<QList<LoadingRow>> employeeLoading(const QSqlDatabase &db, int empid, const QDate &from, const QDate &to);
 
+// The statement behind employeeLoading, with the placeholders :emp, :f and :t.
+QString employeeLoadingStatement();
+
 // Empties the list and fills it with the rows numbered from 1; dates in the
 // short date form, a single blank for none.
 void fillLoadingList(QTreeWidget *list, const QList<LoadingRow> &rows);

@@ -198,6 +198,23 @@ void StageAllocationWindow::chooseStage()
     listItems();
 }
 
+QString StageAllocationWindow::listStatement() const
+{
+    const StageColumns *stage = currentStage();
+    if (!stage)
+        return QString();
+    QStringList expressions{keyColumn()};
+    for (const ListColumn &column : listColumns())
+        expressions.append(column.expression);
+    QString sql = QStringLiteral("select %1 from %2 where %3 = ? and %4")
+                      .arg(expressions.join(QStringLiteral(", ")), m_items.table, m_items.projectColumn,
+                           listedForCondition(*stage, making() ? AllocationAction::Make : AllocationAction::Update,
+                                              m_allocatedBy));
+    if (!exclusion().isEmpty())
+        sql += QStringLiteral(" and ") + exclusion();
+    return sql;
+}
+
 // A7
 void StageAllocationWindow::listItems()
 {
@@ -208,17 +225,8 @@ void StageAllocationWindow::listItems()
     showStageBoxes(currentStageText());
     m_keys.clear();
     QList<QStringList> rows;
-    if (const StageColumns *stage = currentStage()) {
+    if (const QString sql = listStatement(); !sql.isEmpty()) {
         const QList<ListColumn> columns = listColumns();
-        QStringList expressions{keyColumn()};
-        for (const ListColumn &column : columns)
-            expressions.append(column.expression);
-        QString sql = QStringLiteral("select %1 from %2 where %3 = ? and %4")
-                          .arg(expressions.join(QStringLiteral(", ")), m_items.table, m_items.projectColumn,
-                               listedForCondition(*stage, making() ? AllocationAction::Make : AllocationAction::Update,
-                                                  m_allocatedBy));
-        if (!exclusion().isEmpty())
-            sql += QStringLiteral(" and ") + exclusion();
         QSqlQuery q(db());
         q.setForwardOnly(true);
         q.prepare(sql);

@@ -62,6 +62,9 @@ public:
 
     int memberId() const { return m_memberId; }
     const QString &projectId() const { return m_projectId; }
+    // The listing statement of the chosen action and stage, the project id
+    // bound to its one placeholder; empty without a stage.
+    QString listStatement() const;
 
 protected:
     StageAllocationWindow(const StageItems &items, AllocatedBy allocatedBy, QWidget *parent);

@@ -24,8 +24,7 @@ QString count(const QString &condition)
 }
 } // namespace
 
-DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageItems &items,
-                                           const QString &projectId)
+QString stageProgressStatement(const StageItems &items)
 {
     // Four counts per stage over the project's items in a single pass.
     QStringList columns;
@@ -37,10 +36,16 @@ DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageIt
                          + isSet(s.actEnd))
                 << count(has + QStringLiteral(" and not ") + isSet(s.schStart));
     }
+    return QStringLiteral("select %1 from %2 where %3 = ?")
+        .arg(columns.join(QStringLiteral(", ")), items.table, items.projectColumn);
+}
+
+DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageItems &items,
+                                           const QString &projectId)
+{
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral("select %1 from %2 where %3 = ?")
-                            .arg(columns.join(QStringLiteral(", ")), items.table, items.projectColumn);
+    const QString sql = stageProgressStatement(items);
     const QString purpose = QStringLiteral("count the stage progress of the project");
     if (!q.prepare(sql))
         return dbError(purpose, q.lastError());

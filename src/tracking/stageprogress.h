@@ -28,6 +28,10 @@ struct ProgressRow {
 // trailing zeros; a single blank when nothing is defined.
 QString percentCompletedText(const ProgressRow &row);
 
+// The statement behind stageProgress: one row of four counts per stage, the
+// project id bound to its one placeholder.
+QString stageProgressStatement(const StageItems &items);
+
 // The counts of every stage of the project's items, in stage order, read
 // with one statement.
 DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageItems &items,

@@ -44,17 +44,23 @@ QStringList workElementHeaders()
             QStringLiteral("Effort PD"), QStringLiteral("Phase"),     QStringLiteral("Task")};
 }
 
-DbResult<QList<QStringList>> workElementRows(const QSqlDatabase &db, const QString &projectId,
-                                            const QString &condition)
+QString workElementStatement(const QString &condition)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     QString sql = QStringLiteral("select fqv_wbs_module, fqv_wbs_com_name, fqv_wbs_com_type, "
                                  "fqv_wbs_com_est_attribute, fqv_wbs_com_est_size, fqv_wbs_com_effort, "
                                  "fqv_wbs_com_phase, fqv_wbs_com_task from tqvzv_pro_component "
                                  "where fqv_wbs_id = ?");
     if (!condition.isEmpty())
         sql += QStringLiteral(" and ") + condition;
+    return sql;
+}
+
+DbResult<QList<QStringList>> workElementRows(const QSqlDatabase &db, const QString &projectId,
+                                            const QString &condition)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = workElementStatement(condition);
     const QString purpose = QStringLiteral("list the project's work elements");
     if (!q.prepare(sql))
         return dbError(purpose, q.lastError());

@@ -38,6 +38,7 @@ QStringList workElementHeaders();
 // estimated size, effort, phase, task), in the order the database returns
 // them; condition, when given, is an SQL condition on the element's columns
 // built from column names only.
+QString workElementStatement(const QString &condition = QString());
 DbResult<QList<QStringList>> workElementRows(const QSqlDatabase &db, const QString &projectId,
                                             const QString &condition = QString());
 // The elements the summary lists under a stage: every element for
