@@ -9,6 +9,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "metrics/metricwindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 #include "tracking/trackingwindows.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
     orvane::registerTrackingWindows();
+    orvane::registerMetricWindows();
 
     orvane::StartUp startUp;
     startUp.start();
