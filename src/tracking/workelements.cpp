@@ -10,13 +10,20 @@
 namespace orvane {
 
 namespace {
+// A phase or task stored as null by another writer reads as the empty text
+// the list shows.
 const QString kIdentity = QStringLiteral("fqv_wbs_id = ? and fqv_wbs_module = ? and fqv_wbs_com_name = ? "
-                                         "and fqv_wbs_com_phase = ? and fqv_wbs_com_task = ?");
+                                         "and coalesce(fqv_wbs_com_phase, '') = ? "
+                                         "and coalesce(fqv_wbs_com_task, '') = ?");
+
+// An empty box gives a null text, which the database would store as null;
+// the element keeps an empty text.
+QVariant text(const QString &value) { return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value); }
 
 void bindKey(QSqlQuery &q, const WorkElementKey &key)
 {
     for (const QString *v : {&key.projectId, &key.module, &key.component, &key.phase, &key.task})
-        q.addBindValue(*v);
+        q.addBindValue(text(*v));
 }
 
 DbResult<QStringList> column(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
@@ -123,8 +130,8 @@ DbStatus saveWorkElement(const QSqlDatabase &db, const WorkElementKey &key,
     Transaction tx(db, purpose);
     if (!tx.status())
         return tx.status();
-    const QVariantList values{definition.type,           definition.effort,
-                              definition.estimatedSize,  definition.attribute,
+    const QVariantList values{text(definition.type),          text(definition.effort),
+                              text(definition.estimatedSize), text(definition.attribute),
                               int(definition.review),    int(definition.unitTesting),
                               int(definition.integration)};
     QSqlQuery q(db);

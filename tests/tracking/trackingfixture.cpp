@@ -48,9 +48,12 @@ QVariantMap element(const QString &spec)
 }
 
 namespace {
+// Successive clicks alternate between two columns: presses at one spot in
+// quick succession would make the next click a double-click.
 QPoint centreOf(QAbstractItemView *view, int row)
 {
-    const QModelIndex index = view->model()->index(row, 1);
+    static int clicks = 0;
+    const QModelIndex index = view->model()->index(row, 1 + clicks++ % 2);
     view->scrollTo(index);
     return view->visualRect(index).center();
 }

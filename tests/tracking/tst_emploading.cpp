@@ -45,9 +45,9 @@ private slots:
     void init()
     {
         start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 1, QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QStringLiteral("pw"),
+        program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(),
                              QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QStringLiteral("pw"),
+        program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(),
                              QStringLiteral("Team Member"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
     }

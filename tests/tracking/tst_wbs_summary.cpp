@@ -1,12 +1,14 @@
 #include "app/core/windows.h"
 #include "tracking/frm_wbs_summary.h"
 #include "tracking/trackingwindows.h"
+#include "tracking/userprojects.h"
 #include "trackingfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -69,6 +71,8 @@ class TestWbsSummary : public FreshProgramTest {
     {
         auto *w = Windows::instance<frm_wbs_summary>(QStringLiteral("frm_wbs_summary"));
         w->ensureLoaded();
+        w->show();
+        QTest::qWaitForWindowExposed(w);
         return w;
     }
 
@@ -89,7 +93,7 @@ private slots:
     void init()
     {
         start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
-        empid = program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("ASHA"), QStringLiteral("pw"),
+        empid = program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("ASHA"), QString(),
                                      QStringLiteral("Project Leader"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("COCOMO-I"));
         allocate(QStringLiteral("P1"), empid);
@@ -284,7 +288,7 @@ private slots:
         auto *w = open();
         auto *remove = child<QPushButton>(w, QStringLiteral("cmd_delete"));
         QVERIFY(!remove->isEnabled());
-        clickRow(elementList(w), 1);
+        clickRow(elementList(w), 0);
         QVERIFY(remove->isEnabled());
         rec->answers = {MsgAnswer::No};
         click(w, QStringLiteral("cmd_delete"));
@@ -294,7 +298,8 @@ private slots:
         QCOMPARE(elements(), 2);
         QVERIFY(!remove->isEnabled());
 
-        clickRow(elementList(w), 1);
+        const int close = rowTexts(elementList(w)).indexOf(QRegularExpression(QStringLiteral(".*\\|Close\\|.*")));
+        clickRow(elementList(w), close);
         click(w, QStringLiteral("cmd_delete"));
         QCOMPARE(elements(), 1);
         QCOMPARE(elements(QStringLiteral("fqv_wbs_com_name = 'Post'")), 1);
