@@ -52,6 +52,7 @@ frm_wbs_summary::frm_wbs_summary(QWidget *parent)
     ui->wbslist->setModel(m_elements);
     ui->wbslist->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->summarylist->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->summarylist->header()->setStretchLastSection(false);
     // Four stage rows and the header, no scrolling.
     ui->summarylist->setFixedHeight(ui->summarylist->header()->sizeHint().height()
                                     + 4 * (ui->summarylist->fontMetrics().height() + 6) + 4);
