@@ -2,7 +2,7 @@
 #include "ui_frmsplash.h"
 
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QStyle>
 #include <QTimer>

@@ -5,7 +5,7 @@
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
 #include "app/startup.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QApplication>
