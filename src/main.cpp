@@ -1,4 +1,5 @@
 #include "admin/adminwindows.h"
+#include "app/core/programicon.h"
 #include "app/startup.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
@@ -9,6 +10,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "metrics/metricwindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(orvane::programIcon());
 
     // Every window the menus and toolbar can show; an entry whose window is
     // not registered stays disabled.
@@ -34,6 +37,7 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerMetricWindows();
 
     orvane::StartUp startUp;
     startUp.start();
