@@ -4,7 +4,7 @@
 -- One row per work element, identified by project, module, component, phase
 -- and task together. A stage's member is an employee id (0 or null: nobody
 -- holds it); dates are ISO text.
-CREATE TABLE IF NOT EXISTS tqvzv_pro_component (
+CREATE TABLE tqvzv_pro_component (
     fqv_wbs_id TEXT COLLATE NOCASE NOT NULL,
     fqv_wbs_module TEXT COLLATE NOCASE NOT NULL,
     fqv_wbs_com_name TEXT COLLATE NOCASE NOT NULL,
@@ -46,27 +46,24 @@ CREATE TABLE IF NOT EXISTS tqvzv_pro_component (
 );
 -- The identity, which also serves every lookup by project, by project and
 -- module, and by project, module and component.
-CREATE UNIQUE INDEX IF NOT EXISTS pro_component_identity ON tqvzv_pro_component
+CREATE UNIQUE INDEX pro_component_identity ON tqvzv_pro_component
     (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, fqv_wbs_com_phase, fqv_wbs_com_task);
-CREATE INDEX IF NOT EXISTS pro_component_project_component ON tqvzv_pro_component (fqv_wbs_id, fqv_wbs_com_name);
+CREATE INDEX pro_component_project_component ON tqvzv_pro_component (fqv_wbs_id, fqv_wbs_com_name);
 -- Employee loading and the personal views find elements by the member of a stage.
-CREATE INDEX IF NOT EXISTS pro_component_construction_emp ON tqvzv_pro_component (fqv_construction_empid);
-CREATE INDEX IF NOT EXISTS pro_component_review_emp ON tqvzv_pro_component (fqv_review_empid);
-CREATE INDEX IF NOT EXISTS pro_component_unittesting_emp ON tqvzv_pro_component (fqv_unittesting_empid);
-CREATE INDEX IF NOT EXISTS pro_component_integration_emp ON tqvzv_pro_component (fqv_integration_empid);
+CREATE INDEX pro_component_construction_emp ON tqvzv_pro_component (fqv_construction_empid);
+CREATE INDEX pro_component_review_emp ON tqvzv_pro_component (fqv_review_empid);
+CREATE INDEX pro_component_unittesting_emp ON tqvzv_pro_component (fqv_unittesting_empid);
+CREATE INDEX pro_component_integration_emp ON tqvzv_pro_component (fqv_integration_empid);
 
-CREATE TABLE IF NOT EXISTS tqvzv_attributes (
+CREATE TABLE tqvzv_attributes (
     fqv_yv_attrib TEXT COLLATE NOCASE NOT NULL
 );
-CREATE UNIQUE INDEX IF NOT EXISTS attributes_name ON tqvzv_attributes (fqv_yv_attrib);
+CREATE UNIQUE INDEX attributes_name ON tqvzv_attributes (fqv_yv_attrib);
 
-CREATE TABLE IF NOT EXISTS tqvzv_comp_types (
+CREATE TABLE tqvzv_comp_types (
     fqv_zv_comp_type TEXT COLLATE NOCASE NOT NULL
 );
-INSERT INTO tqvzv_comp_types (fqv_zv_comp_type)
-SELECT t FROM (SELECT 1 AS o, 'Screen' AS t UNION ALL SELECT 2, 'Report' UNION ALL SELECT 3, 'Business Logic'
-               UNION ALL SELECT 4, 'Database Table' UNION ALL SELECT 5, 'Stored Procedure'
-               UNION ALL SELECT 6, 'Interface' UNION ALL SELECT 7, 'Web Service' UNION ALL SELECT 8, 'Batch Job'
-               UNION ALL SELECT 9, 'Library' UNION ALL SELECT 10, 'Configuration'
-               UNION ALL SELECT 11, 'Test Script' UNION ALL SELECT 12, 'Documentation')
-WHERE NOT EXISTS (SELECT 1 FROM tqvzv_comp_types) ORDER BY o;
+INSERT INTO tqvzv_comp_types (fqv_zv_comp_type) VALUES
+    ('Screen'), ('Report'), ('Business Logic'), ('Database Table'), ('Stored Procedure'),
+    ('Interface'), ('Web Service'), ('Batch Job'), ('Library'), ('Configuration'),
+    ('Test Script'), ('Documentation');

@@ -68,8 +68,6 @@ void fillLoadingList(QTreeWidget *list, const QList<LoadingRow> &rows)
         items.append(new QTreeWidgetItem(
             QStringList{QString::number(++number), row.project, row.activity, dateText(row.start), dateText(row.end)}));
     list->addTopLevelItems(items);
-    for (int column = 0; column < list->columnCount(); ++column)
-        list->resizeColumnToContents(column);
 }
 
 DbStatus emploading_list(const QSqlDatabase &db, int empid, const QDate &from, const QDate &to, QTreeWidget *list)

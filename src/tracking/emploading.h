@@ -29,7 +29,8 @@ DbResult<QList<LoadingRow>> employeeLoading(const QSqlDatabase &db, int empid, c
 // The statement behind employeeLoading, with the placeholders :emp, :f and :t.
 QString employeeLoadingStatement();
 
-// Empties the list and fills it with the rows numbered from 1; dates in the
+// Empties the list and fills it with the rows numbered from 1 (the list's
+// header sizes its columns to their contents); dates in the
 // short date form, a single blank for none.
 void fillLoadingList(QTreeWidget *list, const QList<LoadingRow> &rows);
 

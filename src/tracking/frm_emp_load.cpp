@@ -3,33 +3,24 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
 #include "tracking/emploading.h"
 #include "tracking/userprojects.h"
 
 #include <QFont>
+#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace orvane {
 
-namespace {
-bool succeeded(const DbStatus &status)
-{
-    if (!status)
-        Messages::failure(status.error().message());
-    return status.ok();
-}
-} // namespace
-
 frm_emp_load::frm_emp_load(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_emp_load>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_emp_load>())
 {
     ui->setupUi(this);
     QFont heading = ui->lbl_heading->font();
     heading.setPointSizeF(13.5);
     ui->lbl_heading->setFont(heading);
+    ui->lst_emploading->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (QDateEdit *picker : {ui->dt_est_stdt, ui->dt_est_enddt})
         picker->setDisplayFormat(shortDateFormat());
     connect(ui->cmb_emp_name, &QComboBox::currentIndexChanged, this, &frm_emp_load::chooseEmployee);
@@ -40,12 +31,11 @@ frm_emp_load::~frm_emp_load() = default;
 
 void frm_emp_load::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    openConnections();
     // Only tells the user; the window works the same without the row.
-    if (!succeeded(findCurrentUser(m_connection->cn())))
+    if (!succeeded(findCurrentUser(mainDb())))
         return;
-    QSqlQuery q(m_connection->cn());
+    QSqlQuery q(mainDb());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select ename from emptable"))) {
         succeeded(dbError(QStringLiteral("read the employees"), q.lastError()));
@@ -61,11 +51,11 @@ void frm_emp_load::load()
     ui->dt_est_enddt->setDate(QDate::currentDate());
 }
 
-void frm_emp_load::unload() { m_connection->close(); }
+void frm_emp_load::unload() { closeConnections(); }
 
 void frm_emp_load::chooseEmployee()
 {
-    QSqlQuery q(m_connection->cn());
+    QSqlQuery q(mainDb());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select empid from emptable where ename = ? order by rowid limit 1"));
     q.addBindValue(ui->cmb_emp_name->currentText());
@@ -84,7 +74,7 @@ void frm_emp_load::getDetails()
         ui->dt_est_stdt->setFocus();
         return;
     }
-    succeeded(emploading_list(m_connection->cn(), m_empid, ui->dt_est_stdt->date(), ui->dt_est_enddt->date(),
+    succeeded(emploading_list(mainDb(), m_empid, ui->dt_est_stdt->date(), ui->dt_est_enddt->date(),
                               ui->lst_emploading));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -10,10 +10,8 @@ class frm_emp_load;
 
 namespace orvane {
 
-class Timeconnectionclass;
-
 // What any employee has scheduled in a date range.
-class frm_emp_load : public ChildWindow {
+class frm_emp_load : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_emp_load(QWidget *parent = nullptr);
@@ -30,7 +28,6 @@ private:
     void getDetails();
 
     std::unique_ptr<Ui::frm_emp_load> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     int m_empid = 0;
 };
 

@@ -2,7 +2,6 @@
 #include "ui_frm_wbs_summary.h"
 
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
 #include "tracking/boxrules.h"
 #include "tracking/stagemodel.h"
 #include "tracking/stageprogress.h"
@@ -18,14 +17,6 @@ namespace orvane {
 namespace {
 constexpr int kModuleLimit = 50;
 constexpr int kAttributeLimit = 15;
-
-// A failed statement reaches the user once, with the database's text.
-bool reported(const DbStatus &status)
-{
-    if (!status)
-        Messages::failure(status.error().message());
-    return status.ok();
-}
 
 // Sorted as the user reads them, without regard to case.
 QStringList sortedNames(QStringList names)
@@ -43,8 +34,7 @@ void selectText(QComboBox *box, const QString &text)
 } // namespace
 
 frm_wbs_summary::frm_wbs_summary(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_wbs_summary>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_wbs_summary>())
 {
     ui->setupUi(this);
     ui->cmd_save_def->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -77,35 +67,34 @@ frm_wbs_summary::~frm_wbs_summary() = default;
 
 void frm_wbs_summary::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    const QSqlDatabase db = m_connection->cn();
+    openConnections();
+    const QSqlDatabase db = mainDb();
     const DbResult<std::optional<int>> empid = findCurrentUser(db);
-    if (!reported(empid))
+    if (!succeeded(empid))
         return;
     m_empid = empid.value();
     ui->cmd_delete->setEnabled(false);
 
     // Every project the user was ever allocated to, ended allocations included.
-    reported(fill_user_projects(ui->cmb_projname, db, m_empid, false));
+    succeeded(fill_user_projects(ui->cmb_projname, db, m_empid, false));
     if (ui->cmb_projname->count() > 0)
         pickProject();
 
     const DbResult<QStringList> attributes = attributeNames(db);
-    if (reported(attributes))
+    if (succeeded(attributes))
         refillBox(ui->cmb_attr, sortedNames(attributes.value()));
     const DbResult<QStringList> types = componentTypes(db);
-    if (reported(types))
+    if (succeeded(types))
         refillBox(ui->cmb_comp_type, sortedNames(types.value()));
     fillPhases();
 }
 
-void frm_wbs_summary::unload() { m_connection->close(); }
+void frm_wbs_summary::unload() { closeConnections(); }
 
 void frm_wbs_summary::pickProject()
 {
-    const QSqlDatabase db = m_connection->cn();
-    if (!reported(fill_project_module_list(db, ui->cmb_projname->currentText(), ui->cmb_mod_name, &m_project)))
+    const QSqlDatabase db = mainDb();
+    if (!succeeded(fill_project_module_list(db, ui->cmb_projname->currentText(), ui->cmb_mod_name, &m_project)))
         return;
     fillPhases();
     fillElementList();
@@ -114,8 +103,8 @@ void frm_wbs_summary::pickProject()
 
 void frm_wbs_summary::fillPhases()
 {
-    const DbResult<QStringList> phases = phasesOfType(m_connection->cn(), m_project.type);
-    if (!reported(phases))
+    const DbResult<QStringList> phases = phasesOfType(mainDb(), m_project.type);
+    if (!succeeded(phases))
         return;
     refillBox(ui->cmb_phase, phases.value());
     fillTasks();
@@ -123,8 +112,8 @@ void frm_wbs_summary::fillPhases()
 
 void frm_wbs_summary::fillTasks()
 {
-    const DbResult<QStringList> tasks = tasksOfPhase(m_connection->cn(), ui->cmb_phase->currentText());
-    if (reported(tasks))
+    const DbResult<QStringList> tasks = tasksOfPhase(mainDb(), ui->cmb_phase->currentText());
+    if (succeeded(tasks))
         refillBox(ui->cmb_task, tasks.value());
 }
 
@@ -133,14 +122,14 @@ void frm_wbs_summary::fillElementList()
     if (ui->cmb_filter->currentIndex() < 0)
         ui->cmb_filter->setCurrentIndex(0);
     const DbResult<QList<QStringList>> rows = workElementRows(
-        m_connection->cn(), m_project.id, summaryStageCondition(ui->cmb_filter->currentText()));
+        mainDb(), m_project.id, summaryStageCondition(ui->cmb_filter->currentText()));
     m_elements->setRows(rows.value());
-    reported(rows);
+    succeeded(rows);
 }
 
 void frm_wbs_summary::fillProgress()
 {
-    reported(fill_progress_table(ui->summarylist, m_connection->cn(), workElements(), m_project.id));
+    succeeded(fill_progress_table(ui->summarylist, mainDb(), workElements(), m_project.id));
 }
 
 void frm_wbs_summary::editElement()
@@ -150,8 +139,8 @@ void frm_wbs_summary::editElement()
         return;
     const QStringList row = m_elements->rowTexts(current.row());
     const DbResult<std::optional<WorkElementDefinition>> found =
-        readWorkElement(m_connection->cn(), keyOfRow(m_project.id, row));
-    if (!reported(found) || !found.value())
+        readWorkElement(mainDb(), keyOfRow(m_project.id, row));
+    if (!succeeded(found) || !found.value())
         return;
     const WorkElementDefinition &d = *found.value();
     const WorkElementKey key = keyOfRow(m_project.id, row);
@@ -204,7 +193,7 @@ void frm_wbs_summary::saveElement()
     d.review = ui->chk_rev->isChecked();
     d.unitTesting = ui->chk_ut->isChecked();
     d.integration = ui->chk_int->isChecked();
-    if (!reported(saveWorkElement(m_connection->cn(), key, d)))
+    if (!succeeded(saveWorkElement(mainDb(), key, d)))
         return;
     fillElementList();
     fillProgress();
@@ -225,7 +214,7 @@ void frm_wbs_summary::deleteElement()
                       MsgIcon::None)
         != MsgAnswer::Yes)
         return;
-    if (!reported(deleteWorkElement(m_connection->cn(), keyOfRow(m_project.id, m_elements->rowTexts(current.row())))))
+    if (!succeeded(deleteWorkElement(mainDb(), keyOfRow(m_project.id, m_elements->rowTexts(current.row())))))
         return;
     fillElementList();
     fillProgress();

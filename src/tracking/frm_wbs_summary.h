@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "tracking/projectmodules.h"
 
 #include <memory>
@@ -12,12 +12,11 @@ class frm_wbs_summary;
 
 namespace orvane {
 
-class Timeconnectionclass;
 class TextRowsModel;
 
 // Where a project's work breakdown is defined: the user's projects, their
 // progress table, and the elements defined, edited, deleted and listed by stage.
-class frm_wbs_summary : public ChildWindow {
+class frm_wbs_summary : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_wbs_summary(QWidget *parent = nullptr);
@@ -41,7 +40,6 @@ private:
     bool refuse(const QString &message, QWidget *focus);
 
     std::unique_ptr<Ui::frm_wbs_summary> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     TextRowsModel *m_elements = nullptr;
     std::optional<int> m_empid;
     ProjectKey m_project;

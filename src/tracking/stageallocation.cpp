@@ -2,7 +2,6 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
 #include "tracking/emploading.h"
 #include "tracking/textrowsmodel.h"
 #include "tracking/userprojects.h"
@@ -23,8 +22,7 @@ const QString StageAllocationWindow::kMake = QStringLiteral("Make Allocation");
 const QString StageAllocationWindow::kUpdate = QStringLiteral("Update Allocation");
 
 StageAllocationWindow::StageAllocationWindow(const StageItems &items, AllocatedBy allocatedBy, QWidget *parent)
-    : ChildWindow(parent), m_items(items), m_allocatedBy(allocatedBy),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), m_items(items), m_allocatedBy(allocatedBy)
 {
 }
 
@@ -54,15 +52,6 @@ void StageAllocationWindow::setUpAllocation(const AllocationControls &controls, 
         connect(picker, &QDateEdit::dateChanged, this, &StageAllocationWindow::refillLoading);
 }
 
-QSqlDatabase StageAllocationWindow::db() const { return m_connection->cn(); }
-
-bool StageAllocationWindow::succeeded(const DbStatus &status)
-{
-    if (!status)
-        Messages::failure(status.error().message());
-    return status.ok();
-}
-
 bool StageAllocationWindow::refuse(const QString &message, QWidget *focus)
 {
     Messages::info(message, kAppTitle);
@@ -80,8 +69,7 @@ const StageColumns *StageAllocationWindow::currentStage() const { return m_items
 // A1
 void StageAllocationWindow::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    openConnections();
     const DbResult<std::optional<int>> empid = findCurrentUser(db());
     if (!succeeded(empid))
         return;
@@ -97,7 +85,7 @@ void StageAllocationWindow::load()
         c.cmb_action->setCurrentIndex(0);
 }
 
-void StageAllocationWindow::unload() { m_connection->close(); }
+void StageAllocationWindow::unload() { closeConnections(); }
 
 void StageAllocationWindow::setOpeningDates()
 {

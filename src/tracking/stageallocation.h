@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "data/dberror.h"
 #include "tracking/stagemodel.h"
 
@@ -19,7 +19,6 @@ class QTreeWidget;
 
 namespace orvane {
 
-class Timeconnectionclass;
 class TextRowsModel;
 
 // The controls every stage-allocation window has, by their shared names.
@@ -56,7 +55,7 @@ struct ListColumn {
 // differences: their items and stages, how a project is chosen, the list
 // columns, what a double-click loads, the save checks and the extra columns
 // written.
-class StageAllocationWindow : public ChildWindow {
+class StageAllocationWindow : public DatabaseWindow {
     Q_OBJECT
 public:
     ~StageAllocationWindow() override;
@@ -74,9 +73,7 @@ protected:
 
     void load() override;
     void unload() override;
-    QSqlDatabase db() const;
-    // Shows a failed statement once; true when it succeeded.
-    static bool succeeded(const DbStatus &status);
+    QSqlDatabase db() const { return mainDb(); }
     bool refuse(const QString &message, QWidget *focus = nullptr);
 
     bool making() const;
@@ -134,7 +131,6 @@ private:
     const StageItems &m_items;
     AllocatedBy m_allocatedBy;
     AllocationControls c;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     TextRowsModel *m_list = nullptr;
     QVariantList m_keys;
     std::optional<int> m_userEmpid;

@@ -88,8 +88,6 @@ void fillProgressTable(QTreeWidget *list, const QList<ProgressRow> &rows)
         items.append(item);
     }
     list->addTopLevelItems(items);
-    for (int column = 0; column < list->columnCount(); ++column)
-        list->resizeColumnToContents(column);
 }
 
 DbStatus fill_progress_table(QTreeWidget *list, const QSqlDatabase &db, const StageItems &items,

@@ -41,7 +41,8 @@ DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageIt
 // "Reported" for defects, "Raised" for change requests.
 QStringList progressHeaders(const QString &definedHeading = QStringLiteral("Defined"));
 
-// Empties the list and adds one row per stage, numbered from 1.
+// Empties the list and adds one row per stage, numbered from 1 (the list's
+// header sizes its columns to their contents).
 void fillProgressTable(QTreeWidget *list, const QList<ProgressRow> &rows);
 
 // Both steps: counts the project's items and fills the list. On failure the
