@@ -82,6 +82,9 @@ protected:
     // The key of the item in hand (double-clicked); no value before.
     const std::optional<QVariant> &itemInHand() const { return m_inHand; }
 
+    // The project a chooseProject override found.
+    void setProjectId(const QString &id) { m_projectId = id; }
+
     // Where the windows differ.
     // After the project box is filled and its first project chosen.
     virtual void afterProjects() {}
