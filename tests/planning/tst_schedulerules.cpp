@@ -1,4 +1,5 @@
 #include "planning/detailedschedule.h"
+#include "planning/scheduleexport.h"
 #include "planning/scheduleplan.h"
 #include "planning/workingdays.h"
 
@@ -242,6 +243,23 @@ private slots:
         QCOMPARE(rows[53].predecessor, QStringLiteral("50, 53"));
         QCOMPARE(rows[0].resources, QString());
         QCOMPARE(rows[1].resources, QStringLiteral("Analysts -"));
+    }
+
+    void safeFileNames_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Billing System" << "Billing System";
+        QTest::newRow("path separators") << "../etc/Billing\\2026" << "..etcBilling2026";
+        QTest::newRow("control characters") << QStringLiteral("Bill\ting\n\u0001") << "Billing";
+        QTest::newRow("nothing left") << " / " << "Schedule";
+        QTest::newRow("dots only") << ".." << "Schedule";
+    }
+    void safeFileNames()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, file);
+        QCOMPARE(safeFileName(project), file);
     }
 
     void wrongTaskCount()
