@@ -316,6 +316,18 @@ private slots:
         QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join('|')));
     }
 
+    void noProjectWritesNothing()
+    {
+        program->execMain(QStringLiteral("DELETE FROM project"));
+        QWidget *w = Windows::show(QStringLiteral("Schedule"));
+        setCounts(w, QStringLiteral("2"), QStringLiteral("3"), day("2026-03-05"));
+        click(w, QStringLiteral("cmd_save_sch"));
+        clickTab(w, 1);
+        QCOMPARE(program->scalarMain(QStringLiteral("SELECT count(*) FROM schedule")).toInt(), 0);
+        QCOMPARE(child<QTreeWidget>(w, QStringLiteral("lvw_sched"))->topLevelItemCount(), 0);
+        QVERIFY(rec->messages.isEmpty());
+    }
+
     void wrongTaskCountIsSaid()
     {
         program->execMain(QStringLiteral("DELETE FROM tqvzv_sched_master WHERE fqv_zv_order = 30"));
@@ -328,7 +340,7 @@ private slots:
 
     void exportWorkbook()
     {
-        program->execMain(QStringLiteral("UPDATE project SET fqv_zv_project_name = 'Billing/2026' WHERE fqv_zv_project_id = 'P1'"));
+        program->execMain(QStringLiteral("UPDATE project SET fqv_zv_project_name = 'O''Neil Billing/2026' WHERE fqv_zv_project_id = 'P1'"));
         QTemporaryDir target;
         QWidget *w = Windows::show(QStringLiteral("Schedule"));
         setCounts(w, QStringLiteral("2"), QStringLiteral("3"), day("2026-03-05"));
@@ -344,9 +356,9 @@ private slots:
         click(w, QStringLiteral("cmd_exp_go"));
 
         // The project name is cleaned of its path separator.
-        const QString file = QDir(target.path()).filePath(QStringLiteral("Billing2026.xlsx"));
+        const QString file = QDir(target.path()).filePath(QStringLiteral("O'Neil Billing2026.xlsx"));
         QCOMPARE(rec->texts(), QStringList{QStringLiteral("Excel file is created at - ") + QDir::toNativeSeparators(file)});
-        QCOMPARE(folderEntries(target.path()), QStringList{QStringLiteral("Billing2026.xlsx")});
+        QCOMPARE(folderEntries(target.path()), QStringList{QStringLiteral("O'Neil Billing2026.xlsx")});
         QVERIFY(!child<QWidget>(w, QStringLiteral("Drive1"))->isVisible());
         QVERIFY(child<QWidget>(w, QStringLiteral("cmd_exp_sch"))->isVisible());
 
@@ -372,7 +384,7 @@ private slots:
         click(w, QStringLiteral("cmd_exp_sch"));
         click(w, QStringLiteral("cmd_exp_go"));
         QCOMPARE(rec->messages.size(), 2);
-        QCOMPARE(folderEntries(target.path()), QStringList{QStringLiteral("Billing2026.xlsx")});
+        QCOMPARE(folderEntries(target.path()), QStringList{QStringLiteral("O'Neil Billing2026.xlsx")});
     }
 
     void failedExportLeavesNothing()
