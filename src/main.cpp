@@ -9,6 +9,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "metrics/metricwindows.h"
 #include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerMetricWindows();
     orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
