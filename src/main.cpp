@@ -1,4 +1,5 @@
 #include "admin/adminwindows.h"
+#include "app/core/programicon.h"
 #include "app/startup.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(orvane::programIcon());
 
     // Every window the menus and toolbar can show; an entry whose window is
     // not registered stays disabled.

@@ -51,6 +51,8 @@ void MainForm::showdetails()
 
 void MainForm::setLockDate()
 {
+    if (!administratorSaving())
+        return;
     const LockOption option = ui->Option5->isChecked()   ? LockOption::Lock
                               : ui->Option6->isChecked() ? LockOption::Unlock
                                                          : LockOption::None;

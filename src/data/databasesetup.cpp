@@ -208,9 +208,9 @@ bool DatabaseSetup::hasAdministrator(const QString &folder)
     const QString name = newConnectionName(QStringLiteral("setup-admin"));
     bool has = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("orvane.db")));
-        if (db.open()) {
+        // Asking never creates a missing file.
+        if (openExistingDatabase(name, QDir(folder).filePath(QStringLiteral("orvane.db")))) {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
             QSqlQuery q(db);
             has = q.exec(QStringLiteral("SELECT 1 FROM emptable WHERE empid = 1")) && q.next();
             db.close();
@@ -227,8 +227,8 @@ bool DatabaseSetup::createAdministrator(const QString &folder, const QString &pa
     QString &err = error ? *error : dummy;
     if (hasAdministrator(folder))
         return false;
-    if (password.isEmpty()) {
-        err = QStringLiteral("The administrator's password must not be empty.");
+    if (const QString problem = passwordLengthProblem(password); !problem.isEmpty()) {
+        err = problem;
         return false;
     }
     const QString name = newConnectionName(QStringLiteral("setup-admin"));

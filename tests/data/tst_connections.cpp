@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!phases.contains(QStringLiteral("Other Phase")));
         QVERIFY(!phases.contains(QString()));
         QVERIFY(!phases.contains(QStringLiteral("Add New")));
-        QCOMPARE(phases.first(), QStringLiteral("Project Intiation"));
+        QCOMPARE(phases.first(), QStringLiteral("Project Initiation"));
 
         c.Tasknames(&box, QString());
         QCOMPARE(box.itemText(0), QStringLiteral("Add New"));

@@ -71,11 +71,15 @@ private slots:
         TestProgram program;
         QString error;
         QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QString(), &error));
-        QVERIFY(DatabaseSetup::createAdministrator(program.path(), QStringLiteral("s3cret!"), &error));
-        QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QStringLiteral("other"), &error));
+        QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QStringLiteral("s3cret!"), &error));
+        QCOMPARE(error, QStringLiteral("The password must have at least 8 characters"));
+        QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QString(65, u'x'), &error));
+        QVERIFY(!DatabaseSetup::hasAdministrator(program.path()));
+        QVERIFY(DatabaseSetup::createAdministrator(program.path(), QStringLiteral("s3cret!!"), &error));
+        QVERIFY(!DatabaseSetup::createAdministrator(program.path(), QStringLiteral("other-pw"), &error));
         const QString stored = program.scalarMain(QStringLiteral("select password from emptable where empid = 1")).toString();
         QVERIFY(stored.startsWith(QLatin1String("$argon2id$")));
-        QVERIFY(!stored.contains(QLatin1String("s3cret!")));
+        QVERIFY(!stored.contains(QLatin1String("s3cret!!")));
         QCOMPARE(program.scalarMain(QStringLiteral("select userid || '/' || ename || '/' || empgroup || '/' || status from emptable")).toString(),
                  QStringLiteral("Velmor/velmor/Administrator/A"));
     }

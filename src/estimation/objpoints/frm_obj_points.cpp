@@ -579,7 +579,7 @@ void Frm_Obj_Points::unitChosen()
 
 void Frm_Obj_Points::perDaysLeft()
 {
-    if (numberIn(ui->TxtPdFp) == 0) {
+    if (numberIn(ui->TxtPdFp) <= 0) {
         Messages::info(QStringLiteral("Persondays per Function Point cannot be Blank or Zero..."),
                        QStringLiteral("Persondays per FP"));
         refocus(ui->TxtPdFp);
@@ -597,7 +597,7 @@ void Frm_Obj_Points::saveProject()
         ui->Txt_Perc_SwReuse->setFocus();
         return;
     }
-    if (numberIn(ui->txt_productivity) == 0) {
+    if (numberIn(ui->txt_productivity) <= 0) {
         Messages::info(QStringLiteral("Productivity can not be zero!!"));
         ui->txt_productivity->setFocus();
         return;
