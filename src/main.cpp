@@ -11,6 +11,8 @@
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
 #include "metrics/metricwindows.h"
+#include "planning/frm_eff_dist.h"
+#include "planning/frm_isbsg.h"
 #include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
     orvane::registerLocWindow();
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
+    orvane::registerIsbsgWindow();
+    orvane::registerEffortDistributionWindow();
     orvane::registerReportsFormWindows();
     orvane::registerMetricWindows();
     orvane::registerScheduleWindows();
