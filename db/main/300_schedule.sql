@@ -2,14 +2,14 @@
 -- its detailed schedule is built from.
 
 -- One row per non-working date (ISO text); the add keeps each date once.
-CREATE TABLE tqvzv_holidays (
+CREATE TABLE IF NOT EXISTS tqvzv_holidays (
     fqv_zv_holiday TEXT NOT NULL
 );
-CREATE INDEX tqvzv_holidays_day ON tqvzv_holidays (fqv_zv_holiday);
+CREATE INDEX IF NOT EXISTS tqvzv_holidays_day ON tqvzv_holidays (fqv_zv_holiday);
 
 -- One row per project: its start date, the person-days of the eight phases
 -- and the people doing them.
-CREATE TABLE schedule (
+CREATE TABLE IF NOT EXISTS schedule (
     fqv_zv_project_id TEXT COLLATE NOCASE NOT NULL,
     fqv_zv_prj_stdt TEXT,
     fqv_zv_kickoff REAL,
@@ -24,18 +24,18 @@ CREATE TABLE schedule (
     fqv_zv_pgmrs REAL,
     fqv_zv_eff_pd REAL
 );
-CREATE UNIQUE INDEX schedule_project ON schedule (fqv_zv_project_id);
+CREATE UNIQUE INDEX IF NOT EXISTS schedule_project ON schedule (fqv_zv_project_id);
 
--- The 54 tasks of the detailed schedule. A task's position decides its role:
+-- The 54 tasks of the detailed schedule, keyed by their position. A task's position decides its role:
 -- 1 kick-off, 2-28 analysts one after another, 29-50 programmers one after
 -- another, 51-53 analysts side by side, 54 close-out. The percentage is the
 -- task's share of the requirements phase's duration (not read for 1 and 54).
-CREATE TABLE tqvzv_sched_master (
+CREATE TABLE IF NOT EXISTS tqvzv_sched_master (
     fqv_zv_order INTEGER PRIMARY KEY,
     fqv_zv_task TEXT NOT NULL,
     fqv_zv_percentage REAL
 );
-INSERT INTO tqvzv_sched_master (fqv_zv_order, fqv_zv_task, fqv_zv_percentage) VALUES
+INSERT OR IGNORE INTO tqvzv_sched_master (fqv_zv_order, fqv_zv_task, fqv_zv_percentage) VALUES
     (1, 'Project Kick Off Meeting', 0),
     (2, 'Study the Existing System', 4),
     (3, 'Identify Stakeholders and Users', 2),
