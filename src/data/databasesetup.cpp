@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -160,12 +161,18 @@ bool ensureOne(const QString &path, const QString &which, QString *error)
     const QStringList scripts = scriptsOf(which);
     const QString refName = newConnectionName(QStringLiteral("setup-ref"));
     const QString dbName = newConnectionName(QStringLiteral("setup"));
+    // A new file is built under a temporary name and takes its own name only
+    // when complete: a set-up that fails leaves no half-made database.
+    const bool fresh = !QFileInfo::exists(path);
+    const QString building = fresh ? path + QStringLiteral(".new") : path;
+    if (fresh)
+        QFile::remove(building);
     bool ok = true;
     {
         QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), refName);
         reference.setDatabaseName(QStringLiteral(":memory:"));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), dbName);
-        db.setDatabaseName(path);
+        db.setDatabaseName(building);
         if (!reference.open() || !db.open()) {
             *error = QStringLiteral("Cannot create %1: %2").arg(path, db.lastError().text());
             ok = false;
@@ -185,6 +192,14 @@ bool ensureOne(const QString &path, const QString &which, QString *error)
     }
     QSqlDatabase::removeDatabase(refName);
     QSqlDatabase::removeDatabase(dbName);
+    if (fresh) {
+        if (ok && !QFile::rename(building, path)) {
+            *error = QStringLiteral("Cannot create %1").arg(path);
+            ok = false;
+        }
+        if (!ok)
+            QFile::remove(building);
+    }
     return ok;
 }
 

@@ -87,9 +87,9 @@ void Timeconnectionclass::Conopen()
 {
     inv = false;
     ComputerName();
-    // Every open failure of the embedded database is the general failure.
-    if (!openExistingDatabase(m_name, mainDatabasePath())) {
-        Messages::info(kMainDbFailure);
+    QString error;
+    if (!openExistingDatabase(m_name, mainDatabasePath(), &error)) {
+        Messages::info(databaseFailureText(QStringLiteral("main"), mainDatabasePath(), error));
         inv = true;
         Program::end(1);
     }
@@ -205,8 +205,9 @@ void AccessClass::close()
 
 void AccessClass::Conopen()
 {
-    if (!openExistingDatabase(m_name, reportDatabasePath()))
-        Messages::info(kReportDbFailure);
+    QString error;
+    if (!openExistingDatabase(m_name, reportDatabasePath(), &error))
+        Messages::info(databaseFailureText(QStringLiteral("report"), reportDatabasePath(), error));
 }
 
 } // namespace orvane
