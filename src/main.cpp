@@ -13,6 +13,7 @@
 #include "metrics/metricwindows.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
+#include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 #include "tracking/trackingwindows.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     orvane::registerReportsFormWindows();
     orvane::registerTrackingWindows();
     orvane::registerMetricWindows();
+    orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
     startUp.start();
