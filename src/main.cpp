@@ -13,6 +13,7 @@
 #include "metrics/metricwindows.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
+#include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     orvane::registerEffortDistributionWindow();
     orvane::registerReportsFormWindows();
     orvane::registerMetricWindows();
+    orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
     startUp.start();
