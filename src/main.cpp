@@ -14,9 +14,11 @@
 #include "metrics/metricwindows.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
+#include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 #include "tracking/frm_timesheet.h"
+#include "tracking/trackingwindows.h"
 
 #include <QApplication>
 
@@ -45,7 +47,9 @@ int main(int argc, char *argv[])
     orvane::registerReportsFormWindows();
     orvane::registerTimeSheetWindow();
     orvane::registerDefectWindows();
+    orvane::registerTrackingWindows();
     orvane::registerMetricWindows();
+    orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
     startUp.start();

@@ -3,7 +3,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/windows.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/frm_est_reps.h"
 
@@ -60,7 +60,7 @@ void frm_estimation_reps::typeofreport_Click()
 void frm_estimation_reps::cmd_generate_Click()
 {
     if (ui->typeofreport->currentText() == kSummary)
-        Timesheet_Report::single()->estimationdata();
+        Timesheet_Report::estimationdata();
     else
         prjname = ui->cmb_project->currentText();
     frm_est_reps::showFor();
