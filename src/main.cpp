@@ -9,6 +9,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "planning/frm_tstpts.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerTestPointsWindow();
 
     orvane::StartUp startUp;
     startUp.start();
