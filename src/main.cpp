@@ -9,6 +9,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "planning/frm_cost_estimation.h"
 #include "planning/frm_tstpts.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
     orvane::registerTestPointsWindow();
+    orvane::registerCostWindows();
 
     orvane::StartUp startUp;
     startUp.start();
