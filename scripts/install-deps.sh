@@ -5,7 +5,8 @@ SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 packages=(cmake g++ make pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libgl-dev
-          libsodium-dev libxlsxwriter-dev poppler-utils)
+          libsodium-dev libxlsxwriter-dev libsqlite3-dev poppler-utils
+          libqt6svg6)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,4 +1,5 @@
 #include "admin/adminwindows.h"
+#include "app/core/programicon.h"
 #include "app/startup.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
@@ -9,6 +10,7 @@
 #include "estimation/services/servicewindows.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
+#include "metrics/metricwindows.h"
 #include "planning/frm_cost_estimation.h"
 #include "planning/frm_tstpts.h"
 #include "reportsform/reportsformwindows.h"
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(orvane::programIcon());
 
     // Every window the menus and toolbar can show; an entry whose window is
     // not registered stays disabled.
@@ -36,6 +39,7 @@ int main(int argc, char *argv[])
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
     orvane::registerReportsFormWindows();
+    orvane::registerMetricWindows();
     orvane::registerTestPointsWindow();
     orvane::registerCostWindows();
 

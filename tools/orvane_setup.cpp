@@ -1,7 +1,9 @@
 // Creates orvane.db and orvreps.db in the program folder when they are
 // missing, brings their tables up to date, and creates the first
 // administrator ("Velmor") with a password from ORVANE_ADMIN_PASSWORD, or
-// asked on the terminal when that is unset.
+// asked on the terminal when that is unset. Without either, the program asks
+// for it in a window at its first start.
+#include "app/core/passwords.h"
 #include "app/core/programfolder.h"
 #include "data/databasesetup.h"
 
@@ -49,14 +51,22 @@ int main(int argc, char *argv[])
         QString password = qEnvironmentVariable("ORVANE_ADMIN_PASSWORD");
         if (password.isEmpty()) {
             if (!isatty(STDIN_FILENO)) {
-                std::fprintf(stderr, "orvane-setup: set ORVANE_ADMIN_PASSWORD to the password of "
-                                     "the first administrator (user id Velmor)\n");
-                return 2;
+                std::printf("The program asks for the administrator's password (user id Velmor) "
+                            "at its first start.\n");
+                std::printf("Databases ready in %s\n", qPrintable(folder));
+                return 0;
             }
-            password = readHidden("Password for the administrator Velmor: ");
-            if (password != readHidden("Repeat the password: ")) {
-                std::fprintf(stderr, "orvane-setup: the two passwords differ\n");
-                return 2;
+            for (;;) {
+                password = readHidden("Password for the administrator Velmor (8 to 64 characters): ");
+                if (password.isNull())
+                    return 2; // end of input
+                if (const QString problem = orvane::passwordLengthProblem(password); !problem.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(problem));
+                    continue;
+                }
+                if (password == readHidden("Repeat the password: "))
+                    break;
+                std::fprintf(stderr, "The two passwords differ; please enter them again.\n");
             }
         }
         if (!orvane::DatabaseSetup::createAdministrator(folder, password, &error)) {

@@ -2,6 +2,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
+#include "app/core/passwords.h"
 
 namespace orvane {
 
@@ -28,6 +29,10 @@ std::optional<InputProblem> missingEmployeeField(const EmployeeEntry &e, bool ad
         return info(QStringLiteral("Enter User ID"), QStringLiteral("txtempuid"));
     if (adding && e.password.trimmed().isEmpty())
         return info(QStringLiteral("Enter Password"), QStringLiteral("txtpass"));
+    if (adding) {
+        if (const QString problem = passwordLengthProblem(e.password.trimmed()); !problem.isEmpty())
+            return info(problem, QStringLiteral("txtpass"));
+    }
     if (e.group.trimmed().isEmpty())
         return info(QStringLiteral("Enter/Select the Employee group"), QStringLiteral("cmbgroup"));
     if (e.designation.trimmed().isEmpty())
@@ -90,7 +95,8 @@ const QList<BoxLimit> &employeeBoxLimits()
          QStringLiteral("Employee ID")},
         {QStringLiteral("txtempname"), 30, charactersOnly(30), QStringLiteral("Employee Name")},
         {QStringLiteral("txtempuid"), 20, charactersOnly(20), QStringLiteral("User ID")},
-        {QStringLiteral("txtpass"), 10, charactersOnly(10), QStringLiteral("Password")},
+        {QStringLiteral("txtpass"), kMaxPasswordLength, charactersOnly(kMaxPasswordLength),
+         QStringLiteral("Password")},
         {QStringLiteral("cmbgroup"), 20, charactersOnly(20), QStringLiteral("Employee Group")},
         {QStringLiteral("cmbdesg"), 50, charactersOnly(50), QStringLiteral("Employee Designation")},
         {QStringLiteral("cmbloc"), 20, charactersOnly(20), QStringLiteral("Employee Location")},
@@ -149,6 +155,8 @@ std::optional<InputProblem> newPasswordProblem(const QString &newPassword, const
         return info(QStringLiteral("Enter the new password"), newBox);
     if (confirm.trimmed().isEmpty())
         return info(QStringLiteral("Enter the confirm password"), confirmBox);
+    if (const QString problem = passwordLengthProblem(newPassword.trimmed()); !problem.isEmpty())
+        return info(problem, newBox);
     if (newPassword.trimmed().toUpper() != confirm.trimmed().toUpper())
         return info(QStringLiteral("Error: The New password and the Confirm password are not "
                                    "matching"),

@@ -6,7 +6,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -134,6 +134,8 @@ void MainForm::addEveryEmployee()
 
 void MainForm::deallocate()
 {
+    if (!administratorSaving())
+        return;
     if (ui->LvAlcEmp->topLevelItemCount() == 0) {
         Messages::info(QStringLiteral("No Operation to perform now"), QStringLiteral("Empty List"));
         return;
@@ -177,6 +179,8 @@ void MainForm::deallocate()
 
 void MainForm::saveAllocation()
 {
+    if (!administratorSaving())
+        return;
     const QString projectName = ui->CmbPjNm->currentText();
     if (projectName.isEmpty()) {
         Messages::info(QStringLiteral("Please Select a Project from the List"),

@@ -10,7 +10,7 @@
 #include "app/core/passwords.h"
 #include "app/core/session.h"
 #include "app/shared/timesheetmodule.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
 #include <QSqlDatabase>
@@ -41,14 +41,16 @@ void MainForm::employeeIdChosen(const QString &text)
 {
     if (text == QLatin1String("Add New")) {
         m_addMode = true;
-        ui->txtempuid->setEnabled(true);
-        ui->txtpass->setEnabled(true);
-        ui->txtempid->setEnabled(false);
         QSqlQuery q(m_connection->cn());
         int next = 1;
         if (runQuery(q, QStringLiteral("select max(empid) from emptable")) && q.next())
             next = q.value(0).toInt() + 1;
+        // The number replaces "Add New" before the box gives up the focus, so
+        // leaving it never checks the list entry's text.
         ui->txtempid->setEditText(QString::number(next));
+        ui->txtempuid->setEnabled(true);
+        ui->txtpass->setEnabled(true);
+        ui->txtempid->setEnabled(false);
         for (QLineEdit *box : {ui->txtempname, ui->txtempuid, ui->txtpass, ui->txtcname})
             box->clear();
         for (QComboBox *box : {ui->cmbgroup, ui->cmbdesg, ui->cmbloc}) {
@@ -131,6 +133,8 @@ bool MainForm::userIdExists(const QString &userId)
 
 void MainForm::saveEmployee()
 {
+    if (!administratorSaving())
+        return;
     const EmployeeEntry entry{ui->txtempid->currentText(), ui->txtempname->text(),
                               ui->txtempuid->text(),       ui->txtpass->text(),
                               ui->cmbgroup->currentText(), ui->cmbdesg->currentText(),

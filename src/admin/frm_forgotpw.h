@@ -13,6 +13,8 @@ class Timeconnectionclass;
 
 inline const QString kOnlyAdministrators =
     QStringLiteral("Only an Administrator can set a new password for an employee");
+inline const QString kOnlyAdministratorsSave =
+    QStringLiteral("Only an Administrator can save changes in the administration window");
 
 // Sets a new password for an employee who has forgotten theirs; for
 // administrators only.

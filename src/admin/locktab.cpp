@@ -7,7 +7,7 @@
 #include "admin/adminrules.h"
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>
@@ -51,6 +51,8 @@ void MainForm::showdetails()
 
 void MainForm::setLockDate()
 {
+    if (!administratorSaving())
+        return;
     const LockOption option = ui->Option5->isChecked()   ? LockOption::Lock
                               : ui->Option6->isChecked() ? LockOption::Unlock
                                                          : LockOption::None;

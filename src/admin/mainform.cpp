@@ -8,7 +8,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -171,6 +171,14 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     return ChildWindow::eventFilter(watched, event);
 }
 
+bool MainForm::administratorSaving()
+{
+    if (currentUser().empgroup == QLatin1String("Administrator"))
+        return true;
+    Messages::info(kOnlyAdministratorsSave);
+    return false;
+}
+
 bool MainForm::checkLength(QWidget *box)
 {
     if (!box)
@@ -181,6 +189,9 @@ bool MainForm::checkLength(QWidget *box)
     else if (auto *combo = qobject_cast<QComboBox *>(box))
         text = combo->currentText();
     else
+        return true;
+    // The id list's first entry is a choice, not a typed id.
+    if (box == ui->txtempid && text == QLatin1String("Add New"))
         return true;
     auto limit = exceededLimit(employeeBoxLimits(), box->objectName(), text);
     if (!limit)

@@ -58,6 +58,9 @@ protected:
 private:
     void tabChanged(int index);
     bool checkLength(QWidget *box);
+    // Every save asks again: the signed-in user may have changed since the
+    // window opened.
+    bool administratorSaving();
 
     // Employee tab
     void enterEmployeeTab();
@@ -106,6 +109,9 @@ private:
     // The project whose data the Projects tab shows; saving it again is an
     // edit, saving under another existing id is refused.
     QString m_shownProjectId;
+    // The estimate box as shown for that project: unchanged, the save keeps
+    // the stored estimate (the box shows it rounded).
+    QString m_shownEstimate;
     int m_employeeClicked = -1;
     int m_allocatedClicked = -1;
     bool m_checkingLength = false;

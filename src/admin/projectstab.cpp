@@ -7,7 +7,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/timesheetmodule.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>
@@ -77,6 +77,7 @@ void MainForm::projectIdChosen(const QString &text)
         ui->txtprjid->clearEditText();
         m_projectAddMode = true;
         m_shownProjectId.clear();
+        m_shownEstimate.clear();
         ui->txtprjname->clear();
         ui->txtest->clear();
         fillTypesAndLeaders();
@@ -107,6 +108,7 @@ void MainForm::projectIdChosen(const QString &text)
     ui->DTPicker6->setDate(dateFromText(q.value(6).toString()));
     ui->DTPicker7->setDate(dateFromText(q.value(7).toString()));
     ui->txtest->setText(q.value(8).isNull() ? QStringLiteral("0") : numberText(q.value(8).toDouble()));
+    m_shownEstimate = ui->txtest->text();
     m_projectAddMode = false;
     ui->DTPicker6->setEnabled(false);
     ui->txtprjname->setEnabled(false);
@@ -158,6 +160,7 @@ void MainForm::projectClicked(QTreeWidgetItem *item)
     }
     selectPerson(ui->cmbprjin, item->text(3));
     ui->txtest->setText(item->text(6));
+    m_shownEstimate = ui->txtest->text();
 }
 
 bool MainForm::projectIdTaken(const QString &id)
@@ -179,6 +182,8 @@ bool MainForm::projectNameTaken(const QString &name, const QString &id)
 
 void MainForm::saveProject()
 {
+    if (!administratorSaving())
+        return;
     const ProjectEntry entry{ui->txtprjid->currentText(), ui->txtprjname->text(),
                              ui->cmbprjtype->currentText(), ui->cmbprjin->currentText(),
                              ui->cmb_tech->currentText(), ui->cmb_PM->currentText(),
@@ -231,6 +236,7 @@ void MainForm::saveProject()
     fillProjectIds();
     clearCombo(ui->txtprjid);
     m_shownProjectId.clear();
+    m_shownEstimate.clear();
     ui->txtprjname->clear();
     ui->txtest->clear();
     for (QComboBox *box : {ui->cmbprjtype, ui->cmb_tech, ui->cmbprjin, ui->cmb_PM, ui->cmb_GL})
@@ -250,13 +256,18 @@ bool MainForm::writeProject(const QString &id, int estimate)
                               estimate};
     QSqlQuery q(m_connection->cn());
     if (projectIdTaken(id)) {
+        // An estimate box the user left as shown keeps the stored figure.
+        const bool keepEstimate = id.compare(m_shownProjectId, Qt::CaseInsensitive) == 0
+                                  && ui->txtest->text() == m_shownEstimate;
         return runQuery(q,
                          QStringLiteral("update project set fqv_zv_project_name = ?, "
                                         "fqv_zv_project_type = ?, fqv_zv_project_incharge = ?, "
                                         "fqv_zv_project_start_date = ?, fqv_zv_project_end_date = ?, "
                                         "fqv_hv_gl = ?, fqv_hv_pm = ?, fqv_hv_est_tech = ?, "
-                                        "fqv_zv_estime = ? where fqv_zv_project_id = ?"),
-                         master + QVariantList{id});
+                                        "fqv_zv_estime = case when ? then fqv_zv_estime else ? end "
+                                        "where fqv_zv_project_id = ?"),
+                         master.mid(0, master.size() - 1)
+                             + QVariantList{keepEstimate, estimate, id});
     }
     return runQuery(q,
                      QStringLiteral("insert into project (fqv_zv_project_id, fqv_zv_project_name, "

@@ -1,10 +1,9 @@
 #include "app/frm_about.h"
 #include "ui_frm_about.h"
 
+#include "app/core/programicon.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
-
-#include <QStyle>
+#include "app/shared/timeconnectionclass.h"
 
 namespace orvane {
 
@@ -15,7 +14,8 @@ Frm_About::Frm_About(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->picture->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    ui->picture->setPixmap(programIcon().pixmap(64, 64));
+    setWindowIcon(programIcon());
     connect(ui->Command1, &QPushButton::clicked, this, &QDialog::close);
 }
 

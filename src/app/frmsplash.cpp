@@ -1,8 +1,9 @@
 #include "app/frmsplash.h"
 #include "ui_frmsplash.h"
 
+#include "app/core/programicon.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QStyle>
 #include <QTimer>
@@ -16,7 +17,7 @@ frmSplash::frmSplash(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->imgLogo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64));
+    ui->imgLogo->setPixmap(programIcon().pixmap(96, 96));
     m_timer->setInterval(kInterval);
     connect(m_timer, &QTimer::timeout, this, &frmSplash::onTimer);
 }

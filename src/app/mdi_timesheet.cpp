@@ -3,6 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
+#include "app/core/programicon.h"
 #include "app/core/session.h"
 #include "app/core/windows.h"
 #include "app/frm_about.h"
@@ -23,6 +24,7 @@ MDI_TimeSheet::MDI_TimeSheet(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MDI_TimeSheet>())
 {
     ui->setupUi(this);
+    setWindowIcon(programIcon());
     setCentralWidget(ui->mdiArea);
     ui->mdiArea->setBackground(palette().brush(QPalette::Dark));
     Windows::setMdiArea(ui->mdiArea);
@@ -73,6 +75,7 @@ MDI_TimeSheet::MDI_TimeSheet(QWidget *parent)
         QTimer::singleShot(0, this, &MDI_TimeSheet::updateCaption);
     });
     connect(ui->mnuWindow, &QMenu::aboutToShow, this, &MDI_TimeSheet::fillWindowMenu);
+    fillWindowMenu();
 }
 
 MDI_TimeSheet::~MDI_TimeSheet()
@@ -105,6 +108,7 @@ void MDI_TimeSheet::connectActions()
     connect(ui->mnuAdmin, &QAction::triggered, this, &MDI_TimeSheet::showAdministration);
     connect(ui->admin, &QAction::triggered, this, &MDI_TimeSheet::showAdministration);
     ui->admin->setEnabled(Windows::isRegistered(QStringLiteral("MainForm")));
+    ui->mnuAdmin->setEnabled(ui->admin->isEnabled());
     connect(ui->mnuExit, &QAction::triggered, this, [] { Program::end(0); });
     connect(ui->stop, &QAction::triggered, this, [] { Program::end(0); });
     connect(ui->mnuUserGuide, &QAction::triggered, this, &MDI_TimeSheet::showUserGuide);
@@ -136,6 +140,8 @@ void MDI_TimeSheet::load()
     }
     activate();
 }
+
+void MDI_TimeSheet::closeChildren() { ui->mdiArea->closeAllSubWindows(); }
 
 void MDI_TimeSheet::activate()
 {
@@ -183,8 +189,13 @@ void MDI_TimeSheet::fillWindowMenu()
             ui->mdiArea->setActiveSubWindow(sub);
         });
     }
-    if (!subs.isEmpty())
+    if (!subs.isEmpty()) {
         ui->mnuWindow->addSeparator();
+    } else {
+        // An empty menu does not drop down, and the menu bar then stops
+        // offering it; say that nothing is open instead.
+        ui->mnuWindow->addAction(QStringLiteral("No Open Windows"))->setEnabled(false);
+    }
 }
 
 bool MDI_TimeSheet::event(QEvent *event)

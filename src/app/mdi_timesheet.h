@@ -26,6 +26,9 @@ public:
     void load();
     // Rewrites status panel 1 with the current user's group.
     void activate();
+    // Closes every child window, each with its unload handler (before another
+    // user signs in, nothing of the previous user's stays open).
+    void closeChildren();
     // The caption while the given child caption is maximised (empty: none).
     static QString captionFor(const QString &maximisedChildCaption);
 

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include "app/core/programfolder.h"
 #include "app/core/session.h"
+#include "app/frm_firstadmin.h"
 #include "app/frmsplash.h"
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
+#include "data/databasesetup.h"
 
 namespace orvane {
 
@@ -20,6 +23,21 @@ void StartUp::start()
 
 void StartUp::showSignIn()
 {
+    // The signed-in user is about to change: the previous user's windows go.
+    if (m_main)
+        m_main->closeChildren();
+    // Nobody could sign in to a database without an administrator: the first
+    // start asks for the administrator's password.
+    if (!DatabaseSetup::hasAdministrator(ProgramFolder::path())) {
+        if (!m_firstAdmin) {
+            m_firstAdmin = std::make_unique<Frm_FirstAdmin>();
+            connect(m_firstAdmin.get(), &Frm_FirstAdmin::created, this, &StartUp::showSignIn);
+        }
+        m_firstAdmin->show();
+        m_firstAdmin->raise();
+        m_firstAdmin->activateWindow();
+        return;
+    }
     m_login = std::make_unique<LoginForm>();
     connect(m_login.get(), &LoginForm::signedIn, this, &StartUp::showMainWindow);
     m_login->load();
@@ -32,6 +50,7 @@ void StartUp::showMainWindow()
 {
     if (m_main) {
         // Signed in again: the main window follows the new user's group.
+        m_main->closeChildren();
         m_main->load();
         m_main->activateWindow();
         return;

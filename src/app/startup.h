@@ -6,6 +6,7 @@
 namespace orvane {
 
 class frmSplash;
+class Frm_FirstAdmin;
 class LoginForm;
 class MDI_TimeSheet;
 
@@ -20,6 +21,7 @@ public:
 
     frmSplash *splash() const { return m_splash.get(); }
     LoginForm *loginForm() const { return m_login.get(); }
+    Frm_FirstAdmin *firstAdminForm() const { return m_firstAdmin.get(); }
     MDI_TimeSheet *mainWindow() const { return m_main.get(); }
 
 private:
@@ -27,6 +29,7 @@ private:
     void showMainWindow();
 
     std::unique_ptr<frmSplash> m_splash;
+    std::unique_ptr<Frm_FirstAdmin> m_firstAdmin;
     std::unique_ptr<LoginForm> m_login;
     std::unique_ptr<MDI_TimeSheet> m_main;
 };

@@ -58,7 +58,8 @@ SELECT p.rowid, p.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_hv_est_tech,
        lc.total,
        cc.present, cc.fqv_zv_loc, cc.fqv_zv_effort,
        mk.etrs, mk.idets, mk.odets,
-       tc.present, tc.ratings
+       tc.present, tc.ratings,
+       ob.n, cc.fqv_zv_prj_type
 FROM project p
 LEFT JOIN (SELECT 1 AS present, projectid, TotalObjectPoints, EffortPerMonth, max(rowid)
            FROM Report_ObjectPoints GROUP BY projectid) op
@@ -75,7 +76,9 @@ LEFT JOIN (SELECT fqv_zv_project_id AS pid, count(*) AS n, total(fqv_zv_average)
 LEFT JOIN (SELECT projid AS pid, total(fqv_zv_exp_loc) AS total
            FROM tqvzv_loc GROUP BY projid) lc
        ON lc.pid = p.fqv_zv_project_id
-LEFT JOIN (SELECT 1 AS present, fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, min(rowid)
+LEFT JOIN (SELECT fqv_zv_Prj_id AS pid, count(*) AS n FROM tqvzv_obj GROUP BY fqv_zv_Prj_id) ob
+       ON ob.pid = p.fqv_zv_project_id
+LEFT JOIN (SELECT 1 AS present, fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, fqv_zv_prj_type, min(rowid)
            FROM tqvzv_cocomo1 GROUP BY fqv_zv_prjno) cc
        ON cc.fqv_zv_prjno = p.fqv_zv_project_id
 LEFT JOIN (SELECT fqv_zv_proj_id AS pid,
@@ -116,6 +119,7 @@ enum Column {
     CocomoPresent, CocomoLoc, CocomoEffort,
     MkEtrs, MkIdets, MkOdets,
     TcafPresent, TcafRatings,
+    ObjectRows, CocomoMode,
 };
 
 struct EstimateRow {
@@ -147,6 +151,8 @@ bool fail(QSqlDatabase &mainDb, QSqlDatabase &reportDb, bool reportInTransaction
 
 } // namespace
 
+QString estimatesQuery() { return QString::fromLatin1(kProjectsSql); }
+
 bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *error)
 {
     if (!mainDb.transaction()) {
@@ -176,11 +182,16 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
         const QString tech = row.tech.toString();
         std::optional<double> estimate;
 
+        // A project whose technique tables hold nothing for it has no result:
+        // its stored estimate stays.
         if (tech == technique::ObjectPoints) {
             if (!projects.value(OpPresent).isNull()) {
                 row.size = projects.value(OpSize);
                 row.pd = projects.value(OpEffort);
-                estimate = roundedEffort(row.pd);
+                // The summary row exists once the window has opened; without
+                // counted objects it holds no estimate.
+                if (projects.value(ObjectRows).toLongLong() > 0)
+                    estimate = roundedEffort(row.pd);
             }
         } else if (tech == technique::FunctionPoints) {
             if (!projects.value(FpPresent).isNull()) {
@@ -206,14 +217,17 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
             const float size = static_cast<float>(projects.value(LocTotal).toDouble());
             const float productivity = static_cast<float>(projects.value(Productivity).toDouble());
             row.size = storedSingle(size);
-            if (productivity > 0.0f) {
+            const bool counted = !projects.value(LocTotal).isNull();
+            if (productivity > 0.0f && counted) {
                 estimate = roundHalfEven(static_cast<double>(size / productivity), 2);
                 row.pd = *estimate;
             } else {
                 row.pd = 0.0;
             }
         } else if (tech == technique::Cocomo) {
-            if (!projects.value(CocomoPresent).isNull()) {
+            // A row saved without a project mode has no effort of its own.
+            if (!projects.value(CocomoPresent).isNull()
+                && !projects.value(CocomoMode).toString().trimmed().isEmpty()) {
                 row.size = projects.value(CocomoLoc);
                 estimate = roundedEffort(projects.value(CocomoEffort));
                 row.pd = orNull(estimate);
@@ -232,8 +246,9 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
                 static_cast<float>(projects.value(TcafRatings).toDouble()),
                 projects.value(Productivity));
             row.size = storedSingle(s.fpi);
-            estimate = roundHalfEven(s.pd, 2);
-            row.pd = *estimate;
+            row.pd = roundHalfEven(s.pd, 2);
+            if (!projects.value(MkEtrs).isNull())
+                estimate = row.pd.toDouble();
             lastMarkII = s;
             lastMarkIIId = row.id;
         }

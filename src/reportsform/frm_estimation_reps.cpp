@@ -3,8 +3,9 @@
 
 #include "app/core/messages.h"
 #include "app/core/windows.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportsform/timesheet_report.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,7 +63,7 @@ void frm_estimation_reps::cmd_generate_Click()
         Timesheet_Report::single()->estimationdata();
     else
         prjname = ui->cmb_project->currentText();
-    Windows::show(kEstimationReportViewer);
+    frm_est_reps::showFor();
 }
 
 } // namespace orvane

@@ -4,7 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/windows.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportview/estimationreports.h"
 #include "reportview/reportviewer.h"
 
@@ -59,8 +59,25 @@ void frm_est_reps::load()
         m_acn->Conopen();
     if (!m_cn->isOpen())
         m_cn->Conopen();
-    if (!m_cn->isOpen())
+    showRequestedReport();
+}
+
+frm_est_reps *frm_est_reps::showFor()
+{
+    const QString name = QStringLiteral("frm_est_reps");
+    // The caller is found from the frame's caption, so the open viewer takes
+    // the new request before it comes to the front.
+    auto *open = Windows::find<frm_est_reps>(name);
+    if (open && open->isLoaded())
+        open->showRequestedReport();
+    return qobject_cast<frm_est_reps *>(Windows::show(name));
+}
+
+void frm_est_reps::showRequestedReport()
+{
+    if (!m_cn || !m_cn->isOpen())
         return;
+    ui->rptview1->clear();
 
     const QString company = companyName(m_cn->cn());
     const QString caller = callerCaption(Windows::frameCaption());

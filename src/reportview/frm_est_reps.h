@@ -24,11 +24,17 @@ public:
 
     ReportViewer *viewer() const;
 
+    // Print Report and Generate: shows the report of the window asking now.
+    // An open viewer shows the new report in place (it stays one window).
+    static frm_est_reps *showFor();
+
 protected:
     void load() override;
     void unload() override;
 
 private:
+    void showRequestedReport();
+
     std::unique_ptr<Ui::frm_est_reps> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;
     std::unique_ptr<AccessClass> m_acn;

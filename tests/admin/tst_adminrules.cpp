@@ -15,7 +15,7 @@ private slots:
         QTest::addColumn<bool>("adding");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QStringList full{"8", "Asha", "asha", "pw", "Project Leader", "Engineer", "Pune", "A"};
+        const QStringList full{"8", "Asha", "asha", "pw-12345", "Project Leader", "Engineer", "Pune", "A"};
         auto without = [&](std::initializer_list<int> blanks) {
             QStringList f = full;
             for (int i : blanks)
@@ -32,6 +32,11 @@ private slots:
         QTest::newRow("status keeps focus") << without({7}) << true << "Select Employee status" << "";
         QTest::newRow("complete") << full << true << "" << "";
         QTest::newRow("complete change without password") << without({3}) << false << "" << "";
+        QStringList shortPassword = full;
+        shortPassword[3] = QStringLiteral(" 1234567 ");
+        QTest::newRow("new password under 8 after trimming") << shortPassword << true
+            << "The password must have at least 8 characters" << "txtpass";
+        QTest::newRow("short password not asked on change") << shortPassword << false << "" << "";
     }
     void employeeCheckOrder()
     {
@@ -171,7 +176,8 @@ private slots:
         QTest::newRow("id 6 digits pass") << "txtempid" << 6 << "" << "";
         QTest::newRow("id 7 digits") << "txtempid" << 7 << "Maximum You can Enter 6 Numbers only" << "Employee ID";
         QTest::newRow("password 10 pass") << "txtpass" << 10 << "" << "";
-        QTest::newRow("password 11") << "txtpass" << 11 << "Maximum You can Enter 10 Characters only...!" << "Password";
+        QTest::newRow("password 64") << "txtpass" << 64 << "" << "";
+        QTest::newRow("password 65") << "txtpass" << 65 << "Maximum You can Enter 64 Characters only...!" << "Password";
         QTest::newRow("name 31") << "txtempname" << 31 << "Maximum You can Enter 30 Characters only...!" << "Employee Name";
         QTest::newRow("designation 51") << "cmbdesg" << 51 << "Maximum You can Enter 50 Characters only...!" << "Employee Designation";
         QTest::newRow("location 21") << "cmbloc" << 21 << "Maximum You can Enter 20 Characters only...!" << "Employee Location";
@@ -199,8 +205,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("new blank") << " " << "x" << "Enter the new password";
         QTest::newRow("confirm blank") << "abc" << "" << "Enter the confirm password";
-        QTest::newRow("differ") << "abc" << "abd" << "Error: The New password and the Confirm password are not matching";
-        QTest::newRow("same in other case and blanks") << " abc" << "ABC " << "";
+        QTest::newRow("under 8") << "abcdefg" << "abcdefg" << "The password must have at least 8 characters";
+        QTest::newRow("over 64") << QString(65, u'a') << QString(65, u'a') << "Maximum You can Enter 64 Characters only...!";
+        QTest::newRow("differ") << "abcdefgh" << "abcdefgx" << "Error: The New password and the Confirm password are not matching";
+        QTest::newRow("same in other case and blanks") << " abcdefgh" << "ABCDEFGH " << "";
+        QTest::newRow("64") << QString(64, u'a') << QString(64, u'a') << "";
     }
     void newPasswords()
     {

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(child<QLineEdit>(w, "txtpass")->isEnabled());
         QCOMPARE(w->cmbstatus()->currentText(), QStringLiteral("A"));
 
-        fillNewEmployee(w, QStringLiteral(" Mina "), QStringLiteral(" mina "), QStringLiteral(" s3cret "));
+        fillNewEmployee(w, QStringLiteral(" Mina "), QStringLiteral(" mina "), QStringLiteral(" s3cret-pw "));
         click(w, "cmdempsave");
         QVERIFY(rec->messages.isEmpty());
 
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(q.value(2).toString(), QStringLiteral("mina"));
         // The password is kept only as a hash of the trimmed text.
         QVERIFY(!q.value(3).toString().contains(QLatin1String("s3cret")));
-        QVERIFY(verifyPassword(QStringLiteral("s3cret"), q.value(3).toString()));
+        QVERIFY(verifyPassword(QStringLiteral("s3cret-pw"), q.value(3).toString()));
         QCOMPARE(q.value(7).toString(), QStringLiteral("A"));
         QCOMPARE(q.value(8).toString(), QStringLiteral("Default"));
 
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, blank);
         QFETCH(QString, message);
         MainForm *w = openAdministration();
-        fillNewEmployee(w, QStringLiteral("Mina"), QStringLiteral("mina"), QStringLiteral("pw"));
+        fillNewEmployee(w, QStringLiteral("Mina"), QStringLiteral("mina"), QStringLiteral("password1"));
         type(w->findChild<QWidget *>(blank), QStringLiteral("   "));
         const int before = employeeCount();
         click(w, "cmdempsave");
@@ -170,7 +170,7 @@ private slots:
     {
         QFETCH(QString, userid);
         MainForm *w = openAdministration();
-        fillNewEmployee(w, QStringLiteral("Second Asha"), userid, QStringLiteral("pw"));
+        fillNewEmployee(w, QStringLiteral("Second Asha"), userid, QStringLiteral("password1"));
         const int before = employeeCount();
         click(w, "cmdempsave");
         QCOMPARE(rec->texts(), QStringList{"User ID already exists ,please enter other User ID"});
@@ -226,12 +226,15 @@ private slots:
         MainForm *w = openAdministration();
         choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
         auto *pass = child<QLineEdit>(w, "txtpass");
-        type(pass, QStringLiteral("abcdefghijk"));
-        QCOMPARE(pass->text().size(), 11);
+        type(pass, QString(64, u'p'));
         leave(pass);
-        QCOMPARE(rec->texts(), QStringList{"Maximum You can Enter 10 Characters only...!"});
+        QVERIFY(rec->messages.isEmpty());
+        type(pass, QString(65, u'p'));
+        QCOMPARE(pass->text().size(), 65);
+        leave(pass);
+        QCOMPARE(rec->texts(), QStringList{"Maximum You can Enter 64 Characters only...!"});
         QCOMPARE(rec->messages.first().caption, QStringLiteral("Password"));
-        QTRY_COMPARE(pass->selectionLength(), 11);
+        QTRY_COMPARE(pass->selectionLength(), 65);
         rec->clear();
         QTest::qWait(10);
         auto *desg = child<QComboBox>(w, "cmbdesg");
@@ -242,6 +245,57 @@ private slots:
         leave(desg);
         QCOMPARE(rec->texts(), QStringList{"Maximum You can Enter 50 Characters only...!"});
         QCOMPARE(rec->messages.first().caption, QStringLiteral("Employee Designation"));
+    }
+
+    void addNewFromTheFocusedIdBoxAsksNothing()
+    {
+        MainForm *w = openAdministration();
+        activate(w);
+        auto *ids = child<QComboBox>(w, "txtempid");
+        ids->setFocus();
+        QTRY_VERIFY(ids->hasFocus());
+        choose(ids, QStringLiteral("Add New"));
+        QApplication::processEvents();
+        QVERIFY(!ids->hasFocus());
+        QCOMPARE(ids->currentText(), QStringLiteral("4"));
+        QVERIFY(rec->messages.isEmpty());
+    }
+
+    void newPasswordLength_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("seven") << "1234567" << "The password must have at least 8 characters";
+        QTest::newRow("eight") << "12345678" << "";
+        QTest::newRow("sixty-four") << QString(64, u'x') << "";
+    }
+    void newPasswordLength()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        MainForm *w = openAdministration();
+        fillNewEmployee(w, QStringLiteral("Mina"), QStringLiteral("mina"), password);
+        click(w, "cmdempsave");
+        QCOMPARE(rec->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(employeeCount(), message.isEmpty() ? 4 : 3);
+    }
+
+    void savesOnlyForAnAdministrator()
+    {
+        // The window stays open while the signed-in user changes.
+        MainForm *w = openAdministration();
+        signIn(QStringLiteral("Ravi"), QStringLiteral("ravi"), 3, QStringLiteral("Team Member"));
+        fillNewEmployee(w, QStringLiteral("Mina"), QStringLiteral("mina"), QStringLiteral("password1"));
+        click(w, "cmdempsave");
+        QCOMPARE(rec->texts(), QStringList{"Only an Administrator can save changes in the administration window"});
+        QCOMPARE(employeeCount(), 3);
+        rec->clear();
+        choose(child<QComboBox>(w, "txtempid"), QStringLiteral("1"));
+        child<QComboBox>(w, "cmbgroup")->setEditText(QStringLiteral("Team Member"));
+        click(w, "cmdempsave");
+        QCOMPARE(rec->texts(), QStringList{"Only an Administrator can save changes in the administration window"});
+        QCOMPARE(program->scalarMain(QStringLiteral("select empgroup from emptable where empid = 1")).toString(),
+                 QStringLiteral("Administrator"));
     }
 
     void idBoxTakesNoTyping()

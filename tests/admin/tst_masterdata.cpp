@@ -100,9 +100,9 @@ private slots:
         QWidget *phases = Windows::show(QStringLiteral("frm_phases"));
         QCOMPARE(child<QComboBox>(phases, QStringLiteral("cmb_prjtype"))->currentText(), QStringLiteral("SDP"));
         QCOMPARE(listed(phases).size(), 17);
-        QCOMPARE(listed(phases).first(), QStringLiteral("Project Intiation"));
+        QCOMPARE(listed(phases).first(), QStringLiteral("Project Initiation"));
         QWidget *tasks = Windows::show(QStringLiteral("frm_tasks"));
-        QCOMPARE(child<QComboBox>(tasks, QStringLiteral("cmb_phase"))->currentText(), QStringLiteral("Project Intiation"));
+        QCOMPARE(child<QComboBox>(tasks, QStringLiteral("cmb_phase"))->currentText(), QStringLiteral("Project Initiation"));
         QCOMPARE(listed(tasks), (QStringList{QStringLiteral("Conduct Phase Kickoff Meeting"), QStringLiteral("Identify Stakeholders")}));
         choose(tasks, QStringLiteral("cmb_phase"), QStringLiteral("Design"));
         QCOMPARE(listed(tasks), (QStringList{QStringLiteral("Prepare High Level Design"), QStringLiteral("Prepare Detailed Design")}));
@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("phase with its seed row") << "frm_phases" << "Maintenance"
             << QStringList{"SDP", "Maintenance", "Conduct Phase Kickoff Meeting"};
         QTest::newRow("task") << "frm_tasks" << "Hold Budget Review"
-            << QStringList{"SDP", "Project Intiation", "Hold Budget Review"};
+            << QStringList{"SDP", "Project Initiation", "Hold Budget Review"};
     }
     void adds()
     {

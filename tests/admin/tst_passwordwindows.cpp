@@ -49,13 +49,14 @@ private slots:
         QTest::addColumn<QString>("fresh");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QString>("message");
-        QTest::newRow("old blank") << " " << "new1" << "new1" << "Enter password";
-        QTest::newRow("old wrong") << "tiger2" << "new1" << "new1" << "Error: The Password you have entered is wrong ,Please enter the password correctly";
-        QTest::newRow("old in other case") << "TIGER1" << "new1" << "new1" << "Error: The Password you have entered is wrong ,Please enter the password correctly";
-        QTest::newRow("new blank") << "tiger1" << "" << "new1" << "Enter the new password";
-        QTest::newRow("confirm blank") << "tiger1" << "new1" << " " << "Enter the confirm password";
-        QTest::newRow("differ") << "tiger1" << "new1" << "new2" << "Error: The New password and the Confirm password are not matching";
-        QTest::newRow("changed") << " tiger1 " << " new1 " << "NEW1" << "Password Changed";
+        QTest::newRow("old blank") << " " << "new1-pass" << "new1-pass" << "Enter password";
+        QTest::newRow("old wrong") << "tiger2" << "new1-pass" << "new1-pass" << "Error: The Password you have entered is wrong ,Please enter the password correctly";
+        QTest::newRow("old in other case") << "TIGER1" << "new1-pass" << "new1-pass" << "Error: The Password you have entered is wrong ,Please enter the password correctly";
+        QTest::newRow("new blank") << "tiger1" << "" << "new1-pass" << "Enter the new password";
+        QTest::newRow("confirm blank") << "tiger1" << "new1-pass" << " " << "Enter the confirm password";
+        QTest::newRow("differ") << "tiger1" << "new1-pass" << "new2-pass" << "Error: The New password and the Confirm password are not matching";
+        QTest::newRow("new under 8") << "tiger1" << "new1" << "new1" << "The password must have at least 8 characters";
+        QTest::newRow("changed") << " tiger1 " << " new1-pass " << "NEW1-PASS" << "Password Changed";
     }
     void changePassword()
     {
@@ -91,9 +92,9 @@ private slots:
         if (message == QLatin1String("Password Changed")) {
             QTRY_VERIFY(!dialog);
             const QString after = storedHash(2);
-            QVERIFY(verifyPassword(QStringLiteral("new1"), after));
+            QVERIFY(verifyPassword(QStringLiteral("new1-pass"), after));
             QVERIFY(!verifyPassword(QStringLiteral("tiger1"), after));
-            QVERIFY(!after.contains(QLatin1String("new1")));
+            QVERIFY(!after.contains(QLatin1String("new1-pass")));
         } else {
             QVERIFY(dialog && dialog->isVisible());
             QCOMPARE(storedHash(2), before);
@@ -137,9 +138,9 @@ private slots:
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QString>("message");
         QTest::newRow("new blank") << "  " << "x" << "Enter the new password";
-        QTest::newRow("confirm blank") << "Fresh 1" << "" << "Enter the confirm password";
-        QTest::newRow("differ") << "Fresh 1" << "Fresh 2" << "Error: The New password and the Confirm password are not matching";
-        QTest::newRow("set, stored as typed") << " Fresh 1" << "fresh 1" << "";
+        QTest::newRow("confirm blank") << "Fresh 1 pw" << "" << "Enter the confirm password";
+        QTest::newRow("differ") << "Fresh 1 pw" << "Fresh 2 pw" << "Error: The New password and the Confirm password are not matching";
+        QTest::newRow("set, stored as typed") << " Fresh 1 pw" << "fresh 1 pw" << "";
     }
     void forgotPassword()
     {
@@ -167,8 +168,8 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(rec->messages.isEmpty());
             QTRY_VERIFY(!dialog);
-            QVERIFY(verifyPassword(QStringLiteral(" Fresh 1"), storedHash(3)));
-            QVERIFY(!verifyPassword(QStringLiteral("Fresh 1"), storedHash(3)));
+            QVERIFY(verifyPassword(QStringLiteral(" Fresh 1 pw"), storedHash(3)));
+            QVERIFY(!verifyPassword(QStringLiteral("Fresh 1 pw"), storedHash(3)));
         } else {
             QCOMPARE(rec->texts(), QStringList{message});
             QCOMPARE(storedHash(3), before);
@@ -198,7 +199,7 @@ private slots:
         choose(child<QComboBox>(w, "txtempid"), QStringLiteral("Add New"));
         type(child<QLineEdit>(w, "txtempname"), QStringLiteral("Lee"));
         type(child<QLineEdit>(w, "txtempuid"), QStringLiteral("lee"));
-        type(child<QLineEdit>(w, "txtpass"), QStringLiteral("w4ter"));
+        type(child<QLineEdit>(w, "txtpass"), QStringLiteral("w4ter-pw1"));
         type(child<QComboBox>(w, "cmbgroup"), QStringLiteral("Team Member"));
         type(child<QComboBox>(w, "cmbdesg"), QStringLiteral("Tester"));
         type(child<QComboBox>(w, "cmbloc"), QStringLiteral("Pune"));
@@ -209,7 +210,7 @@ private slots:
         login.load();
         QSignalSpy spy(&login, &LoginForm::signedIn);
         QTest::keyClicks(child<QLineEdit>(&login, "txtuserid"), QStringLiteral("LEE"));
-        QTest::keyClicks(child<QLineEdit>(&login, "txtpass"), QStringLiteral("w4ter"));
+        QTest::keyClicks(child<QLineEdit>(&login, "txtpass"), QStringLiteral("w4ter-pw1"));
         click(&login, "cmdlogin");
         QCOMPARE(spy.count(), 1);
         QCOMPARE(currentUser().username, QStringLiteral("Lee"));

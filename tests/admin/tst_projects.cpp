@@ -174,6 +174,37 @@ private slots:
         QCOMPARE(program->scalarMain(QStringLiteral("select fqv_hv_pm from project where fqv_zv_project_id = 'P1'")).toString(), QStringLiteral("Mira"));
     }
 
+    void unchangedEstimateKeepsStoredFigure_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("chosen by id, box untouched") << false << QString() << 55.5;
+        QTest::newRow("clicked in the list, box untouched") << true << QString() << 55.5;
+        QTest::newRow("chosen by id, box changed") << false << QStringLiteral("60") << 60.0;
+    }
+    void unchangedEstimateKeepsStoredFigure()
+    {
+        QFETCH(bool, fromList);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        program->execMain(QStringLiteral("update project set fqv_zv_estime = 55.5 where fqv_zv_project_id = 'P1'"));
+        MainForm *w = openProjectsTab();
+        if (fromList) {
+            auto *list = child<QTreeWidget>(w, "lstprj");
+            clickRow(list, rowOf(list, QStringLiteral("P1")));
+        } else {
+            choose(child<QComboBox>(w, "txtprjid"), QStringLiteral("P1"));
+        }
+        if (!typed.isEmpty())
+            type(child<QLineEdit>(w, "txtest"), typed);
+        choose(child<QComboBox>(w, "cmb_PM"), QStringLiteral("Mira"));
+        click(w, "cmdprjsave");
+        QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u'|')));
+        QCOMPARE(program->scalarMain(QStringLiteral("select fqv_zv_estime from project where fqv_zv_project_id = 'P1'")).toDouble(), stored);
+        QCOMPARE(program->scalarMain(QStringLiteral("select fqv_hv_pm from project where fqv_zv_project_id = 'P1'")).toString(), QStringLiteral("Mira"));
+    }
+
     void savingPassedProjectNeedsNewEndDate()
     {
         MainForm *w = openProjectsTab();

@@ -23,6 +23,22 @@ private slots:
         QTest::newRow("negative") << -1.236 << 2 << -1.24;
         QTest::newRow("large") << 123456.785 << 2 << 123456.78;
         QTest::newRow("zero") << 0.0 << 2 << 0.0;
+        // Halves are decided on the 15 significant digits the system shows.
+        QTest::newRow("large, below half") << 293261.994949 << 2 << 293261.99;
+        QTest::newRow("large, a hair below half") << 293261.9949999 << 2 << 293261.99;
+        QTest::newRow("large half to even") << 293261.995 << 2 << 293262.0;
+        QTest::newRow("large half stays even") << 293261.985 << 2 << 293261.98;
+        QTest::newRow("very large whole half") << 12345678901.5 << 0 << 12345678902.0;
+        QTest::newRow("very large below half") << 12345678901.4999 << 0 << 12345678901.0;
+        QTest::newRow("small half") << 0.000125 << 5 << 0.00012;
+        QTest::newRow("small below half") << 0.0001249999 << 5 << 0.00012;
+        QTest::newRow("small above half") << 0.0001250001 << 5 << 0.00013;
+        QTest::newRow("below the last decimal") << 0.004 << 2 << 0.0;
+        QTest::newRow("half of the last decimal") << 0.005 << 2 << 0.0;
+        QTest::newRow("over half of the last decimal") << 0.006 << 2 << 0.01;
+        QTest::newRow("carry into a new digit") << 9.995 << 2 << 10.0;
+        QTest::newRow("more decimals than digits") << 123456789.123456 << 9 << 123456789.123456;
+        QTest::newRow("negative large") << -293261.994949 << 2 << -293261.99;
     }
     void rounding()
     {

@@ -1,3 +1,4 @@
+#include "app/core/programicon.h"
 #include "app/core/session.h"
 #include "app/core/windows.h"
 #include "app/frm_about.h"
@@ -5,6 +6,7 @@
 #include "app/mdi_timesheet.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -183,6 +185,100 @@ private slots:
         frame.close();
         QCOMPARE(unloads, 2);
         QCOMPARE(rec.endCodes, QList<int>{0});
+    }
+
+    void windowMenuDropsDownWithAndWithoutChildren()
+    {
+        TestProgram program;
+        Windows::registerWindow(QStringLiteral("a"), [] { return new Child("A", true); });
+        MDI_TimeSheet frame;
+        frame.load();
+        frame.resize(1000, 700);
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QMenu *windowMenu = frame.findChild<QMenu *>(QStringLiteral("mnuWindow"));
+        auto dropDown = [&] {
+            const QRect title = frame.menuBar()->actionGeometry(windowMenu->menuAction());
+            QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, title.center());
+            const bool shown = QTest::qWaitFor([&] { return windowMenu->isVisible(); }, 2000);
+            windowMenu->close();
+            QTest::qWaitFor([&] { return !windowMenu->isVisible(); }, 2000);
+            return shown;
+        };
+        QVERIFY(dropDown()); // no child open
+        Windows::show(QStringLiteral("a"));
+        QVERIFY(dropDown());
+        QStringList entries;
+        for (QAction *a : windowMenu->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{"A", "-"}));
+    }
+
+    void closingByItsOwnButtonTakesTheFrame()
+    {
+        TestProgram program;
+        Windows::registerWindow(QStringLiteral("a"), [] { return new Child("A", true); });
+        Windows::registerWindow(QStringLiteral("b"), [] { return new Child("B", false); });
+        MDI_TimeSheet frame;
+        frame.load();
+        auto *area = frame.findChild<QMdiArea *>();
+        for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")}) {
+            ChildWindow *w = Windows::show(name);
+            QCOMPARE(area->subWindowList().size(), 1);
+            w->close(); // as a Close or Cancel button does
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(area->subWindowList().isEmpty());
+            QVERIFY(!Windows::find(name));
+        }
+        QTRY_COMPARE(frame.windowTitle(), QStringLiteral("Orvane Delivery Studio"));
+    }
+
+    void programIconOnFrameAndChildren()
+    {
+        TestProgram program;
+        const QImage icon = programIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.pixelColor(16, 16).alpha() > 0); // the SVG renders
+        Windows::registerWindow(QStringLiteral("a"), [] { return new Child("A", false); });
+        MDI_TimeSheet frame;
+        frame.load();
+        QCOMPARE(frame.windowIcon().pixmap(32, 32).toImage(), icon);
+        Windows::show(QStringLiteral("a"));
+        QCOMPARE(Windows::mdiArea()->activeSubWindow()->windowIcon().pixmap(32, 32).toImage(), icon);
+    }
+
+    void administrationModeIsSetBeforeTheWindowLoads()
+    {
+        TestProgram program;
+        signIn(QStringLiteral("velmor"), QStringLiteral("Velmor"), 1, QStringLiteral("Administrator"));
+        static QString seenAtLoad;
+        class Recording : public ChildWindow {
+        protected:
+            void load() override { seenAtLoad = adminMode(); }
+        };
+        Windows::registerWindow(QStringLiteral("MainForm"), [] { return new Recording; });
+        MDI_TimeSheet frame;
+        frame.load();
+        for (const char *entry : {"mnuAdmin", "admin"}) {
+            adminMode().clear();
+            seenAtLoad = QStringLiteral("unset");
+            frame.action(QString::fromLatin1(entry))->trigger();
+            QCOMPARE(seenAtLoad, QStringLiteral("AGS"));
+            Windows::find(QStringLiteral("MainForm"))->close();
+        }
+    }
+
+    void everyActionDefinedOnce()
+    {
+        MDI_TimeSheet frame;
+        QStringList names;
+        for (QAction *a : frame.findChildren<QAction *>()) {
+            if (!a->objectName().isEmpty())
+                names << a->objectName();
+        }
+        const QStringList all = names;
+        names.removeDuplicates();
+        QCOMPARE(all.size(), names.size());
     }
 
     void exitEndsAtOnce()

@@ -1,15 +1,18 @@
 #include "app/core/session.h"
+#include "app/frm_firstadmin.h"
 #include "app/frm_servername.h"
 #include "app/frmsplash.h"
 #include "app/core/windows.h"
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
 #include "app/startup.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
+#include "data/databasesetup.h"
 #include "testsupport.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -121,6 +124,7 @@ private slots:
     {
         TestProgram program;
         program.execMain(QStringLiteral("insert into tqvzv_companydetails values ('Acme Software', 'x')"));
+        program.addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("password1"), QStringLiteral("Administrator"));
         MessageRecorder rec;
         StartUp startUp;
         startUp.start();
@@ -131,6 +135,61 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(startUp.loginForm() && startUp.loginForm()->isVisible(), 4000);
         QVERIFY(!startUp.splash()->isVisible());
         QVERIFY(!startUp.mainWindow());
+        QVERIFY(!startUp.firstAdminForm());
+    }
+
+    void firstStartAsksForTheAdministrator()
+    {
+        TestProgram program; // databases without any employee
+        MessageRecorder rec;
+        StartUp startUp;
+        startUp.start();
+        QTRY_VERIFY_WITH_TIMEOUT(startUp.firstAdminForm() && startUp.firstAdminForm()->isVisible(), 4000);
+        QVERIFY(!startUp.loginForm());
+        Frm_FirstAdmin *form = startUp.firstAdminForm();
+        auto *fresh = form->findChild<QLineEdit *>(QStringLiteral("txtnewpass"));
+        auto *confirm = form->findChild<QLineEdit *>(QStringLiteral("txtconfirmpass"));
+        QCOMPARE(fresh->echoMode(), QLineEdit::Password);
+        QCOMPARE(confirm->echoMode(), QLineEdit::Password);
+        auto enter = [&](const QString &a, const QString &b) {
+            fresh->setText(a);
+            confirm->setText(b);
+            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+        };
+        enter(QStringLiteral("short"), QStringLiteral("short"));
+        enter(QStringLiteral("long enough"), QStringLiteral("long enougH"));
+        QCOMPARE(rec.texts(), (QStringList{"The password must have at least 8 characters",
+                                           "Error: The New password and the Confirm password are not matching"}));
+        QVERIFY(form->isVisible());
+        QVERIFY(!DatabaseSetup::hasAdministrator(program.path()));
+
+        enter(QStringLiteral("long enough"), QStringLiteral("long enough"));
+        QCOMPARE(rec.texts().size(), 2);
+        QVERIFY(!form->isVisible());
+        QVERIFY(DatabaseSetup::hasAdministrator(program.path()));
+        QVERIFY(startUp.loginForm() && startUp.loginForm()->isVisible());
+        // The administrator signs in with the new password.
+        LoginForm *login = startUp.loginForm();
+        QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("txtuserid")), QStringLiteral("Velmor"));
+        QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("txtpass")), QStringLiteral("long enough"));
+        QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("cmdlogin")), Qt::LeftButton);
+        QVERIFY(startUp.mainWindow());
+        QCOMPARE(currentUser().empgroup, QStringLiteral("Administrator"));
+        QVERIFY(rec.endCodes.isEmpty());
+        Windows::reset();
+    }
+
+    void firstStartCancelledEnds()
+    {
+        TestProgram program;
+        MessageRecorder rec;
+        StartUp startUp;
+        startUp.start();
+        QTRY_VERIFY_WITH_TIMEOUT(startUp.firstAdminForm() && startUp.firstAdminForm()->isVisible(), 4000);
+        QTest::mouseClick(startUp.firstAdminForm()->findChild<QPushButton *>(QStringLiteral("cmdcancel")), Qt::LeftButton);
+        QCOMPARE(rec.endCodes, QList<int>{0});
+        QVERIFY(!DatabaseSetup::hasAdministrator(program.path()));
+        QVERIFY(!startUp.loginForm());
     }
 
     void signingInAgainFollowsTheNewUser()
@@ -153,11 +212,21 @@ private slots:
         QVERIFY(startUp.mainWindow());
         MDI_TimeSheet *frame = startUp.mainWindow();
         QVERIFY(frame->action(QStringLiteral("admin"))->isEnabled());
+        int unloads = 0;
+        frame->action(QStringLiteral("admin"))->trigger();
+        ChildWindow *admin = Windows::find(QStringLiteral("MainForm"));
+        QVERIFY(admin);
+        QObject::connect(admin, &ChildWindow::unloaded, [&unloads] { ++unloads; });
 
         // After a password change the sign-in window comes back; the same main
         // window then follows the newly signed-in user's group.
         showSignIn();
         QVERIFY(startUp.loginForm()->isVisible());
+        // The previous user's windows are gone before anyone signs in again.
+        QCOMPARE(unloads, 1);
+        QVERIFY(!Windows::find(QStringLiteral("MainForm")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Windows::mdiArea()->subWindowList().isEmpty());
         signInAs(QStringLiteral("tom"), QStringLiteral("pw2"));
         QCOMPARE(startUp.mainWindow(), frame);
         QCOMPARE(currentUser().userid, QStringLiteral("tom"));

@@ -82,8 +82,15 @@ private slots:
         QTest::newRow("object points, half to even")
             << "Object Points"
             << QStringList{"INSERT INTO Report_ObjectPoints (projectid, TotalObjectPoints, EffortPerMonth) "
-                           "VALUES (?, 42, 0.375)"}
+                           "VALUES (?, 42, 0.375)",
+                           "INSERT INTO tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_Name) VALUES (?, 'Order form')"}
             << none << QVariant(42.0) << QVariant(0.375) << 0.38;
+        // The window writes its summary row as it opens, before anything is counted.
+        QTest::newRow("object points summary without counted objects")
+            << "Object Points"
+            << QStringList{"INSERT INTO Report_ObjectPoints (projectid, TotalObjectPoints, EffortPerMonth) "
+                           "VALUES (?, 0, 0)"}
+            << none << QVariant(0.0) << QVariant(0.0) << 99.0;
         QTest::newRow("use case points")
             << "Use Case Points"
             << QStringList{"INSERT INTO Report_UseCase (Project_Id, AUCP, Effort_Req) VALUES (?, 80.25, 401.256)"}
@@ -108,12 +115,19 @@ private slots:
             << "LOC" << QStringList{"INSERT INTO tqvzv_loc (projid, fqv_zv_exp_loc) VALUES (?, 100)"}
             << QVariant(3.0) << QVariant(100.0) << QVariant(33.33) << 33.33;
         QTest::newRow("loc without rows")
-            << "LOC" << QStringList{} << QVariant(50.0) << QVariant(0.0) << QVariant(0.0) << 0.0;
+            << "LOC" << QStringList{} << QVariant(50.0) << QVariant(0.0) << QVariant(0.0) << 99.0;
         QTest::newRow("cocomo, first row")
             << "COCOMO-I"
-            << QStringList{"INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort) VALUES (?, 12000, 31.455)",
-                           "INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort) VALUES (?, 1, 1)"}
+            << QStringList{"INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, fqv_zv_prj_type) "
+                           "VALUES (?, 12000, 31.455, 'ORGANIC')",
+                           "INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, fqv_zv_prj_type) "
+                           "VALUES (?, 1, 1, 'ORGANIC')"}
             << none << QVariant(12000.0) << QVariant(31.46) << 31.46;
+        QTest::newRow("cocomo row saved without a project type")
+            << "COCOMO-I"
+            << QStringList{"INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort, fqv_zv_prj_type) "
+                           "VALUES (?, 12000, 0, '')"}
+            << none << QVariant(0.0) << QVariant(0.0) << 99.0;
         QTest::newRow("cocomo without a row")
             << "COCOMO-I" << QStringList{} << none << QVariant(0.0) << QVariant(0.0) << 99.0;
         const QStringList markII{
@@ -130,7 +144,7 @@ private slots:
                    "fqv_zv_trg_needs, fqv_zv_other_apps) VALUES (?, 5, 5, 3, 2)")
             << QVariant(0.5) << QVariant(12.7890005) << QVariant(6.39) << 6.39;
         QTest::newRow("mark II without transactions")
-            << "FPAII" << QStringList{} << none << QVariant(0.0) << QVariant(0.0) << 0.0;
+            << "FPAII" << QStringList{} << none << QVariant(0.0) << QVariant(0.0) << 99.0;
         QTest::newRow("technique in other capitals")
             << "function points"
             << QStringList{"INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES (?, 120.5, 2.125)"}

@@ -229,6 +229,31 @@ private slots:
         QCOMPARE(viewer->document(), before);
     }
 
+    void askingAgainShowsTheNewReport()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        program.addProject(QStringLiteral("P7"), QStringLiteral("Payroll"), QStringLiteral("Function Points"));
+        program.addProject(QStringLiteral("P8"), QStringLiteral("Ledger"), QStringLiteral("Function Points"));
+        installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_fpa.rpt"));
+        registerReportWindows();
+        setActiveCaption(QStringLiteral("Payroll"));
+        frm_est_reps *window = frm_est_reps::showFor();
+        QVERIFY(window);
+        auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        QVERIFY(viewer->document()->pageText(0).contains(QStringLiteral("Project: P7")));
+
+        // Print Report of another project's window while the viewer is open.
+        setActiveCaption(QStringLiteral("Ledger"));
+        QCOMPARE(frm_est_reps::showFor(), window);
+        QVERIFY(viewer->document());
+        const QStringList text = viewer->document()->pageText(0);
+        QVERIFY2(text.contains(QStringLiteral("Project: P8")), qPrintable(text.join(u'\n')));
+        QVERIFY(!text.contains(QStringLiteral("Project: P7")));
+        QCOMPARE(Windows::mdiArea()->subWindowList().size(), 1);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void testPointsCallerReadsTheProjectList_data()
     {
         QTest::addColumn<bool>("callerOpen");

@@ -1,6 +1,7 @@
 #include "app/core/childwindow.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 
 namespace orvane {
 
@@ -25,6 +26,10 @@ void ChildWindow::closeEvent(QCloseEvent *event)
     }
     emit unloaded();
     event->accept();
+    // A window closed by its own button takes its frame with it; when the
+    // frame is what is closing, this close is part of it and does nothing.
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
 }
 
 } // namespace orvane

@@ -2,27 +2,55 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace orvane {
 
 double roundHalfEven(double value, int decimals)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || value == 0.0)
+        return value == 0.0 ? 0.0 : value;
+    // Halves are decided on the value as the system shows it (15 significant
+    // digits): 2.675 is stored a hair below the half but shows as 2.675, while
+    // 293261.994949 is no half however large it is.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    // text: d.dddddddddddddde[+-]x (the point may be the locale's own)
+    char digits[15];
+    int count = 0;
+    const char *e = std::strchr(text, 'e');
+    for (const char *c = text; c < e && count < 15; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digits[count++] = *c;
+    }
+    const int exponent = std::atoi(e + 1);
+    const int keep = exponent + decimals + 1; // digits at or above the last kept decimal
+    if (keep >= 15)
         return value;
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    const double floorPart = std::floor(scaled);
-    const double diff = scaled - floorPart;
-    // Values such as 2.675 are stored a hair below the half; compare with a
-    // tolerance relative to the magnitude so that decimal halves count as halves.
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
-    double result;
-    if (std::fabs(diff - 0.5) <= tolerance)
-        result = std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
-    else
-        result = std::round(scaled);
-    result /= scale;
-    return result == 0.0 ? 0.0 : result;
+    long long kept = 0;
+    for (int i = 0; i < keep; ++i)
+        kept = kept * 10 + (digits[i] - '0');
+    bool up = false;
+    if (keep >= 0) {
+        const int first = digits[keep] - '0';
+        bool restZero = true;
+        for (int i = keep + 1; i < 15; ++i)
+            restZero = restZero && digits[i] == '0';
+        if (first > 5 || (first == 5 && !restZero))
+            up = true;
+        else if (first == 5)
+            up = kept % 2 != 0;
+    }
+    if (up)
+        ++kept;
+    if (kept == 0)
+        return 0.0;
+    // Through text, so that the result is the double nearest the decimal figure.
+    std::snprintf(text, sizeof text, "%llde%d", kept, -decimals);
+    const double result = std::strtod(text, nullptr);
+    return value < 0 ? -result : result;
 }
 
 long long toWholeNumber(double value)

@@ -26,6 +26,15 @@ QString hashPassword(const QString &password)
     return QString::fromLatin1(out);
 }
 
+QString passwordLengthProblem(const QString &password)
+{
+    if (password.size() < kMinPasswordLength)
+        return QStringLiteral("The password must have at least %1 characters").arg(kMinPasswordLength);
+    if (password.size() > kMaxPasswordLength)
+        return QStringLiteral("Maximum You can Enter %1 Characters only...!").arg(kMaxPasswordLength);
+    return QString();
+}
+
 bool verifyPassword(const QString &password, const QString &storedHash)
 {
     ensureSodium();

@@ -1,5 +1,7 @@
 #include "app/core/windows.h"
 
+#include "app/core/programicon.h"
+
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -87,7 +89,7 @@ ChildWindow *Windows::showInstance(ChildWindow *w)
         const bool otherMaximised = active && active->isMaximized();
         sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(w->windowIcon());
+        sub->setWindowIcon(w->testAttribute(Qt::WA_SetWindowIcon) ? w->windowIcon() : programIcon());
         if (w->opensMaximised() || otherMaximised)
             sub->showMaximized();
         else

@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/cocomo/cocomo_model.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
@@ -146,7 +146,7 @@ void frm_cocomo1::perDaysLeft()
         ui->TxtPdFp->setFocus();
         return;
     }
-    if (leadingNumber(text) == 0) {
+    if (leadingNumber(text) <= 0) {
         Messages::info(QStringLiteral("Person Days can not be zero!!"));
         ui->TxtPdFp->setFocus();
         return;
@@ -156,6 +156,12 @@ void frm_cocomo1::perDaysLeft()
 
 QString frm_cocomo1::saveEstimate(bool inTransaction)
 {
+    // Without a mode the model has no coefficients: the effort would be 0.
+    if (ui->cmb_prjtype->currentIndex() < 0 || ui->cmb_prjtype->currentText().isEmpty()) {
+        Messages::info(QStringLiteral("Select the Project Type"));
+        ui->cmb_prjtype->setFocus();
+        return QString();
+    }
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();

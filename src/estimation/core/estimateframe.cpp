@@ -4,7 +4,8 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/core/windows.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QHash>
 #include <QPointer>
@@ -27,7 +28,7 @@ QStringList technique::all()
     return {FunctionPoints, ObjectPoints, UseCasePoints, TaskBased, Loc, Cocomo, MarkII};
 }
 
-double perDaysPerFp(double boxValue) { return boxValue == 0.0 ? 0.66 : boxValue; }
+double perDaysPerFp(double boxValue) { return boxValue <= 0.0 ? 0.66 : boxValue; }
 
 bool isPersonHoursUnit(const QString &unitText) { return unitText.left(2) == QLatin1String("PH"); }
 
@@ -172,7 +173,7 @@ void printEstimateReport(QWidget *cmd_rep)
 {
     if (cmd_rep)
         cmd_rep->setEnabled(false);
-    Windows::show(kEstimationReportViewer);
+    frm_est_reps::showFor();
 }
 
 } // namespace orvane

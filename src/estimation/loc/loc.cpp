@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/loc/loc_counting.h"
@@ -217,6 +217,11 @@ void Loc::storeComponent()
     const double minimum = ui->MinLines->text().trimmed().toDouble();
     const double likely = ui->LkLines->text().trimmed().toDouble();
     const double maximum = ui->MaxLines->text().trimmed().toDouble();
+    if (const LocOrderProblem order = locOrderProblem(minimum, likely, maximum); !order.message.isEmpty()) {
+        Messages::info(order.message);
+        findChild<QWidget *>(order.box)->setFocus();
+        return;
+    }
     const double expected = static_cast<double>(expectedLoc(minimum, likely, maximum));
 
     QSqlQuery update(m_connection->cn());

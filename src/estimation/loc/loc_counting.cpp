@@ -15,6 +15,15 @@ long long expectedLoc(double minimum, double mostLikely, double maximum)
     return toWholeNumber((minimum + 4.0 * mostLikely + maximum) / 6.0);
 }
 
+LocOrderProblem locOrderProblem(double minimum, double mostLikely, double maximum)
+{
+    if (minimum > mostLikely)
+        return {QStringLiteral("Minimum LOC can not be more than Most Likely LOC"), QStringLiteral("MinLines")};
+    if (mostLikely > maximum)
+        return {QStringLiteral("Most Likely LOC can not be more than Maximum LOC"), QStringLiteral("LkLines")};
+    return {};
+}
+
 long long totalLoc(const QList<long long> &expectedSizes)
 {
     long long total = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace orvane {
@@ -11,6 +12,14 @@ QStringList locComponentTypes();
 // Expected size of a component from its three-point count:
 // (minimum + 4 x most likely + maximum) / 6 as a whole number, halves to even.
 long long expectedLoc(double minimum, double mostLikely, double maximum);
+
+// A three-point count out of order: the refusal and the box it names
+// (objectName); empty when minimum <= most likely <= maximum.
+struct LocOrderProblem {
+    QString message;
+    QString box;
+};
+LocOrderProblem locOrderProblem(double minimum, double mostLikely, double maximum);
 
 // Sum of the components' expected sizes.
 long long totalLoc(const QList<long long> &expectedSizes);

@@ -4,9 +4,10 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/windows.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QKeyEvent>
 #include <QSqlQuery>
@@ -173,7 +174,7 @@ bool mkiifpa::eventFilter(QObject *watched, QEvent *e)
     if (e->type() == QEvent::FocusIn) {
         if (digitsOnly || box == ui->TxtPdFp)
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        if (box == ui->TxtPdFp && numberIn(box) == 0)
+        if (box == ui->TxtPdFp && numberIn(box) <= 0)
             box->setText(QStringLiteral("0.66"));
     } else if (e->type() == QEvent::FocusOut && !m_checking) {
         if (isUserFocusChange(e)) {
@@ -471,7 +472,7 @@ void mkiifpa::unitChosen()
 
 void mkiifpa::productivityLeft()
 {
-    if (numberIn(ui->txt_productivity) == 0) {
+    if (numberIn(ui->txt_productivity) <= 0) {
         Messages::info(QStringLiteral("Productivity can't be zero!!"));
         ui->txt_productivity->setText(QStringLiteral("0.66"));
         m_checking = true;
@@ -490,7 +491,7 @@ void mkiifpa::productivityLeft()
 void mkiifpa::EqFp_Calc()
 {
     const double perDays = numberIn(ui->TxtPdFp);
-    if (perDays == 0)
+    if (perDays <= 0)
         return;
     ui->TxtEqFps->setText(numberText(mark2::mk2EquivalentFp(numberIn(ui->txt_effort), unitText(), perDays)));
 }
@@ -555,7 +556,7 @@ void mkiifpa::printReport()
         return;
     m_conn->close();
     m_report->close();
-    Windows::show(kEstimationReportViewer);
+    frm_est_reps::showFor();
     ui->cmd_rep->setEnabled(false);
 }
 

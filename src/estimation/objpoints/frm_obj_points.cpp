@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/objpoints/objpoints_counting.h"
@@ -579,7 +579,7 @@ void Frm_Obj_Points::unitChosen()
 
 void Frm_Obj_Points::perDaysLeft()
 {
-    if (numberIn(ui->TxtPdFp) == 0) {
+    if (numberIn(ui->TxtPdFp) <= 0) {
         Messages::info(QStringLiteral("Persondays per Function Point cannot be Blank or Zero..."),
                        QStringLiteral("Persondays per FP"));
         refocus(ui->TxtPdFp);
@@ -597,7 +597,7 @@ void Frm_Obj_Points::saveProject()
         ui->Txt_Perc_SwReuse->setFocus();
         return;
     }
-    if (numberIn(ui->txt_productivity) == 0) {
+    if (numberIn(ui->txt_productivity) <= 0) {
         Messages::info(QStringLiteral("Productivity can not be zero!!"));
         ui->txt_productivity->setFocus();
         return;

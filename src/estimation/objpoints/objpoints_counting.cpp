@@ -45,7 +45,7 @@ ReuseCheck checkReuse(const QString &text)
 
 ProductivityCheck checkProductivity(const QString &text)
 {
-    if (leadingNumber(text) == 0.0)
+    if (leadingNumber(text) <= 0.0)
         return ProductivityCheck::Zero;
     if (!readsAsNumber(text))
         return ProductivityCheck::NotANumber;

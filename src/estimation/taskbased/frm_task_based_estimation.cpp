@@ -5,7 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/taskbased/taskestimate.h"
@@ -102,22 +102,23 @@ void Frm_Task_Based_Estimation::load()
     nameproject1 = current.current_project_name;
     Project_Id = current.current_project_id;
 
-    QString incharge;
+    ProjectLeaders leaders;
     QVariant perDaysFp;
     QVariant equiFp;
     QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_zv_perdays_fp, fqv_zv_equi_fp "
-                             "from project where fqv_zv_project_id = ?"));
+    q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl, fqv_zv_perdays_fp, "
+                             "fqv_zv_equi_fp from project where fqv_zv_project_id = ?"));
     q.addBindValue(Project_Id);
     if (runQuery(q) && q.next()) {
-        incharge = q.value(0).toString();
-        perDaysFp = q.value(1);
-        equiFp = q.value(2);
+        leaders = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        perDaysFp = q.value(3);
+        equiFp = q.value(4);
     }
-    // The window's own rule; the dispatcher's rule may disable the task save again.
-    const bool rights = hasTaskRights(currentUser(), incharge);
-    ui->cmd_task_save->setEnabled(rights);
-    ui->cmd_svprj->setEnabled(rights);
+    // The rule of every technique window: without it no control writes.
+    m_canWrite = hasEditRights(technique::TaskBased, leaders);
+    ui->cmd_task_save->setEnabled(m_canWrite);
+    ui->cmd_svprj->setEnabled(m_canWrite);
+    ui->TxtPdFp->setReadOnly(!m_canWrite);
 
     ui->TaskTab->setCurrentIndex(0);
     ui->txt_prjname->setText(nameproject1);
@@ -281,6 +282,8 @@ bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
 void Frm_Task_Based_Estimation::saveTask()
 {
     ui->cmd_delete->setEnabled(false);
+    if (!m_canWrite)
+        return;
     const QString module = ui->cmb_module->currentText();
     const QString task = ui->cmb_task_name->currentText();
     const QString phase = ui->cmb_phase->currentText();
@@ -359,6 +362,8 @@ void Frm_Task_Based_Estimation::saveTask()
 
 void Frm_Task_Based_Estimation::deleteTask()
 {
+    if (!m_canWrite)
+        return;
     const QString module = ui->cmb_module->currentText();
     const QString phase = ui->cmb_phase->currentText();
     const QString task = ui->cmb_task_name->currentText();
@@ -386,6 +391,8 @@ void Frm_Task_Based_Estimation::perDaysLeft()
         ui->TxtPdFp->setText(QStringLiteral("0.66"));
     const double equi = equivalentFp(totalEffort(), false, perDays());
     ui->TxtEqFps->setText(numberText(equi));
+    if (!m_canWrite)
+        return;
     QSqlQuery q(m_connection->cn());
     q.prepare(QStringLiteral("update project set fqv_zv_equi_fp = ?, fqv_zv_perdays_fp = ? "
                              "where fqv_zv_project_id = ?"));
@@ -397,6 +404,8 @@ void Frm_Task_Based_Estimation::perDaysLeft()
 
 void Frm_Task_Based_Estimation::saveProject()
 {
+    if (!m_canWrite)
+        return;
     QSqlQuery q(m_connection->cn());
     q.prepare(QStringLiteral("update project set fqv_zv_equi_fp = ?, fqv_zv_perdays_fp = ?, "
                              "fqv_zv_estime = ? where fqv_zv_project_id = ?"));
@@ -433,7 +442,7 @@ void Frm_Task_Based_Estimation::editListedTask()
     QTreeWidgetItem *item = ui->Lvw_taskbased->currentItem();
     if (!item)
         return;
-    ui->cmd_delete->setEnabled(true);
+    ui->cmd_delete->setEnabled(m_canWrite);
     ui->cmb_module->setEditText(item->text(1));
     // The lists take the listed row's phase and task even when the master
     // data no longer holds them.
@@ -456,7 +465,9 @@ void Frm_Task_Based_Estimation::editListedTask()
 void registerTaskBasedWindow()
 {
     registerTechniqueWindow(technique::TaskBased,
-                            {[] { return new Frm_Task_Based_Estimation; }, {QStringLiteral("cmd_task_save")}});
+                            {[] { return new Frm_Task_Based_Estimation; },
+                             {QStringLiteral("cmd_task_save"), QStringLiteral("cmd_svprj"),
+                              QStringLiteral("cmd_delete")}});
 }
 
 } // namespace orvane

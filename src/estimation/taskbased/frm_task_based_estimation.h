@@ -58,6 +58,7 @@ private:
     std::unique_ptr<Ui::Frm_Task_Based_Estimation> ui;
     std::unique_ptr<Timeconnectionclass> m_connection;
     float m_total = 0.0f;
+    bool m_canWrite = false;
     QString m_error;
 };
 

@@ -1,7 +1,6 @@
 #include "estimation/taskbased/taskestimate.h"
 
 #include "app/core/conventions.h"
-#include "app/core/session.h"
 
 #include <QRegularExpression>
 
@@ -34,13 +33,13 @@ EntryProblem checkEntry(const QString &module, const QString &task, const QStrin
         return {QStringLiteral("Please Enter the Task name"), upper, QStringLiteral("cmb_task_name")};
     if (phase.trimmed().isEmpty())
         return {QStringLiteral("Please Enter the Phase name"), upper, QStringLiteral("cmb_phase")};
-    if (optimistic.isEmpty() || leadingNumber(optimistic) == 0.0)
+    if (optimistic.isEmpty() || leadingNumber(optimistic) <= 0.0)
         return {QStringLiteral("Optimistic PD can not be Blank or Zero!!"), info,
                 QStringLiteral("txt_optimistic")};
-    if (mostLikely.isEmpty() || leadingNumber(mostLikely) == 0.0)
+    if (mostLikely.isEmpty() || leadingNumber(mostLikely) <= 0.0)
         return {QStringLiteral(" Most Likely PD can not be Blank or Zero!!"), info,
                 QStringLiteral("txt_mostlikely")};
-    if (pessimistic.isEmpty() || leadingNumber(pessimistic) == 0.0)
+    if (pessimistic.isEmpty() || leadingNumber(pessimistic) <= 0.0)
         return {QStringLiteral("Pessimistic can not be Blank or Zero!!"), info,
                 QStringLiteral("txt_pessimistic")};
     const std::pair<QString, const char *> boxes[] = {{optimistic, "txt_optimistic"},
@@ -49,6 +48,13 @@ EntryProblem checkEntry(const QString &module, const QString &task, const QStrin
     for (const auto &[text, control] : boxes)
         if (!text.trimmed().isEmpty() && !isNumericText(text))
             return {QStringLiteral("Please Enter Integers"), info, QString::fromLatin1(control)};
+    // The three points must be in order, or the average means nothing.
+    if (leadingNumber(optimistic) > leadingNumber(mostLikely))
+        return {QStringLiteral("Optimistic PD can not be more than Most Likely PD"), info,
+                QStringLiteral("txt_optimistic")};
+    if (leadingNumber(mostLikely) > leadingNumber(pessimistic))
+        return {QStringLiteral("Most Likely PD can not be more than Pessimistic PD"), info,
+                QStringLiteral("txt_mostlikely")};
     return {};
 }
 
@@ -107,13 +113,5 @@ QList<double> reportSums(const QList<TaskRow> &rows)
 }
 
 double perDaysForDivision(double boxValue) { return boxValue > 0.0 ? boxValue : 0.66; }
-
-bool hasTaskRights(const CurrentUser &user, const QString &projectIncharge)
-{
-    if (user.empgroup == QLatin1String("Administrator"))
-        return true;
-    return !user.username.isEmpty()
-           && projectIncharge.compare(user.username, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace orvane::taskbased

@@ -3,10 +3,6 @@
 #include <QList>
 #include <QString>
 
-namespace orvane {
-struct CurrentUser;
-}
-
 namespace orvane::taskbased {
 
 // The three-point average (o + 4m + p) / 6, rounded to 2 decimals (halves to even).
@@ -61,9 +57,5 @@ QList<double> reportSums(const QList<TaskRow> &rows);
 // Person-days per function point used for the division: the box's value when
 // positive, else 0.66.
 double perDaysForDivision(double boxValue);
-
-// Who may save tasks and the project totals: an administrator, or the person
-// in charge of this very project (compared without regard to case).
-bool hasTaskRights(const CurrentUser &user, const QString &projectIncharge);
 
 } // namespace orvane::taskbased

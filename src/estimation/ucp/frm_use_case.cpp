@@ -3,7 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/ucp/ucp_counting.h"
@@ -901,7 +901,7 @@ bool Frm_Use_Case::leaveProductivity()
         return false;
     }
     const double productivity = numberIn(ui->Txt_UAW7);
-    if (productivity == 0.0) {
+    if (productivity <= 0.0) {
         Messages::info(QStringLiteral("Productivity can not be zero!!"));
         ui->Txt_UAW7->setFocus();
         return false;
@@ -929,7 +929,7 @@ bool Frm_Use_Case::leavePerDaysPerFp()
         ui->TxtPdFp->setFocus();
         return false;
     }
-    if (numberIn(ui->TxtPdFp) == 0.0) {
+    if (numberIn(ui->TxtPdFp) <= 0.0) {
         Messages::info(QStringLiteral("Person Days can not be zero!!"));
         ui->TxtPdFp->setFocus();
         return false;
@@ -941,7 +941,7 @@ bool Frm_Use_Case::leavePerDaysPerFp()
 void Frm_Use_Case::saveProject()
 {
     const double productivity = numberIn(ui->Txt_UAW7);
-    if (productivity == 0.0) {
+    if (productivity <= 0.0) {
         Messages::info(QStringLiteral("Productivity can not be zero!!"));
         ui->Txt_UAW7->setFocus();
         return;

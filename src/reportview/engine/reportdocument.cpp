@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextOption>
 #include <cmath>
 #include <set>
 
@@ -66,6 +67,7 @@ struct ReportDocument::Item {
     QString text;
     const TextStyle *style = nullptr;
     bool wrap = false;
+    bool heading = false; // a caption or a page/report heading: wraps when too long
     double pen = 0.2;
     QColor fill;
 };
@@ -822,6 +824,8 @@ std::vector<ReportDocument::Item> ReportDocument::pageItems(int pageIndex) const
             item.rect = c.rect.translated(origin);
             item.style = &c.style;
             item.pen = c.penWidth;
+            item.heading = c.kind == Control::Kind::Label || s.type == SectionType::ReportHeader
+                           || s.type == SectionType::PageHeader;
             switch (c.kind) {
             case Control::Kind::Label:
                 item.text = replacePageCodes(m_captions.value(&c, c.caption), pageIndex + 1, pages, m_today);
@@ -884,8 +888,22 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
                 lastStyle = item.style;
             }
             painter.setPen(Qt::black);
+            const QRectF rect = px(item.rect);
+            if (!item.wrap && painter.fontMetrics().horizontalAdvance(item.text) > rect.width()) {
+                // Too long for its column: a heading wraps, a cell is cut short
+                // with an ellipsis; neither runs over its neighbours.
+                if (item.heading) {
+                    QTextOption option(Qt::Alignment(int(item.style->align)) | Qt::AlignVCenter);
+                    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                    painter.drawText(rect, item.text, option);
+                } else {
+                    const QString shown = painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(rect.width()));
+                    painter.drawText(rect, int(item.style->align) | Qt::AlignVCenter, shown);
+                }
+                continue;
+            }
             const int flags = int(item.style->align) | (item.wrap ? (Qt::AlignTop | Qt::TextWordWrap) : int(Qt::AlignVCenter));
-            painter.drawText(px(item.rect), flags, item.text);
+            painter.drawText(rect, flags, item.text);
         }
     }
     painter.restore();

@@ -178,7 +178,7 @@ private slots:
         QTest::newRow("zero") << "0" << "Person Days can not be zero!!" << "0";
         QTest::newRow("empty") << "" << "Person Days can not be zero!!" << "0";
         QTest::newRow("a half passes") << "0.5" << "" << "133.33";
-        QTest::newRow("negative shows the effort") << "-1" << "" << "3.2";
+        QTest::newRow("negative") << "-1" << "Person Days can not be zero!!" << "0";
     }
     void leavingPersonDaysPerFp()
     {
@@ -208,19 +208,25 @@ private slots:
         QCOMPARE(projectValue("P1", "fqv_zv_equi_fp").toDouble(), 101.01);
     }
 
-    void zeroEffortKeepsStoredEquivalentFp()
+    void saveWithoutProjectTypeIsRefused_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save") << "Command1";
+        QTest::newRow("save estimate") << "cmd_coco_save";
+    }
+    void saveWithoutProjectTypeIsRefused()
+    {
+        QFETCH(QString, button);
         program->execMain("update project set fqv_zv_equi_fp = 55 where fqv_zv_project_id = 'P1'");
         MessageRecorder rec;
         frm_cocomo1 *w = open("P1", "Alpha");
         QCOMPARE(edit(w, "TxtEqFps")->text(), QString("55"));
         edit(w, "txt_loc")->setText("5000"); // no mode chosen
-        click(w, "Command1");
-        QCOMPARE(edit(w, "txt_co_eff")->text(), QString("0"));
-        QCOMPARE(edit(w, "TxtEqFps")->text(), QString("0"));
-        QCOMPARE(cocomo("P1", "fqv_zv_prj_type").toString(), QString());
-        QCOMPARE(cocomo("P1", "fqv_zv_effort").toDouble(), 0.0);
+        click(w, button);
+        QCOMPARE(rec.texts(), QStringList{"Select the Project Type"});
+        QCOMPARE(program->scalarMain("select count(*) from tqvzv_cocomo1").toInt(), 0);
         QCOMPARE(projectValue("P1", "fqv_zv_equi_fp").toDouble(), 55.0);
+        QVERIFY(!child<QPushButton>(w, "cmd_rep")->isEnabled());
     }
 
     void secondSaveWritesOnlyTheEstimate()
@@ -274,6 +280,7 @@ private slots:
         frm_cocomo1 *w = open("P1", "Alpha");
         auto *rep = child<QPushButton>(w, "cmd_rep");
         QCOMPARE(rep->toolTip(), QString("Save Project to print Report"));
+        choose(w, "ORGANIC", "1000", "NOMINAL");
         click(w, "Command1");
         QVERIFY(rep->isEnabled());
         click(w, "cmd_rep");

@@ -60,6 +60,34 @@ private slots:
         QCOMPARE(locEffort(total, perDay), effort);
     }
 
+    void threePointOrder_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("likely");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("in order") << 100.0 << 200.0 << 400.0 << "" << "";
+        QTest::newRow("all equal") << 50.0 << 50.0 << 50.0 << "" << "";
+        QTest::newRow("minimum above most likely") << 300.0 << 200.0 << 400.0
+            << "Minimum LOC can not be more than Most Likely LOC" << "MinLines";
+        QTest::newRow("most likely above maximum") << 100.0 << 500.0 << 400.0
+            << "Most Likely LOC can not be more than Maximum LOC" << "LkLines";
+        QTest::newRow("reversed: the minimum is named first") << 400.0 << 200.0 << 100.0
+            << "Minimum LOC can not be more than Most Likely LOC" << "MinLines";
+    }
+    void threePointOrder()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, likely);
+        QFETCH(double, maximum);
+        QFETCH(QString, message);
+        QFETCH(QString, box);
+        const LocOrderProblem problem = locOrderProblem(minimum, likely, maximum);
+        QCOMPARE(problem.message, message);
+        QCOMPARE(problem.box, box);
+    }
+
     void componentTypes()
     {
         QCOMPARE(locComponentTypes(),

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(text(w, "TxtEqFps"), QStringLiteral("0"));
         QCOMPARE(text(w, "txt_totpd"), QStringLiteral("0"));
         QCOMPARE(child<QTreeWidget>(w, "lvw_tsk_summary")->topLevelItemCount(), 0);
-        QCOMPARE(child<QComboBox>(w, "cmb_phase")->currentText(), QStringLiteral("Project Intiation"));
+        QCOMPARE(child<QComboBox>(w, "cmb_phase")->currentText(), QStringLiteral("Project Initiation"));
         // The task list of a phase is sorted.
         pick(w, "cmb_phase", QStringLiteral("Design"));
         QCOMPARE(child<QComboBox>(w, "cmb_task_name")->currentText(), QStringLiteral("Prepare Detailed Design"));
@@ -310,37 +310,61 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("incharge");
-        QTest::addColumn<bool>("taskSave");
-        QTest::addColumn<bool>("projectSave");
-        QTest::newRow("in charge") << "Project Leader" << "Asha Rao" << true << true;
-        QTest::newRow("administrator") << "Administrator" << "Ravi Das" << true << true;
-        QTest::newRow("in charge of another project") << "Project Leader" << "Ravi Das" << false << false;
+        QTest::addColumn<QString>("pm");
+        QTest::addColumn<bool>("rights");
+        QTest::newRow("in charge by name") << "Project Leader" << "Asha Rao" << "" << true;
+        QTest::newRow("in charge by user id, other case") << "Team Member" << "ASHA" << "" << true;
+        QTest::newRow("manager by name") << "Project Manager" << "Ravi Das" << "asha rao" << true;
+        QTest::newRow("administrator") << "Administrator" << "Ravi Das" << "" << true;
+        QTest::newRow("in charge of another project only") << "Project Leader" << "Ravi Das" << "" << false;
     }
     void rights()
     {
         QFETCH(QString, group);
         QFETCH(QString, incharge);
-        QFETCH(bool, taskSave);
-        QFETCH(bool, projectSave);
+        QFETCH(QString, pm);
+        QFETCH(bool, rights);
+        MessageRecorder rec;
         signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, group);
         // Asha leads some other project; that gives no rights here.
         program->addProject(QStringLiteral("OTHER%1").arg(projects), QStringLiteral("Other"), technique::TaskBased,
                             QStringLiteral("Asha Rao"));
-        QWidget *w = openNewProject(incharge);
-        QCOMPARE(child<QPushButton>(w, "cmd_task_save")->isEnabled(), taskSave);
-        QCOMPARE(child<QPushButton>(w, "cmd_svprj")->isEnabled(), projectSave);
-        w->close();
-    }
+        const QString pid = QStringLiteral("TB%1").arg(projects + 1);
+        program->addProject(pid, QStringLiteral("Stored ") + pid, technique::TaskBased, incharge);
+        ++projects;
+        program->execMain(QStringLiteral("update project set fqv_hv_pm = ?, fqv_zv_perdays_fp = 0.5, "
+                                         "fqv_zv_equi_fp = 7 where fqv_zv_project_id = ?"), {pm, pid});
+        program->execMain(QStringLiteral(
+            "insert into tqvzv_task_values (fqv_zv_project_id, fqv_zv_task_module, fqv_zv_phase_name, "
+            "fqv_zv_task_name, fqv_zv_optimistic, fqv_zv_mostlikely, fqv_zv_pessimistic, fqv_zv_average) "
+            "values (?, 'CORE', 'Design', 'Detailed Design', 1, 2, 3, 2)"), {pid});
+        QWidget *w = openEstimate(QStringLiteral("Stored ") + pid, pid);
+        QVERIFY(w);
+        activate(w);
+        QCOMPARE(child<QPushButton>(w, "cmd_task_save")->isEnabled(), rights);
+        QCOMPARE(child<QPushButton>(w, "cmd_svprj")->isEnabled(), rights);
 
-    void managerNamedOnlyByDispatcher()
-    {
-        // A project manager passes the dispatcher's rule but not the window's.
-        QString id;
-        program->addProject(QStringLiteral("PM1"), QStringLiteral("Managed"), technique::TaskBased, QStringLiteral("Ravi Das"));
-        program->execMain(QStringLiteral("update project set fqv_hv_pm = 'Asha Rao' where fqv_zv_project_id = 'PM1'"));
-        QWidget *w = openEstimate(QStringLiteral("Managed"), QStringLiteral("PM1"));
-        QVERIFY(!child<QPushButton>(w, "cmd_task_save")->isEnabled());
-        QVERIFY(!child<QPushButton>(w, "cmd_svprj")->isEnabled());
+        // A listed task double-clicked offers Delete only with the rights.
+        auto *tabs = child<QTabWidget>(w, "TaskTab");
+        tabs->setCurrentIndex(1);
+        auto *list = child<QTreeWidget>(w, "Lvw_taskbased");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        auto *del = child<QPushButton>(w, "cmd_delete");
+        QCOMPARE(del->isEnabled(), rights);
+
+        // Leaving the person-days box writes the project only with the rights.
+        auto *perDays = child<QLineEdit>(w, "TxtPdFp");
+        perDays->setText(QStringLiteral("0.25"));
+        leave(perDays);
+        QCOMPARE(scalar("select fqv_zv_perdays_fp from project where fqv_zv_project_id = ?", pid).toDouble(),
+                 rights ? 0.25 : 0.5);
+        if (rights) {
+            rec.answers = {MsgAnswer::Yes};
+            del->click();
+            QCOMPARE(scalar("select count(*) from tqvzv_task_values where fqv_zv_project_id = ?", pid).toInt(), 0);
+        }
         w->close();
     }
 };

@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("control");
         const QString longName(51, u'x');
         QTest::newRow("valid") << "Billing" << "Code Modules" << "Construction" << "1" << "2" << "4" << "" << "" << "";
-        QTest::newRow("decimals pass") << "Billing" << "Code Modules" << "Construction" << "2.5" << ".5" << "3." << "" << "" << "";
+        QTest::newRow("decimals pass") << "Billing" << "Code Modules" << "Construction" << ".5" << "2.5" << "3." << "" << "" << "";
         QTest::newRow("module of 51") << longName << "T" << "P" << "1" << "2" << "4"
             << "Module name can not be more than 50 characters" << "" << "cmb_module";
         QTest::newRow("module of 50 with blanks") << (QString(48, u'x') + "  ") << "T" << "P" << "1" << "2" << "4" << "" << "" << "";
@@ -67,6 +67,17 @@ private slots:
             << "Please Enter Integers" << "Information" << "txt_optimistic";
         QTest::newRow("pessimistic not a number") << "M" << "T" << "P" << "1" << "2" << "4.." 
             << "Please Enter Integers" << "Information" << "txt_pessimistic";
+        QTest::newRow("optimistic negative") << "M" << "T" << "P" << "-1" << "2" << "4"
+            << "Optimistic PD can not be Blank or Zero!!" << "Information" << "txt_optimistic";
+        QTest::newRow("pessimistic negative") << "M" << "T" << "P" << "1" << "2" << "-4"
+            << "Pessimistic can not be Blank or Zero!!" << "Information" << "txt_pessimistic";
+        QTest::newRow("three equal points pass") << "M" << "T" << "P" << "3" << "3" << "3" << "" << "" << "";
+        QTest::newRow("optimistic above most likely") << "M" << "T" << "P" << "5" << "2" << "9"
+            << "Optimistic PD can not be more than Most Likely PD" << "Information" << "txt_optimistic";
+        QTest::newRow("most likely above pessimistic") << "M" << "T" << "P" << "1" << "5" << "4.5"
+            << "Most Likely PD can not be more than Pessimistic PD" << "Information" << "txt_mostlikely";
+        QTest::newRow("not a number before order") << "M" << "T" << "P" << "5x" << "2" << "9"
+            << "Please Enter Integers" << "Information" << "txt_optimistic";
         QTest::newRow("blank before zero check") << "M" << "T" << "P" << "1" << "x" << "4"
             << " Most Likely PD can not be Blank or Zero!!" << "Information" << "txt_mostlikely";
     }
@@ -140,33 +151,6 @@ private slots:
         QFETCH(double, fp);
         QCOMPARE(perDaysForDivision(box), perDays);
         QCOMPARE(equivalentFp(total, false, perDaysForDivision(box)), fp);
-    }
-
-    void rights_data()
-    {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("username");
-        QTest::addColumn<QString>("incharge");
-        QTest::addColumn<bool>("rights");
-        QTest::newRow("administrator leading nothing") << "Administrator" << "Asha Rao" << "Ravi Das" << true;
-        QTest::newRow("in charge of this project") << "Project Leader" << "Asha Rao" << "Asha Rao" << true;
-        QTest::newRow("in charge, other case") << "Project Leader" << "Asha Rao" << "ASHA RAO" << true;
-        QTest::newRow("team member in charge") << "Team Member" << "Asha Rao" << "Asha Rao" << true;
-        QTest::newRow("in charge of another project only") << "Project Leader" << "Asha Rao" << "Ravi Das" << false;
-        QTest::newRow("project without person in charge") << "Project Manager" << "Asha Rao" << "" << false;
-        QTest::newRow("no name against no person in charge") << "Group Leader" << "" << "" << false;
-    }
-    void rights()
-    {
-        QFETCH(QString, group);
-        QFETCH(QString, username);
-        QFETCH(QString, incharge);
-        QFETCH(bool, rights);
-        CurrentUser user;
-        user.username = username;
-        user.userid = QStringLiteral("asha");
-        user.empgroup = group;
-        QCOMPARE(hasTaskRights(user, incharge), rights);
     }
 };
 

@@ -1,8 +1,7 @@
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
-#include "data/sqlitefile.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -58,37 +57,12 @@ QStringList parseServerFile(const QString &contents)
     return items;
 }
 
-Timeconnectionclass::Timeconnectionclass() : m_name(newConnectionName(QStringLiteral("main")))
-{
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-}
-
-Timeconnectionclass::~Timeconnectionclass()
-{
-    close();
-    QSqlDatabase::removeDatabase(m_name);
-}
-
-QString Timeconnectionclass::mainDatabasePath()
-{
-    return ProgramFolder::file(QStringLiteral("orvane.db"));
-}
-
-bool Timeconnectionclass::isOpen() const { return cn().isOpen(); }
-
-void Timeconnectionclass::close()
-{
-    QSqlDatabase db = cn();
-    if (db.isOpen())
-        db.close();
-}
-
 void Timeconnectionclass::Conopen()
 {
     inv = false;
     ComputerName();
     // Every open failure of the embedded database is the general failure.
-    if (!openExistingDatabase(m_name, mainDatabasePath())) {
+    if (!open()) {
         Messages::info(kMainDbFailure);
         inv = true;
         Program::end(1);
@@ -178,34 +152,9 @@ void Timeconnectionclass::projectnames_list(QListWidget *list, const QString &wa
          want.isEmpty(), false);
 }
 
-AccessClass::AccessClass() : m_name(newConnectionName(QStringLiteral("report")))
-{
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-}
-
-AccessClass::~AccessClass()
-{
-    close();
-    QSqlDatabase::removeDatabase(m_name);
-}
-
-QString AccessClass::reportDatabasePath()
-{
-    return ProgramFolder::file(QStringLiteral("orvreps.db"));
-}
-
-bool AccessClass::isOpen() const { return acn().isOpen(); }
-
-void AccessClass::close()
-{
-    QSqlDatabase db = acn();
-    if (db.isOpen())
-        db.close();
-}
-
 void AccessClass::Conopen()
 {
-    if (!openExistingDatabase(m_name, reportDatabasePath()))
+    if (!open())
         Messages::info(kReportDbFailure);
 }
 

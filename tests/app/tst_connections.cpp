@@ -1,4 +1,4 @@
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!phases.contains(QStringLiteral("Other Phase")));
         QVERIFY(!phases.contains(QString()));
         QVERIFY(!phases.contains(QStringLiteral("Add New")));
-        QCOMPARE(phases.first(), QStringLiteral("Project Intiation"));
+        QCOMPARE(phases.first(), QStringLiteral("Project Initiation"));
 
         c.Tasknames(&box, QString());
         QCOMPARE(box.itemText(0), QStringLiteral("Add New"));

@@ -1,0 +1,7 @@
+#include "app/core/programicon.h"
+
+namespace orvane {
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/orvane.svg")); }
+
+} // namespace orvane

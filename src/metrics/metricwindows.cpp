@@ -1,0 +1,13 @@
+#include "metrics/metricwindows.h"
+
+#include "app/core/windows.h"
+#include "metrics/frm_PrjStatGraphs.h"
+#include "metrics/frm_prj_status.h"
+
+namespace orvane {
+void registerMetricWindows()
+{
+    Windows::registerWindow(QStringLiteral("frm_prj_status"), [] { return new frm_prj_status; });
+    Windows::registerWindow(QStringLiteral("frm_PrjStatGraphs"), [] { return new frm_PrjStatGraphs; });
+}
+} // namespace orvane

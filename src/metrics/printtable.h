@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace orvane {
+
+// One printed line of the print table tbl_prj_status: the cells field1,
+// field2, ... left to right, at most ten. A null QString leaves its column
+// unset (null); an empty one stores the empty text.
+using PrintLine = QStringList;
+
+inline constexpr int kPrintColumns = 10;
+
+// The line kinds of the metric print-outs.
+PrintLine printTitle(const QString &title);
+// "=================", "===============" and five times "=========".
+PrintLine printRule();
+// "Sl No" (or "Sl. No") and the column titles, padded with empty texts up to
+// the seventh column.
+PrintLine printHeader(const QStringList &titles, const QString &serial = QStringLiteral("Sl No"));
+// A list row as shown ("Ref. No." first).
+PrintLine printData(const QStringList &row);
+// A section of the organisational and project print-outs: title, rule,
+// header, rule, the list's rows and a closing rule.
+QList<PrintLine> printSection(const QString &title, const QStringList &headers, const QList<QStringList> &rows);
+
+// Empties the print table and writes the lines in order, as one transaction.
+// False with the database's text in *error when it fails; the table then
+// keeps its earlier rows.
+bool fillPrintTable(const QSqlDatabase &db, const QList<PrintLine> &lines, QString *error);
+
+// The lines of the print table in the order written (tests and reports);
+// unset columns read as null QStrings.
+QList<PrintLine> readPrintTable(const QSqlDatabase &db, QString *error = nullptr);
+
+} // namespace orvane

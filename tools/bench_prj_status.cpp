@@ -1,0 +1,158 @@
+// Times picking a project in "Project Status Summary" on a program folder
+// that orvane-gen filled with the large organisation: the employee with the
+// most projects signs in, and each of up to 50 of those projects is picked in
+// turn. The same statements are then timed through the sqlite3 library alone
+// (prepared, bound and read to the last column of the last row), and the
+// ratio of the two medians is printed.
+//
+//     bench-prj-status PROGRAM_FOLDER
+#include "app/core/messages.h"
+#include "app/core/programfolder.h"
+#include "app/core/session.h"
+#include "app/core/windows.h"
+#include "data/sqlitefile.h"
+#include "metrics/frm_prj_status.h"
+#include "metrics/metricwindows.h"
+#include "metrics/projectstatus.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <algorithm>
+#include <sqlite3.h>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int kMaxPicks = 50;
+
+double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// Runs one statement with the id bound to every parameter and reads every
+// column of every row as the window does.
+void runAlone(sqlite3 *db, const QByteArray &sql, const QByteArray &id)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        qFatal("%s: %s", sql.constData(), sqlite3_errmsg(db));
+    for (int p = 1; p <= sqlite3_bind_parameter_count(stmt); ++p)
+        sqlite3_bind_text(stmt, p, id.constData(), int(id.size()), SQLITE_STATIC);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            sqlite3_column_text(stmt, c);
+    sqlite3_finalize(stmt);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    if (argc < 2) {
+        out << "usage: bench-prj-status PROGRAM_FOLDER (filled by orvane-gen)\n";
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    ProgramFolder::setPath(folder);
+    Messages::setHandler([&out](const Message &m) {
+        out << "message: " << m.text << '\n';
+        return MsgAnswer::Ok;
+    });
+
+    // The employee allocated to the most projects now.
+    {
+        const QString name = newConnectionName(QStringLiteral("bench"));
+        QString error;
+        if (!openExistingDatabase(name, QDir(folder).filePath(QStringLiteral("orvane.db")), &error))
+            qFatal("%s", qPrintable(error));
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.exec(QStringLiteral("SELECT e.empid, e.userid, e.ename FROM emptable e JOIN "
+                              "(SELECT fqv_zv_empid, count(DISTINCT fqv_zv_project_id) AS n FROM allocation "
+                              " WHERE fqv_zv_de_allocated_date IS NULL GROUP BY fqv_zv_empid ORDER BY n DESC LIMIT 1) a "
+                              "ON a.fqv_zv_empid = e.empid"));
+        if (!q.next())
+            qFatal("no employee is allocated to a project");
+        currentUser().empid = qint16(q.value(0).toInt());
+        currentUser().userid = q.value(1).toString();
+        currentUser().username = q.value(2).toString();
+        currentUser().empgroup = QStringLiteral("Project Leader");
+        q.finish();
+        QSqlDatabase::database(name).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    registerMetricWindows();
+    QElapsedTimer timer;
+    timer.start();
+    auto *window = Windows::instance<frm_prj_status>(QStringLiteral("frm_prj_status"));
+    Windows::show(QStringLiteral("frm_prj_status"));
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    auto *picker = window->findChild<QComboBox *>(QStringLiteral("cmb_prjname"));
+    const int picks = std::min(kMaxPicks, picker->count());
+    out << QStringLiteral("employee %1 (%2): %3 projects; window opened with its first project in %4 ms\n")
+               .arg(currentUser().empid)
+               .arg(currentUser().username)
+               .arg(picker->count())
+               .arg(openMs, 0, 'f', 1);
+
+    QList<double> windowTimes, paintedTimes;
+    QStringList ids;
+    for (int i = 0; i < picks; ++i) {
+        timer.restart();
+        window->chooseProject(i);
+        windowTimes.append(timer.nsecsElapsed() / 1e6);
+        QCoreApplication::processEvents();
+        paintedTimes.append(timer.nsecsElapsed() / 1e6);
+        ids.append(window->prjid);
+    }
+
+    // The same statements through sqlite3 alone, on connections of its own.
+    sqlite3 *mainDb = nullptr, *reportDb = nullptr;
+    sqlite3_open_v2(QDir(folder).filePath(QStringLiteral("orvane.db")).toUtf8().constData(), &mainDb,
+                    SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QDir(folder).filePath(QStringLiteral("orvreps.db")).toUtf8().constData(), &reportDb,
+                    SQLITE_OPEN_READONLY, nullptr);
+    QList<QByteArray> mainSql;
+    mainSql.append("SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type FROM project "
+                   "WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1");
+    for (const QString &s : projectStatusMainStatements())
+        mainSql.append(s.toUtf8());
+    const QByteArray reportSql = projectStatusReportStatement().toUtf8();
+    QList<double> aloneTimes;
+    for (const QString &id : std::as_const(ids)) {
+        const QByteArray key = id.toUtf8();
+        timer.restart();
+        for (const QByteArray &sql : std::as_const(mainSql))
+            runAlone(mainDb, sql, key);
+        runAlone(reportDb, reportSql, key);
+        aloneTimes.append(timer.nsecsElapsed() / 1e6);
+    }
+    sqlite3_close(mainDb);
+    sqlite3_close(reportDb);
+
+    const double w = median(windowTimes), a = median(aloneTimes);
+    out << QStringLiteral("pick a project (%1 picks): window median %2 ms, slowest %3 ms; "
+                          "with repaint median %4 ms\n")
+               .arg(picks)
+               .arg(w, 0, 'f', 2)
+               .arg(*std::max_element(windowTimes.cbegin(), windowTimes.cend()), 0, 'f', 2)
+               .arg(median(paintedTimes), 0, 'f', 2);
+    out << QStringLiteral("same statements through sqlite3 alone: median %1 ms; ratio %2\n")
+               .arg(a, 0, 'f', 2)
+               .arg(a > 0 ? w / a : 0.0, 0, 'f', 2);
+    Windows::reset();
+    return 0;
+}
