@@ -76,8 +76,8 @@ private slots:
         registerCostWindows();
         program->addProject("P1", "Alpha", "COCOMO-I");
         program->addProject("P2", "Beta", "COCOMO-I");
-        program->execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort) values "
-                          "('P1', 1000, 12), ('P2', 2000, 20)");
+        program->execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_prj_type, fqv_zv_loc, fqv_zv_effort) values "
+                          "('P1', 'ORGANIC', 1000, 12), ('P2', 'ORGANIC', 2000, 20)");
         for (int i = 1; i <= 11; ++i)
             program->execMain("insert into tqvzv_cost_items (fqv_zv_cst_itm_desc, fqv_zv_cst_itm_utrt) values (?, ?)",
                               {QString("Item %1").arg(i, 2, 10, QChar('0')), QString::number(i * 10)});

@@ -86,8 +86,8 @@ private slots:
         program->addProject("P1", "Alpha", "COCOMO-I");
         program->addProject("P2", "Beta", "COCOMO-I");
         program->addProject("P3", "Gamma", "LOC");
-        program->execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort) values "
-                          "('P1', 100, 10), ('P2', 1234.56789, 20)");
+        program->execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_prj_type, fqv_zv_loc, fqv_zv_effort) values "
+                          "('P1', 'ORGANIC', 100, 10), ('P2', 'ORGANIC', 1234.56789, 20)");
         program->execMain("update tqvzv_tstwts set fqv_zv_tstwt = 0 where fqv_zv_test not in "
                           "('Unit Testing', 'Integration Testing', 'System Testing', 'Acceptance Testing', 'Tools')");
         program->execMain("update tqvzv_tstwts set fqv_zv_tstwt = 1 where fqv_zv_test in "

@@ -32,14 +32,18 @@ private slots:
                             program.path() + "/reports/rpt_tstpts.rpt"));
         signIn("Asha Rao", "asha", 2, "Project Leader");
         program.addProject("P1", "Billing", "COCOMO-I");
-        program.execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort) values ('P1', 100, 10)");
+        program.execMain("insert into tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_prj_type, fqv_zv_loc, fqv_zv_effort) values ('P1', 'ORGANIC', 100, 10)");
         program.execMain("insert into tqvzv_companydetails values ('Northwind Software', 'Pune')");
         registerTestPointsWindow();
         registerReportWindows();
         MDI_TimeSheet frame;
         frame.load();
 
-        QAction *entry = frame.findChild<QAction *>("mnutest");
+        // File > Estimation > "Test points Estimation"
+        QAction *entry = nullptr;
+        for (QAction *a : frame.findChildren<QAction *>())
+            if (a->text() == "Test points Estimation")
+                entry = a;
         QVERIFY(entry && entry->isEnabled());
         entry->trigger();
         auto *w = Windows::find<frm_tstpts>(kTestPointsWindow);
