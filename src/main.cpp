@@ -12,6 +12,8 @@
 #include "estimation/ucp/ucpwindows.h"
 #include "metrics/metricwindows.h"
 #include "planning/frm_cost_estimation.h"
+#include "planning/frm_eff_dist.h"
+#include "planning/frm_isbsg.h"
 #include "planning/frm_tstpts.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
@@ -38,6 +40,8 @@ int main(int argc, char *argv[])
     orvane::registerLocWindow();
     orvane::registerCocomoWindow();
     orvane::registerEstimateServices();
+    orvane::registerIsbsgWindow();
+    orvane::registerEffortDistributionWindow();
     orvane::registerReportsFormWindows();
     orvane::registerMetricWindows();
     orvane::registerTestPointsWindow();

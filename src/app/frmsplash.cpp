@@ -1,6 +1,7 @@
 #include "app/frmsplash.h"
 #include "ui_frmsplash.h"
 
+#include "app/core/messages.h"
 #include "app/core/programicon.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
@@ -26,11 +27,24 @@ frmSplash::~frmSplash() = default;
 
 void frmSplash::load()
 {
-    m_timer->start();
     if (!m_connection->isOpen())
         m_connection->Conopen();
     if (!m_connection->isOpen())
         return; // the program is ending
+    // Every window needs the report database too: one message now, rather
+    // than one from each window that reads it.
+    {
+        AccessClass report;
+        report.Conopen();
+        if (!report.isOpen()) {
+            m_connection->close();
+            Program::end(1);
+            return;
+        }
+    }
+    // The timer starts only once both files opened: a message's own event
+    // loop must not let the sign-in appear behind it.
+    m_timer->start();
     const QString company = companyName(m_connection->cn());
     if (!company.isNull())
         ui->LblLcns->setText(company);

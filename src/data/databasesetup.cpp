@@ -4,15 +4,15 @@
 #include "data/sqlitefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <algorithm>
-#include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace orvane {
 
@@ -198,10 +198,16 @@ bool upgradeUnversioned(QSqlDatabase &db, const QList<Migration> &legacy, QStrin
 bool migrateOne(const QString &path, const QString &which, QString *error)
 {
     const QString dbName = newConnectionName(QStringLiteral("setup"));
+    // A new file is built under a temporary name and takes its own name only
+    // when complete: a set-up that fails leaves no half-made database.
+    const bool fresh = !QFileInfo::exists(path);
+    const QString building = fresh ? path + QStringLiteral(".new") : path;
+    if (fresh)
+        QFile::remove(building);
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), dbName);
-        db.setDatabaseName(path);
+        db.setDatabaseName(building);
         if (!db.open()) {
             *error = QStringLiteral("Cannot create %1: %2").arg(path, db.lastError().text());
             ok = false;
@@ -214,6 +220,14 @@ bool migrateOne(const QString &path, const QString &which, QString *error)
         db.close();
     }
     QSqlDatabase::removeDatabase(dbName);
+    if (fresh) {
+        if (ok && !QFile::rename(building, path)) {
+            *error = QStringLiteral("Cannot create %1").arg(path);
+            ok = false;
+        }
+        if (!ok)
+            QFile::remove(building);
+    }
     return ok;
 }
 

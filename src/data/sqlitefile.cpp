@@ -1,6 +1,7 @@
 #include "data/sqlitefile.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,12 @@ QString newConnectionName(const QString &prefix)
     return prefix + u'-' + QString::number(counter.fetchAndAddRelaxed(1) + 1);
 }
 
+QString databaseFailureText(const QString &which, const QString &path, const QString &error)
+{
+    return QStringLiteral("The %1 database cannot be opened: %2\n%3")
+        .arg(which, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error);
+}
+
 bool openExistingDatabase(const QString &connectionName, const QString &path, QString *error)
 {
     QSqlDatabase db = QSqlDatabase::contains(connectionName)
@@ -21,6 +28,11 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     if (db.isOpen())
         db.close();
+    if (!QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("the file does not exist");
+        return false;
+    }
     // mode=rw: never create a missing file on the fly.
     const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
                             .toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
@@ -30,6 +42,17 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
         if (error)
             *error = db.lastError().text();
         return false;
+    }
+    // SQLite opens any file lazily; the first read tells a damaged file.
+    {
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            if (error)
+                *error = probe.lastError().databaseText();
+            probe.finish();
+            db.close();
+            return false;
+        }
     }
     QSqlQuery pragma(db);
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));

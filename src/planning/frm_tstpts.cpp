@@ -9,6 +9,7 @@
 #include "estimation/core/windowsupport.h"
 #include "planning/planningsupport.h"
 #include "planning/testpoints.h"
+#include "planning/typinglimit.h"
 #include "reportsform/timesheet_report.h"
 
 #include <QKeyEvent>
@@ -53,7 +54,8 @@ frm_tstpts::frm_tstpts(QWidget *parent)
 
     for (QLineEdit *box : {ui->txt_apwt, ui->txt_langwt, ui->txt_toolswt, ui->txt_wt, ui->txt_productivity})
         installOnePointKeys(box);
-    limitTyping(ui->txt_size, 8);
+    // A consolidated size longer than what can be typed is shown whole.
+    new TypingLimit(ui->txt_size, 8, false);
     for (QLineEdit *box : {ui->txt_apwt, ui->txt_langwt, ui->txt_toolswt, ui->txt_test, ui->txt_wt,
                            ui->txt_productivity, ui->txt_size})
         selectTrimmedOnFocus(box);

@@ -38,28 +38,6 @@ private:
     QLineEdit *m_box;
 };
 
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit *box, int limit) : QObject(box), m_box(box), m_limit(limit) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            const QString text = key->text();
-            const bool types = !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
-            if (types && m_box->text().size() - m_box->selectedText().size() >= m_limit)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit *m_box;
-    int m_limit;
-};
-
 class SelectTrimmed : public QObject {
 public:
     SelectTrimmed(QLineEdit *box, bool whole) : QObject(box), m_box(box), m_whole(whole) {}
@@ -82,8 +60,6 @@ private:
 } // namespace
 
 void installOnePointKeys(QLineEdit *box) { box->installEventFilter(new OnePointKeys(box)); }
-
-void limitTyping(QLineEdit *box, int limit) { box->installEventFilter(new TypingLimit(box, limit)); }
 
 void selectTrimmedOnFocus(QLineEdit *box) { box->installEventFilter(new SelectTrimmed(box, false)); }
 

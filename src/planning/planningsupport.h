@@ -12,10 +12,6 @@ namespace orvane {
 // holds none.
 void installOnePointKeys(QLineEdit *box);
 
-// At most `limit` characters can be typed; a longer value the window writes
-// itself is shown whole (a box's maxLength would cut it).
-void limitTyping(QLineEdit *box, int limit);
-
 // On getting the focus the box selects its text from the first character
 // over the length of the text with blanks trimmed.
 void selectTrimmedOnFocus(QLineEdit *box);

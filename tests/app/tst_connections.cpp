@@ -1,4 +1,5 @@
 #include "app/shared/timeconnectionclass.h"
+#include "data/sqlitefile.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ private slots:
         c.Conopen();
         QVERIFY(!c.isOpen());
         QVERIFY(c.inv);
-        QCOMPARE(rec.texts(), QStringList{kMainDbFailure});
+        QCOMPARE(rec.texts(), QStringList{databaseFailureText(QStringLiteral("main"), Timeconnectionclass::mainDatabasePath(),
+                                                              QStringLiteral("the file does not exist"))});
         QCOMPARE(rec.messages.first().caption, QStringLiteral("Information"));
         QCOMPARE(rec.endCodes.size(), 1);
         // The missing file is not created on the fly.
@@ -64,7 +66,8 @@ private slots:
         AccessClass a;
         a.Conopen();
         QVERIFY(!a.isOpen());
-        QCOMPARE(rec.texts(), QStringList{kReportDbFailure});
+        QCOMPARE(rec.texts(), QStringList{databaseFailureText(QStringLiteral("report"), AccessClass::reportDatabasePath(),
+                                                              QStringLiteral("the file does not exist"))});
         QVERIFY(rec.endCodes.isEmpty());
     }
 

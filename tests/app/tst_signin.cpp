@@ -10,6 +10,7 @@
 #include "data/databasesetup.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -237,15 +238,44 @@ private slots:
         Windows::reset();
     }
 
-    void splashWithoutDatabaseEnds()
+    void startWithABadDatabaseEndsWithOneMessage_data()
     {
-        TestProgram program(false);
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("contents"); // empty: the file is missing
+        QTest::addColumn<QString>("message");
+        const QByteArray garbage = QByteArray("This is no database at all.\n").repeated(300);
+        QTest::newRow("main missing") << "orvane.db" << QByteArray()
+            << "The main database cannot be opened: %1\nthe file does not exist";
+        QTest::newRow("main damaged") << "orvane.db" << garbage
+            << "The main database cannot be opened: %1\nfile is not a database";
+        QTest::newRow("report missing") << "orvreps.db" << QByteArray()
+            << "The report database cannot be opened: %1\nthe file does not exist";
+        QTest::newRow("report damaged") << "orvreps.db" << garbage
+            << "The report database cannot be opened: %1\nfile is not a database";
+    }
+    void startWithABadDatabaseEndsWithOneMessage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        TestProgram program;
+        const QString path = QDir(program.path()).filePath(file);
+        QVERIFY(QFile::remove(path));
+        if (!contents.isEmpty()) {
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(contents);
+        }
         MessageRecorder rec;
-        frmSplash splash;
-        splash.load();
-        QCOMPARE(rec.texts(), QStringList{kMainDbFailure});
-        QCOMPARE(rec.endCodes.size(), 1);
-        QVERIFY(!splash.isVisible());
+        StartUp startUp;
+        startUp.start();
+        QCOMPARE(rec.texts(), QStringList{message.arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(rec.endCodes, QList<int>{1});
+        QVERIFY(!startUp.splash()->isVisible());
+        // Nothing comes up behind the message.
+        QVERIFY(!startUp.splash()->timer()->isActive());
+        QVERIFY(!startUp.loginForm());
+        QCOMPARE(QFile(path).exists(), !contents.isEmpty());
     }
 };
 

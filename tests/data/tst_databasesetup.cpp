@@ -165,6 +165,23 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("steps"));
+    void failedSetUpLeavesNoDatabase()
+    {
+        TestProgram program(false);
+        QDir folder(program.path());
+        // The file cannot be built where the set-up builds it.
+        QVERIFY(folder.mkpath(QStringLiteral("orvane.db.new/blocked")));
+        QString error;
+        QVERIFY(!DatabaseSetup::ensure(program.path(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("orvane.db"))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("orvreps.db"))));
+
+        QVERIFY(QDir(folder.filePath(QStringLiteral("orvane.db.new"))).removeRecursively());
+        QVERIFY2(DatabaseSetup::ensure(program.path(), &error), qPrintable(error));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("orvane.db"))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("orvane.db.new"))));
+        QVERIFY(DatabaseSetup::hasAdministrator(program.path()) == false);
     }
 
     void statementSplitting()

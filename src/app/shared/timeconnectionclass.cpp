@@ -61,9 +61,8 @@ void Timeconnectionclass::Conopen()
 {
     inv = false;
     ComputerName();
-    // Every open failure of the embedded database is the general failure.
-    if (!open()) {
-        Messages::info(kMainDbFailure);
+    if (const DbStatus opened = open(); !opened) {
+        Messages::info(databaseFailureText(QStringLiteral("main"), mainDatabasePath(), opened.error().text));
         inv = true;
         Program::end(1);
     }
@@ -154,8 +153,8 @@ void Timeconnectionclass::projectnames_list(QListWidget *list, const QString &wa
 
 void AccessClass::Conopen()
 {
-    if (!open())
-        Messages::info(kReportDbFailure);
+    if (const DbStatus opened = open(); !opened)
+        Messages::info(databaseFailureText(QStringLiteral("report"), reportDatabasePath(), opened.error().text));
 }
 
 } // namespace orvane

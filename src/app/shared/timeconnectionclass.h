@@ -55,11 +55,6 @@ public:
     static QString reportDatabasePath() { return databasePath(DatabaseFile::Report); }
 };
 
-inline const QString kMainDbFailure = QStringLiteral(
-    "Database Server may not be Running or Wrong Parameters for UserId,PassWord or Service");
-inline const QString kReportDbFailure = QStringLiteral(
-    "Data base server may be not running or wrong parameters for user id,password or service");
-
 // Parses the items of servername.cfg: up to three, separated by commas or line
 // ends, each plain or in double quotes.
 QStringList parseServerFile(const QString &contents);

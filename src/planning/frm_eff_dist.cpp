@@ -1,0 +1,253 @@
+#include "planning/frm_eff_dist.h"
+#include "ui_frm_eff_dist.h"
+
+#include "app/core/conventions.h"
+#include "app/core/messages.h"
+#include "app/core/session.h"
+#include "app/core/windows.h"
+#include "app/shared/keyfilters.h"
+#include "data/query.h"
+#include "app/shared/timeconnectionclass.h"
+#include "estimation/core/windowsupport.h"
+#include "planning/effort_split.h"
+#include "planning/typinglimit.h"
+
+#include <QSignalBlocker>
+#include <QSqlQuery>
+
+namespace orvane {
+
+namespace {
+constexpr int kPersonDaysChars = 5;
+
+void info(const QString &text) { Messages::info(text, kAppTitle); }
+
+QStringList personDaysTexts(const QTreeWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts.append(list->topLevelItem(i)->text(2));
+    return texts;
+}
+} // namespace
+
+frm_eff_dist::frm_eff_dist(QWidget *parent)
+    : ChildWindow(parent), ui(std::make_unique<Ui::frm_eff_dist>()),
+      m_connection(std::make_unique<Timeconnectionclass>()), m_reportConnection(std::make_unique<AccessClass>())
+{
+    ui->setupUi(this);
+    ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    installDecimalKeys(ui->matrate);
+    new TypingLimit(ui->matrate, kPersonDaysChars, true);
+
+    connect(ui->cmb_prjname, &QComboBox::currentIndexChanged, this, &frm_eff_dist::pickProject);
+    connect(ui->matlist1, &QTreeWidget::itemDoubleClicked, this, &frm_eff_dist::choosePhase);
+    connect(ui->savematl, &QPushButton::clicked, this, &frm_eff_dist::changePhase);
+    connect(ui->cmd_savedist, &QPushButton::clicked, this, &frm_eff_dist::saveDistribution);
+}
+
+frm_eff_dist::~frm_eff_dist() = default;
+
+void frm_eff_dist::load()
+{
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    if (!m_reportConnection->isOpen())
+        m_reportConnection->Conopen();
+
+    QSqlQuery user(m_connection->cn());
+    if (!runQuery(user, QStringLiteral("select empid from emptable where upper(userid) = upper(?) "
+                                       "order by rowid limit 1"),
+                  {currentUser().userid}))
+        return;
+    if (!user.next()) {
+        // Not employee 0's projects: this user has none to plan.
+        info(QStringLiteral("User Id not found - contact Administrator"));
+        return;
+    }
+    fillProjects(user.value(0).toInt());
+}
+
+void frm_eff_dist::unload()
+{
+    m_reportConnection->close();
+    m_connection->close();
+}
+
+void frm_eff_dist::fillProjects(int empid)
+{
+    // The user's current allocations in the order they were made, each with
+    // its project's name when the project exists.
+    QSqlQuery q(m_connection->cn());
+    if (!runQuery(q,
+                  QStringLiteral(
+                      "select a.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_zv_project_id is null "
+                      "from (select fqv_zv_project_id, min(rowid) as firstrow from allocation "
+                      "      where fqv_zv_empid = ? "
+                      "        and (fqv_zv_de_allocated_date is null or fqv_zv_de_allocated_date = '') "
+                      "      group by fqv_zv_project_id) a "
+                      "left join project p on p.fqv_zv_project_id = a.fqv_zv_project_id "
+                      "order by a.firstrow"),
+                  {empid}))
+        return;
+    QStringList names;
+    while (q.next()) {
+        if (q.value(2).toBool())
+            info(QStringLiteral("Allocation table contains wrong Project ids. Please contact Administrator"));
+        else
+            names.append(q.value(1).toString());
+    }
+    {
+        const QSignalBlocker quiet(ui->cmb_prjname);
+        ui->cmb_prjname->clear();
+        ui->cmb_prjname->addItems(names);
+        ui->cmb_prjname->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    }
+    if (!names.isEmpty())
+        pickProject();
+}
+
+void frm_eff_dist::pickProject()
+{
+    m_reportConnection->Conopen();
+
+    QSqlQuery q(m_connection->cn());
+    if (!runQuery(q,
+                  QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_zv_estime from project "
+                                 "where fqv_zv_project_name = ? order by rowid limit 1"),
+                  {ui->cmb_prjname->currentText()}))
+        return;
+    if (!q.next()) {
+        info(QStringLiteral("Allocation Data integrity affected. contact Administrator"));
+    } else {
+        // Every figure is this project's own: an empty estimate or type is
+        // shown empty, never the previous project's.
+        m_haveProject = true;
+        m_projectId = q.value(0).toString();
+        m_projectType = q.value(1).toString();
+        ui->txt_effort->setText(q.value(2).isNull() ? QString() : numberText(q.value(2).toDouble()));
+    }
+    ui->cmb_matdesc->clear();
+    ui->matrate->clear();
+    loadDistribution();
+}
+
+void frm_eff_dist::loadDistribution()
+{
+    ui->matlist1->clear();
+    m_chosenRow = -1;
+    if (!m_haveProject)
+        return;
+    QSqlDatabase db = m_connection->cn();
+    auto addItem = [this](const QString &phase, const QString &personDays) {
+        auto *item = new QTreeWidgetItem(
+            ui->matlist1, {QString::number(ui->matlist1->topLevelItemCount() + 1), phase, personDays});
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    };
+
+    QSqlQuery stored(db);
+    if (!runQuery(stored,
+                  QStringLiteral("select tqvyv_phase, tqvyv_pd from tqvorv_eff_dist where tqvyv_projid = ? "
+                                 "order by rowid"),
+                  {m_projectId}))
+        return;
+    while (stored.next())
+        addItem(stored.value(0).toString(),
+                stored.value(1).isNull() ? QString() : numberText(stored.value(1).toDouble()));
+
+    if (ui->matlist1->topLevelItemCount() == 0) {
+        // No plan yet: the estimate split equally over the type's phases,
+        // shown only until the user saves it.
+        const QStringList phases = queryColumn(
+            db,
+            QStringLiteral("select fqv_zv_phase from tqvzv_task_master where fqv_zv_prjtype = ? "
+                           "group by fqv_zv_phase order by min(rowid)"),
+            {m_projectType});
+        const QList<double> split = equalSplit(leadingNumber(ui->txt_effort->text()), phases.size());
+        for (int i = 0; i < phases.size(); ++i)
+            addItem(phases.at(i), numberText(split.at(i)));
+    }
+    for (int c = 0; c < ui->matlist1->columnCount(); ++c)
+        ui->matlist1->resizeColumnToContents(c);
+    showTotals();
+}
+
+void frm_eff_dist::showTotals()
+{
+    const float total = assignedTotal(personDaysTexts(ui->matlist1));
+    ui->txt_totpd->setText(singleText(total));
+    const auto percentage = assignedPercentage(total, leadingNumber(ui->txt_effort->text()));
+    ui->txt_tot_perc->setText(percentage ? numberText(*percentage) : QString());
+}
+
+void frm_eff_dist::choosePhase(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    m_chosenRow = ui->matlist1->indexOfTopLevelItem(item);
+    ui->cmb_matdesc->setText(item->text(1));
+    ui->matrate->setText(phaseDaysText(leadingNumber(item->text(2))));
+}
+
+void frm_eff_dist::changePhase()
+{
+    if (ui->cmb_matdesc->text().isEmpty())
+        return;
+    const QString personDays = ui->matrate->text();
+    if (personDays.trimmed().isEmpty()) {
+        info(QStringLiteral("Assigned PD is blank"));
+        ui->matrate->setFocus();
+        return;
+    }
+    if (!readsAsNumber(personDays)) {
+        info(QStringLiteral("Assigned PD should be numeric only"));
+        ui->matrate->setFocus();
+        return;
+    }
+    // Into the phase that was double-clicked, whatever is selected now.
+    QTreeWidgetItem *item = ui->matlist1->topLevelItem(m_chosenRow);
+    if (!item)
+        return;
+    item->setText(1, ui->cmb_matdesc->text());
+    item->setText(2, personDays);
+    ui->matlist1->resizeColumnToContents(2);
+    showTotals();
+    ui->cmb_matdesc->clear();
+    ui->matrate->clear();
+    m_chosenRow = -1;
+}
+
+void frm_eff_dist::saveDistribution()
+{
+    if (!m_haveProject)
+        return;
+    QSqlDatabase db = m_connection->cn();
+    if (!beginTransaction(db))
+        return;
+    QSqlQuery remove(db);
+    bool saved = runQuery(remove, QStringLiteral("delete from tqvorv_eff_dist where tqvyv_projid = ?"),
+                          {m_projectId});
+    QSqlQuery add(db);
+    saved = saved
+            && add.prepare(QStringLiteral(
+                "insert into tqvorv_eff_dist (tqvyv_projid, tqvyv_phase, tqvyv_pd) values (?, ?, ?)"));
+    for (int i = 0; saved && i < ui->matlist1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = ui->matlist1->topLevelItem(i);
+        add.addBindValue(m_projectId);
+        add.addBindValue(item->text(1));
+        add.addBindValue(leadingNumber(item->text(2)));
+        saved = runQuery(add);
+    }
+    if (!saved) {
+        db.rollback();
+        return;
+    }
+    commitTransaction(db);
+}
+
+void registerEffortDistributionWindow()
+{
+    Windows::registerWindow(QStringLiteral("frm_eff_dist"), [] { return new frm_eff_dist; });
+}
+
+} // namespace orvane
