@@ -8,8 +8,8 @@
 #include "data/databasesetup.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 #include <cstdio>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,8 +26,19 @@ QString readHidden(const char *prompt)
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    QTextStream in(stdin);
-    const QString line = in.readLine();
+    // One line through the C stream, whose buffer outlives the call: a line
+    // typed ahead is still there for the next question.
+    std::string text;
+    bool any = false;
+    for (int c = std::getc(stdin); c != EOF; c = std::getc(stdin)) {
+        any = true;
+        if (c == '\n')
+            break;
+        text.push_back(static_cast<char>(c));
+    }
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    const QString line = any ? QString::fromLocal8Bit(text.c_str()) : QString();
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);
         std::fputs("\n", stderr);

@@ -22,6 +22,7 @@ void MainForm::enterEmployeeTab()
 {
     ui->lstemp->clear();
     employees_listview(ui->lstemp);
+    fitColumns(ui->lstemp);
     employee_combo_lists(ui->cmbgroup, ui->cmbdesg, ui->cmbloc, ui->cmbstatus);
     ui->cmbstatus->setCurrentIndex(-1);
     fillEmployeeIds();
@@ -198,6 +199,7 @@ void MainForm::saveEmployee()
 
     ui->lstemp->clear();
     employees_listview(ui->lstemp);
+    fitColumns(ui->lstemp);
     fillEmployeeIds();
     if (ui->txtempid->count() > 1) {
         ui->txtempid->setCurrentIndex(1);

@@ -171,6 +171,12 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     return ChildWindow::eventFilter(watched, event);
 }
 
+void MainForm::fitColumns(QTreeWidget *list)
+{
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->resizeColumnToContents(c);
+}
+
 bool MainForm::administratorSaving()
 {
     if (currentUser().empgroup == QLatin1String("Administrator"))

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -61,6 +62,8 @@ private:
     // Every save asks again: the signed-in user may have changed since the
     // window opened.
     bool administratorSaving();
+    // Columns as wide as their contents and headings, after a fill.
+    static void fitColumns(QTreeWidget *list);
 
     // Employee tab
     void enterEmployeeTab();

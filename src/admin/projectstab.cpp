@@ -36,6 +36,7 @@ void MainForm::enterProjectsTab()
     ui->DTPicker7->setDate(QDate::currentDate());
     ui->lstprj->clear();
     projects_listview(ui->lstprj);
+    fitColumns(ui->lstprj);
     fillTypesAndLeaders();
     fillPeople(ui->cmb_PM, kProjectManagers);
     fillPeople(ui->cmb_GL, kGroupLeaders);
@@ -233,6 +234,7 @@ void MainForm::saveProject()
 
     ui->lstprj->clear();
     projects_listview(ui->lstprj);
+    fitColumns(ui->lstprj);
     fillProjectIds();
     clearCombo(ui->txtprjid);
     m_shownProjectId.clear();

@@ -206,6 +206,10 @@ private slots:
             return shown;
         };
         QVERIFY(dropDown()); // no child open
+        // An empty menu is what the menu bar stops offering: it always holds an entry.
+        QCOMPARE(windowMenu->actions().size(), 1);
+        QCOMPARE(windowMenu->actions().first()->text(), QStringLiteral("No Open Windows"));
+        QVERIFY(!windowMenu->actions().first()->isEnabled());
         Windows::show(QStringLiteral("a"));
         QVERIFY(dropDown());
         QStringList entries;
@@ -270,15 +274,17 @@ private slots:
 
     void everyActionDefinedOnce()
     {
+        // A second definition of an entry shows up as another action with the
+        // same caption opening the same window.
         MDI_TimeSheet frame;
-        QStringList names;
+        QStringList entries;
         for (QAction *a : frame.findChildren<QAction *>()) {
-            if (!a->objectName().isEmpty())
-                names << a->objectName();
+            if (!a->isSeparator() && !a->text().isEmpty() && !a->menu())
+                entries << a->text() + u'|' + a->property("window").toString();
         }
-        const QStringList all = names;
-        names.removeDuplicates();
-        QCOMPARE(all.size(), names.size());
+        const QStringList all = entries;
+        entries.removeDuplicates();
+        QCOMPARE(all.size(), entries.size());
     }
 
     void exitEndsAtOnce()

@@ -165,6 +165,8 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("steps"));
+    }
+
     void failedSetUpLeavesNoDatabase()
     {
         TestProgram program(false);

@@ -104,6 +104,18 @@ private slots:
         QCOMPARE(drawn(w), (Rows{{"Analysis", "0", "0"}, {"Fixing", "0", "0"}, {"Testing", "0", "0"}}));
     }
 
+    // Counts past 32767 (the old 16-bit limit of Fixing and Integration).
+    void countsPastSixteenBits()
+    {
+        program->execMain("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                          "INSERT INTO tqvbm_bug (fqvbm_projectid, fqvbm_fixed_sch_startdate, fqvbm_fixed_act_enddate) "
+                          "SELECT 'P2', '2026-01-01', CASE WHEN i <= 35000 THEN '2026-01-02' END FROM n");
+        auto *w = open();
+        tabs(w)->setCurrentIndex(2);
+        choose(w, 1);
+        QCOMPARE(drawn(w).at(1), (QStringList{"Fixing", "40000", "35000"}));
+    }
+
     // The overall summary is the status window's, for the same project.
     void overallSummaryTab()
     {

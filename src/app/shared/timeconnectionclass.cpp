@@ -2,6 +2,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
+#include "data/sqlitefile.h"
 
 #include <QComboBox>
 #include <QFile>

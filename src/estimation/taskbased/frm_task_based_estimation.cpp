@@ -31,6 +31,12 @@ bool typesCharacter(QEvent *event)
     return !text.isEmpty() && text != u'\t' && text != u'\r' && text != u'\n' && text != u'\x1b';
 }
 
+void fitColumns(QTreeWidget *list)
+{
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->resizeColumnToContents(c);
+}
+
 QList<TaskRow> taskRows(const QSqlDatabase &db, const QString &projectId, QString *error)
 {
     QList<TaskRow> rows;
@@ -231,6 +237,7 @@ bool Frm_Task_Based_Estimation::loadSummary()
     for (const PhaseEntry &entry : summary.phases)
         new QTreeWidgetItem(ui->lvw_tsk_summary, {QString::number(++number), entry.phase,
                                                   QString::number(entry.tasks), numberText(entry.sum)});
+    fitColumns(ui->lvw_tsk_summary);
     return true;
 }
 
@@ -435,6 +442,7 @@ void Frm_Task_Based_Estimation::fillTaskList()
                              q.value(2).toString(), numberText(q.value(3).toDouble()),
                              numberText(q.value(4).toDouble()), numberText(q.value(5).toDouble()),
                              numberText(q.value(6).toDouble())});
+    fitColumns(ui->Lvw_taskbased);
 }
 
 void Frm_Task_Based_Estimation::editListedTask()
