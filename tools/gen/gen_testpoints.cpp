@@ -30,7 +30,7 @@ void generateTestPoints(Context &c)
         "INSERT INTO tqvzv_tstpts (fqv_zv_project_id, fqv_zv_size, fqv_zv_aptype, fqv_zv_apwt, fqv_zv_tech, "
         "fqv_zv_lang, fqv_zv_langwt, fqv_zv_convfactor, fqv_zv_vaf, fqv_zv_tstpts, %1, fqv_zv_tools, "
         "fqv_zv_toolswt, fqv_zv_productivity, fqv_zv_effort) VALUES (?%2)")
-        .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(14 + 20)));
+        .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(33)));
 
     for (const Context::Project &p : c.projects) {
         if (!c.chance(0.6))
