@@ -17,6 +17,7 @@
 #include "planning/frm_tstpts.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
+#include "tracking/trackingwindows.h"
 
 #include <QApplication>
 
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     orvane::registerIsbsgWindow();
     orvane::registerEffortDistributionWindow();
     orvane::registerReportsFormWindows();
+    orvane::registerTrackingWindows();
     orvane::registerMetricWindows();
     orvane::registerTestPointsWindow();
     orvane::registerCostWindows();
