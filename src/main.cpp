@@ -15,6 +15,7 @@
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
 #include "planning/frm_tstpts.h"
+#include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 #include "tracking/trackingwindows.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     orvane::registerMetricWindows();
     orvane::registerTestPointsWindow();
     orvane::registerCostWindows();
+    orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
     startUp.start();
