@@ -12,8 +12,10 @@
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
 #include "metrics/metricwindows.h"
+#include "planning/frm_cost_estimation.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
+#include "planning/frm_tstpts.h"
 #include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
@@ -49,6 +51,8 @@ int main(int argc, char *argv[])
     orvane::registerDefectWindows();
     orvane::registerTrackingWindows();
     orvane::registerMetricWindows();
+    orvane::registerTestPointsWindow();
+    orvane::registerCostWindows();
     orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
