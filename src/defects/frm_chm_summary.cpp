@@ -2,6 +2,7 @@
 #include "ui_frm_chm_summary.h"
 
 #include "app/core/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "tracking/userprojects.h"
 
 namespace orvane {
@@ -82,14 +83,14 @@ void frm_chm_summary::save()
         return refuse(QStringLiteral("Module Name is blank"), ui->cmb_mod_name);
     if (module.size() > 50)
         return refuse(QStringLiteral("Module Name can not have more than 50 characters"), ui->cmb_mod_name);
-    if (ui->txt_chmid->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Change Request Id is blank"), ui->txt_chmid);
+    if (!requireText(ui->txt_chmid, QStringLiteral("Change Request Id is blank"), kAppTitle))
+        return;
     if (ui->txt_bug_desc->toPlainText().trimmed().isEmpty())
         return refuse(QStringLiteral("Change Request Description is blank"), ui->txt_bug_desc);
-    if (ui->txt_reportedby->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Change Requested By is blank"), ui->txt_reportedby);
-    if (ui->cmb_cats->currentText().trimmed().isEmpty())
-        return refuse(QStringLiteral("Change Category is blank"), ui->cmb_cats);
+    if (!requireText(ui->txt_reportedby, QStringLiteral("Change Requested By is blank"), kAppTitle))
+        return;
+    if (!requireText(ui->cmb_cats, QStringLiteral("Change Category is blank"), kAppTitle))
+        return;
 
     const DbResult<ItemSave> result =
         saveChangeRequest(mainDb(), m_key, m_projectId,

@@ -2,6 +2,7 @@
 #include "ui_frm_def_summary.h"
 
 #include "app/core/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "tracking/boxrules.h"
 #include "tracking/userprojects.h"
 #include "tracking/workelements.h"
@@ -108,14 +109,14 @@ void frm_def_summary::save()
         return refuse(QStringLiteral("Module Name is blank"), ui->cmb_mod_name);
     if (module.size() > 50)
         return refuse(QStringLiteral("Module Name can not have more than 50 characters"), ui->cmb_mod_name);
-    if (ui->txt_comp_name->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Component Name is blank"), ui->txt_comp_name);
-    if (ui->txt_bug_desc->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Defect Description is blank"), ui->txt_bug_desc);
-    if (ui->txt_reportedby->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Reported By is blank"), ui->txt_reportedby);
-    if (ui->cmb_comp_type->currentText().trimmed().isEmpty())
-        return refuse(QStringLiteral("Component Type is blank"), ui->cmb_comp_type);
+    if (!requireText(ui->txt_comp_name, QStringLiteral("Component Name is blank"), kAppTitle))
+        return;
+    if (!requireText(ui->txt_bug_desc, QStringLiteral("Defect Description is blank"), kAppTitle))
+        return;
+    if (!requireText(ui->txt_reportedby, QStringLiteral("Reported By is blank"), kAppTitle))
+        return;
+    if (!requireText(ui->cmb_comp_type, QStringLiteral("Component Type is blank"), kAppTitle))
+        return;
 
     const DbResult<ItemSave> result =
         saveDefect(mainDb(), m_key, m_projectId,
