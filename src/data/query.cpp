@@ -39,35 +39,4 @@ QStringList queryColumn(const QSqlDatabase &db, const QString &sql, const QVaria
     return texts;
 }
 
-bool beginTransaction(QSqlDatabase db)
-{
-    if (db.transaction())
-        return true;
-    Messages::failure(db.lastError().text());
-    return false;
-}
-
-bool commitTransaction(QSqlDatabase db)
-{
-    if (db.commit())
-        return true;
-    Messages::failure(db.lastError().text());
-    db.rollback();
-    return false;
-}
-
-bool runInTransaction(QSqlDatabase db, const Statements &statements)
-{
-    if (!beginTransaction(db))
-        return false;
-    for (const auto &[sql, values] : statements) {
-        QSqlQuery q(db);
-        if (!runQuery(q, sql, values)) {
-            db.rollback();
-            return false;
-        }
-    }
-    return commitTransaction(db);
-}
-
 } // namespace orvane

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <utility>
 
 class QSqlQuery;
 
@@ -20,15 +18,5 @@ bool runQuery(QSqlQuery &q);
 bool runQuery(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
 // The first column of every row, as text; empty when the query fails.
 QStringList queryColumn(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
-
-// Starts a transaction.
-bool beginTransaction(QSqlDatabase db);
-// Commits; on failure rolls back.
-bool commitTransaction(QSqlDatabase db);
-
-// Statements with their bound values, run in order as one transaction:
-// committed when all succeed, otherwise rolled back.
-using Statements = QList<std::pair<QString, QVariantList>>;
-bool runInTransaction(QSqlDatabase db, const Statements &statements);
 
 } // namespace orvane

@@ -7,6 +7,9 @@
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"
 #include "data/query.h"
+#include "data/sql.h"
+#include "data/transaction.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/isbsg_benchmark.h"
@@ -160,25 +163,23 @@ bool frm_isbsg::storeBenchmark()
     }
     values.append(m_projectId);
 
-    if (!beginTransaction(db))
-        return false;
-    QSqlQuery add(db);
-    QSqlQuery write(db);
-    const bool written =
-        runQuery(add,
-                 QStringLiteral("insert into tqvzv_isbsg (fqv_zv_project_id, fqv_zv_project_name) "
-                                "select ?, ? where not exists "
-                                "(select 1 from tqvzv_isbsg where fqv_zv_project_id = ?)"),
-                 {m_projectId, ui->cmb_project->currentText(), m_projectId})
-        && runQuery(write,
-                    QStringLiteral("update tqvzv_isbsg set %1 where fqv_zv_project_id = ?")
-                        .arg(assignments.join(QStringLiteral(", "))),
-                    values);
-    if (!written) {
-        db.rollback();
-        return false;
-    }
-    return commitTransaction(db);
+    const QString purpose = QStringLiteral("store the benchmark figures");
+    Transaction tx(db, purpose);
+    DbStatus s = tx.status();
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("insert into tqvzv_isbsg (fqv_zv_project_id, fqv_zv_project_name) "
+                                     "select ?, ? where not exists "
+                                     "(select 1 from tqvzv_isbsg where fqv_zv_project_id = ?)"),
+                      {m_projectId, ui->cmb_project->currentText(), m_projectId});
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("update tqvzv_isbsg set %1 where fqv_zv_project_id = ?")
+                          .arg(assignments.join(QStringLiteral(", "))),
+                      values);
+    if (s)
+        s = tx.commit();
+    return succeeded(s);
 }
 
 void frm_isbsg::printReport()
