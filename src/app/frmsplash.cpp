@@ -11,6 +11,12 @@
 
 namespace orvane {
 
+namespace {
+int splashDelay = frmSplash::kInterval;
+}
+
+void frmSplash::setDelay(int milliseconds) { splashDelay = milliseconds; }
+
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       ui(std::make_unique<Ui::frmSplash>()), m_connection(std::make_unique<Timeconnectionclass>()),
@@ -19,7 +25,7 @@ frmSplash::frmSplash(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->imgLogo->setPixmap(programIcon().pixmap(96, 96));
-    m_timer->setInterval(kInterval);
+    m_timer->setInterval(splashDelay);
     connect(m_timer, &QTimer::timeout, this, &frmSplash::onTimer);
 }
 

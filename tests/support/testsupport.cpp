@@ -18,6 +18,11 @@
 
 namespace orvane::test {
 
+namespace {
+// Every test program links this file: users created in tests get cheap hashes.
+const bool kCheapPasswordHashes = (useMinimumPasswordCost(), true);
+} // namespace
+
 TestProgram::TestProgram(bool createDatabases)
     : m_mainName(newConnectionName(QStringLiteral("test-main"))),
       m_reportName(newConnectionName(QStringLiteral("test-report")))
