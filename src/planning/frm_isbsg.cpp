@@ -3,6 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
+#include "app/core/techniques.h"
 #include "app/core/windows.h"
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"
@@ -80,7 +81,7 @@ void frm_isbsg::fillProjects()
     const QStringList names = queryColumn(
         m_connection->cn(),
         QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ? order by rowid"),
-        {QStringLiteral("Function Points")});
+        {technique::FunctionPoints});
     {
         const QSignalBlocker quiet(ui->cmb_project);
         ui->cmb_project->clear();

@@ -63,7 +63,7 @@ void frm_estimation_reps::cmd_generate_Click()
         Timesheet_Report::estimationdata();
     else
         prjname = ui->cmb_project->currentText();
-    frm_est_reps::showFor();
+    frm_est_reps::showFor(this);
 }
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "app/core/windows.h"
 #include "estimation/core/estimateframe.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QApplication>
 

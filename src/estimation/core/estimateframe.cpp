@@ -23,11 +23,6 @@ CurrentProject &currentProject()
     return project;
 }
 
-QStringList technique::all()
-{
-    return {FunctionPoints, ObjectPoints, UseCasePoints, TaskBased, Loc, Cocomo, MarkII};
-}
-
 double perDaysPerFp(double boxValue) { return boxValue <= 0.0 ? 0.66 : boxValue; }
 
 bool isPersonHoursUnit(const QString &unitText) { return unitText.left(2) == QLatin1String("PH"); }

@@ -2,6 +2,7 @@
 #include "app/core/windows.h"
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
+#include "reportview/frm_est_reps.h"
 #include "estimatefixture.h"
 #include "testsupport.h"
 
