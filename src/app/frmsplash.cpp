@@ -1,8 +1,8 @@
 #include "app/frmsplash.h"
 #include "ui_frmsplash.h"
 
-#include "app/core/messages.h"
-#include "app/core/programicon.h"
+#include "app/framework/messages.h"
+#include "app/framework/programicon.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
 

@@ -1,6 +1,6 @@
 #include "defects/defectwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "defects/frm_chgtypes.h"
 #include "defects/frm_chm_summary.h"
 #include "defects/frm_def_summary.h"

@@ -1,9 +1,9 @@
 #include "metrics/metricwindow.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QComboBox>
 #include <QSqlError>

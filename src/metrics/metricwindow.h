@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 #include "metrics/metriccells.h"
 #include "metrics/printtable.h"
 #include "reportview/frm_sql_reports.h"

@@ -1,8 +1,8 @@
 #include "reportsform/frm_estimation_reps.h"
 #include "ui_frm_estimation_reps.h"
 
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/frm_est_reps.h"

@@ -1,9 +1,9 @@
 #include "reportsform/timesheet_report.h"
 #include "ui_timesheet_report.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportsform/estimationdata.h"
 #include "reportsform/modest.h"

@@ -1,8 +1,8 @@
 #include "reportview/frm_est_reps.h"
 #include "ui_frm_est_reps.h"
 
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportview/estimationreports.h"

@@ -1,6 +1,6 @@
 #include "tracking/projectmodules.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/techniques.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "tracking/stageallocation.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "tracking/emploading.h"
 #include "tracking/textrowsmodel.h"
 #include "tracking/userprojects.h"

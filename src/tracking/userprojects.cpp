@@ -1,6 +1,6 @@
 #include "tracking/userprojects.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "app/frm_firstadmin.h"
 #include "app/frm_servername.h"
 #include "app/frmsplash.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
 #include "app/startup.h"

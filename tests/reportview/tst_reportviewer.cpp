@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "reportfixtures.h"
 #include "reportview/estimationreports.h"
 #include "reportview/frm_est_reps.h"

@@ -1,6 +1,6 @@
 #include "estimatefixture.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "reportview/frm_est_reps.h"
 

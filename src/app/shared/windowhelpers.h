@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "data/dberror.h"
 
 #include <QString>

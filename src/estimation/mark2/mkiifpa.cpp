@@ -2,8 +2,8 @@
 #include "ui_mkiifpa.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "data/sql.h"

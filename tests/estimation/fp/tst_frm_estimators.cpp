@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "reportview/frm_est_reps.h"
 #include "estimation/fp/fpwindows.h"

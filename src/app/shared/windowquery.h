@@ -9,8 +9,10 @@ class QSqlQuery;
 
 namespace orvane {
 
-// Statement helpers every window uses: a failure reaches the user once, with
-// the database's own text.
+// Statement helpers for window code that reads as it goes: the statement runs
+// through the data layer (data/sql.h) and a failure is shown once, with the
+// database's own text, through the message service. Stores that return
+// DbStatus/DbResult and a window's succeeded() are the form for new code.
 
 // Runs a prepared query.
 bool runQuery(QSqlQuery &q);
