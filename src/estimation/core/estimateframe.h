@@ -55,6 +55,8 @@ struct TechniqueWindow {
 };
 void registerTechniqueWindow(const QString &techniqueValue, TechniqueWindow entry);
 bool isTechniqueRegistered(const QString &techniqueValue);
+// The registered write controls of a technique's window.
+QStringList techniqueWriteControls(const QString &techniqueValue);
 
 // Opens the technique window of current_project_name: sets current_est_tech,
 // loads a new window (its load reads the current project), sets its caption to
