@@ -1,7 +1,13 @@
-// Times a report of about 1,000 pages: building it and painting its first
-// page (what the viewer waits for), then exporting it to PDF.
+// Times a report over the large organisation (orvane-gen's): every project's
+// team and estimate lines, several hundred pages. Building it and painting
+// its first page (what the viewer waits for) against reading the same rows
+// through the sqlite3 library alone, then exporting it to PDF.
+//     bench-report [program folder filled by orvane-gen] [--no-pdf]
 
 #include "reportview/engine/reportdocument.h"
+#include "tools/bench/bench.h"
+
+#include <QDir>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,7 +26,7 @@ namespace {
 const char *kTemplate = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <report title="Benchmark">
   <tables><table number="1" database="main"/></tables>
-  <query>SELECT grp, item, qty, price FROM bench ORDER BY grp, item</query>
+  <query>%1</query>
   <groups><group name="g" by="grp" repeatHeader="true"/></groups>
   <section type="reportHeader" height="12">
     <label y="2" h="8" size="14" bold="true" align="center">Benchmark Report</label>
@@ -53,6 +59,32 @@ const char *kTemplate = R"xml(<?xml version="1.0" encoding="UTF-8"?>
   </section>
 </report>)xml";
 
+// Each project's allocations (days on the project at eight hours) and its
+// estimate lines (task averages, components' lines, Mark II transactions).
+const char *kQuery = R"SQL(
+SELECT grp, item, qty, price FROM (
+  SELECT p.fqv_zv_project_id || ' ' || p.fqv_zv_project_name AS grp,
+         e.ename || ' (' || e.designation || ')' AS item,
+         CAST(julianday(coalesce(a.fqv_zv_de_allocated_date, p.fqv_zv_project_end_date))
+              - julianday(a.fqv_zv_allocated_date) AS INTEGER) AS qty, 8.0 AS price
+  FROM allocation a
+  JOIN project p ON p.fqv_zv_project_id = a.fqv_zv_project_id
+  JOIN emptable e ON e.empid = a.fqv_zv_empid
+  UNION ALL
+  SELECT p.fqv_zv_project_id || ' ' || p.fqv_zv_project_name, t.fqv_zv_task_module || ' / ' || t.fqv_zv_task_name,
+         1, t.fqv_zv_average
+  FROM tqvzv_task_values t JOIN project p ON p.fqv_zv_project_id = t.fqv_zv_project_id
+  UNION ALL
+  SELECT p.fqv_zv_project_id || ' ' || p.fqv_zv_project_name, l.fqv_zv_mod_name || ' / ' || l.fqv_zv_cmp_name,
+         l.fqv_zv_exp_loc, 0.01
+  FROM tqvzv_loc l JOIN project p ON p.fqv_zv_project_id = l.projid
+  UNION ALL
+  SELECT p.fqv_zv_project_id || ' ' || p.fqv_zv_project_name, m.fqv_zv_trans_desc,
+         m.fqv_zv_idets + m.fqv_zv_odets, 0.58
+  FROM tqvzv_fpamk2 m JOIN project p ON p.fqv_zv_project_id = m.fqv_zv_proj_id)
+ORDER BY grp, item
+)SQL";
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,33 +93,16 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
+    orvane::bench::Organisation organisation(app.arguments(), out);
+    const QString dbPath = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
     QTemporaryDir dir;
-    const QString dbPath = dir.filePath(QStringLiteral("bench.db"));
-    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 52000;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(dbPath);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE bench (grp INTEGER, item TEXT, qty INTEGER, price REAL)"));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO bench VALUES (?, ?, ?, ?)"));
-        for (int i = 0; i < rows; ++i) {
-            q.addBindValue(i / 40);
-            q.addBindValue(QStringLiteral("Item number %1").arg(i, 6, 10, QLatin1Char('0')));
-            q.addBindValue(1 + i % 17);
-            q.addBindValue(2.5 + (i % 13) * 0.75);
-            q.exec();
-        }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    const QString query = QString::fromLatin1(kQuery);
+    const QString xml = QString::fromLatin1(kTemplate).arg(query.toHtmlEscaped());
 
     // Three runs: the machine is shared, so the best run is the figure to compare.
     QElapsedTimer timer;
     QString error;
-    auto def = ReportDefinition::parse(kTemplate, QStringLiteral("bench.rpt"), &error);
+    auto def = ReportDefinition::parse(xml.toUtf8(), QStringLiteral("bench.rpt"), &error);
     if (!def) {
         out << error << "\n";
         return 1;
@@ -114,11 +129,15 @@ int main(int argc, char *argv[])
         }
         const qint64 firstPage = timer.elapsed();
         bestFirst = bestFirst < 0 ? firstPage : std::min(bestFirst, firstPage);
-        out << "run " << run << ": " << rows << " rows, " << doc->pageCount() << " pages; built (queries + layout) "
+        out << "run " << run << ": " << doc->pageCount() << " pages; built (queries + layout) "
             << built << " ms; first page shown " << firstPage << " ms\n";
     }
-    out << "first page shown, best run: " << bestFirst << " ms\n";
-    if (argc > 2 && QByteArray(argv[2]) == "--no-pdf")
+    long long rows = 0;
+    const double aloneMs = orvane::bench::sqliteAloneMs(dbPath, query, 3, &rows);
+    out << rows << " rows\n";
+    orvane::bench::printComparison(out, QStringLiteral("report first page shown (best of 3) vs its query alone"),
+                                   double(bestFirst), aloneMs);
+    if (app.arguments().contains(QStringLiteral("--no-pdf")))
         return 0;
     timer.restart();
     if (!doc->exportPdf(dir.filePath(QStringLiteral("bench.pdf")), &error)) {

@@ -10,7 +10,7 @@
 #include "app/core/passwords.h"
 #include "app/core/session.h"
 #include "app/shared/timesheetmodule.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
 #include <QSqlDatabase>

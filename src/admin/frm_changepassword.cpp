@@ -6,7 +6,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/core/passwords.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/session.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QMdiSubWindow>
 #include <QSqlError>

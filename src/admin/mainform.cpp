@@ -8,7 +8,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
 #include "admin/masterdatawindow.h"
 
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

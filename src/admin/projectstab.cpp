@@ -7,7 +7,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/timesheetmodule.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>

@@ -140,21 +140,4 @@ void fillMasterList(QTreeWidget *list, const QStringList &names)
         new QTreeWidgetItem(list, {QString::number(++number), name});
 }
 
-namespace {
-class SelectAllFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            if (auto *edit = qobject_cast<QLineEdit *>(watched))
-                // After the focus change, or the click would place the cursor again.
-                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        return false;
-    }
-};
-} // namespace
-
-void selectAllOnFocus(QLineEdit *edit) { edit->installEventFilter(new SelectAllFilter(edit)); }
-
 } // namespace orvane

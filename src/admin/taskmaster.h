@@ -56,7 +56,5 @@ inline const QString kKickoffTask = QStringLiteral("Conduct Phase Kickoff Meetin
 
 // List views of the three maintenance windows: running number from 1, name.
 void fillMasterList(QTreeWidget *list, const QStringList &names);
-// Gives a text box the habit of selecting its whole text when it gets the focus.
-void selectAllOnFocus(QLineEdit *edit);
 
 } // namespace orvane

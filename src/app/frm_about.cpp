@@ -3,7 +3,7 @@
 
 #include "app/core/programicon.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QFile>
 

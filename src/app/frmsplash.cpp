@@ -4,7 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/programicon.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QStyle>
 #include <QTimer>

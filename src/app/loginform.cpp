@@ -5,7 +5,7 @@
 #include "app/core/passwords.h"
 #include "app/core/session.h"
 #include "app/shared/talviomod.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QCloseEvent>
 #include <QSqlError>

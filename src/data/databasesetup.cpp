@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace orvane {
 
@@ -51,33 +53,31 @@ QStringList DatabaseSetup::statements(const QString &script)
 
 namespace {
 
-QStringList scriptsOf(const QString &which)
+bool runStatements(QSqlDatabase &db, const Migration &m, QString *error)
 {
-    QDir dir(QStringLiteral(":/db/") + which);
-    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (QString &f : files)
-        f = dir.filePath(f);
-    return files;
-}
-
-bool runScripts(QSqlDatabase &db, const QStringList &files, QString *error)
-{
-    for (const QString &path : files) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("Cannot read %1").arg(path);
+    QFile f(m.path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read %1").arg(m.path);
+        return false;
+    }
+    const QStringList stmts = DatabaseSetup::statements(QString::fromUtf8(f.readAll()));
+    for (const QString &sql : stmts) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            *error = QStringLiteral("%1: %2\n%3").arg(m.path, q.lastError().text(), sql);
             return false;
-        }
-        const QStringList stmts = DatabaseSetup::statements(QString::fromUtf8(f.readAll()));
-        for (const QString &sql : stmts) {
-            QSqlQuery q(db);
-            if (!q.exec(sql)) {
-                *error = QStringLiteral("%1: %2\n%3").arg(path, q.lastError().text(), sql);
-                return false;
-            }
         }
     }
     return true;
+}
+
+bool exec(QSqlDatabase &db, const QString &sql, QString *error)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    *error = q.lastError().text();
+    return false;
 }
 
 // Top-level comma split of a CREATE TABLE body.
@@ -156,10 +156,47 @@ bool addMissingColumns(QSqlDatabase &reference, QSqlDatabase &db, QString *error
     return true;
 }
 
-bool ensureOne(const QString &path, const QString &which, QString *error)
+bool hasTables(QSqlDatabase &db)
 {
-    const QStringList scripts = scriptsOf(which);
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral(
+               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
+           && q.next();
+}
+
+// A file made before the schema carried a version (user_version 0 with tables
+// in it) gets the columns that the first versions' tables have since gained;
+// those scripts create only what is missing and seed only empty tables, so
+// they then run over it like over a new file.
+bool upgradeUnversioned(QSqlDatabase &db, const QList<Migration> &legacy, QString *error)
+{
     const QString refName = newConnectionName(QStringLiteral("setup-ref"));
+    bool ok = true;
+    {
+        QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), refName);
+        reference.setDatabaseName(QStringLiteral(":memory:"));
+        ok = reference.open();
+        if (!ok)
+            *error = reference.lastError().text();
+        for (const Migration &m : legacy)
+            ok = ok && runStatements(reference, m, error);
+        if (ok) {
+            ok = exec(db, QStringLiteral("BEGIN"), error);
+            if (ok) {
+                ok = addMissingColumns(reference, db, error);
+                ok = ok && exec(db, QStringLiteral("COMMIT"), error);
+                if (!ok)
+                    exec(db, QStringLiteral("ROLLBACK"), error);
+            }
+        }
+        reference.close();
+    }
+    QSqlDatabase::removeDatabase(refName);
+    return ok;
+}
+
+bool migrateOne(const QString &path, const QString &which, QString *error)
+{
     const QString dbName = newConnectionName(QStringLiteral("setup"));
     // A new file is built under a temporary name and takes its own name only
     // when complete: a set-up that fails leaves no half-made database.
@@ -169,28 +206,19 @@ bool ensureOne(const QString &path, const QString &which, QString *error)
         QFile::remove(building);
     bool ok = true;
     {
-        QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), refName);
-        reference.setDatabaseName(QStringLiteral(":memory:"));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), dbName);
         db.setDatabaseName(building);
-        if (!reference.open() || !db.open()) {
+        if (!db.open()) {
             *error = QStringLiteral("Cannot create %1: %2").arg(path, db.lastError().text());
             ok = false;
         } else {
-            ok = runScripts(reference, scripts, error);
-            if (ok) {
-                db.transaction();
-                ok = addMissingColumns(reference, db, error) && runScripts(db, scripts, error);
-                if (ok)
-                    ok = db.commit();
-                else
-                    db.rollback();
-            }
+            ok = DatabaseSetup::migrate(db, DatabaseSetup::migrations(which),
+                                        DatabaseSetup::firstVersion(which), error);
+            if (!ok)
+                *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), *error);
         }
-        reference.close();
         db.close();
     }
-    QSqlDatabase::removeDatabase(refName);
     QSqlDatabase::removeDatabase(dbName);
     if (fresh) {
         if (ok && !QFile::rename(building, path)) {
@@ -213,9 +241,92 @@ bool DatabaseSetup::ensure(const QString &folder, QString *error)
         err = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
-    return ensureOne(QDir(folder).filePath(QStringLiteral("orvane.db")), QStringLiteral("main"), &err)
-           && ensureOne(QDir(folder).filePath(QStringLiteral("orvreps.db")),
-                        QStringLiteral("report"), &err);
+    return migrateOne(QDir(folder).filePath(QStringLiteral("orvane.db")), QStringLiteral("main"), &err)
+           && migrateOne(QDir(folder).filePath(QStringLiteral("orvreps.db")),
+                         QStringLiteral("report"), &err);
+}
+
+QList<Migration> DatabaseSetup::migrations(const QString &which)
+{
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)_.*\\.sql$"));
+    QDir dir(QStringLiteral(":/db/") + which);
+    QList<Migration> result;
+    for (const QString &f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        const QRegularExpressionMatch m = numbered.match(f);
+        // A script without a number would never run; the setup refuses it
+        // instead (number 0, never above a version).
+        result.append({m.hasMatch() ? m.captured(1).toInt() : 0, dir.filePath(f)});
+    }
+    std::sort(result.begin(), result.end(),
+              [](const Migration &a, const Migration &b) { return a.number < b.number; });
+    return result;
+}
+
+int DatabaseSetup::firstVersion(const QString &which)
+{
+    return which == QLatin1String("main") ? 180 : 30;
+}
+
+int DatabaseSetup::version(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA user_version")) && q.next() ? q.value(0).toInt() : -1;
+}
+
+bool DatabaseSetup::migrate(QSqlDatabase db, const QList<Migration> &scripts, int firstVersion,
+                            QString *error)
+{
+    QString dummy;
+    QString &err = error ? *error : dummy;
+    int known = 0;
+    for (int i = 0; i < scripts.size(); ++i) {
+        const Migration &m = scripts.at(i);
+        if (m.number <= 0 || (i > 0 && scripts.at(i - 1).number == m.number)) {
+            err = QStringLiteral("The schema script %1 needs a number of its own (NNN_name.sql).")
+                      .arg(QFileInfo(m.path).fileName());
+            return false;
+        }
+        known = m.number;
+    }
+    const int current = version(db);
+    if (current < 0) {
+        err = db.lastError().text();
+        return false;
+    }
+    if (current > known) {
+        err = QStringLiteral("The database was made by a newer version of the program "
+                             "(schema version %1; this program knows up to %2). "
+                             "Use the newer program with it.")
+                  .arg(current)
+                  .arg(known);
+        return false;
+    }
+    if (current == 0 && hasTables(db)) {
+        QList<Migration> legacy;
+        for (const Migration &m : scripts)
+            if (m.number <= firstVersion)
+                legacy.append(m);
+        if (!upgradeUnversioned(db, legacy, &err))
+            return false;
+    }
+    for (const Migration &m : scripts) {
+        if (m.number <= current)
+            continue;
+        // Each script and its version number in one transaction: a script
+        // that fails leaves the file at the version before it.
+        if (!exec(db, QStringLiteral("BEGIN"), &err))
+            return false;
+        if (!runStatements(db, m, &err)
+            || !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(m.number), &err)
+            || !exec(db, QStringLiteral("COMMIT"), &err)) {
+            QString ignored;
+            exec(db, QStringLiteral("ROLLBACK"), &ignored);
+            return false;
+        }
+    }
+    QString ignored;
+    exec(db, QStringLiteral("PRAGMA journal_mode = WAL"), &ignored);
+    return true;
 }
 
 bool DatabaseSetup::hasAdministrator(const QString &folder)

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace orvane {
 
+// A numbered schema script: db/main/NNN_name.sql or db/report/NNN_name.sql.
+struct Migration {
+    int number = 0;
+    QString path;
+};
+
 // Creates the two database files in a folder when they are missing and brings
-// their tables up to the schema shipped with the program (tables and columns
-// are added, never dropped; seed rows go in only where their table is empty).
+// them up to the schema shipped with the program.
+//
+// Each file carries its schema version in PRAGMA user_version. The scripts
+// are numbered migrations: each runs once, in number order, when its number is
+// above the file's version, inside a transaction that also sets the version to
+// its number. A file of an older version is upgraded without losing rows; a
+// file newer than the program is refused.
 class DatabaseSetup {
 public:
     // Both files; false with a message in *error on failure.
@@ -16,6 +29,18 @@ public:
     static bool createAdministrator(const QString &folder, const QString &password,
                                     QString *error = nullptr);
     static bool hasAdministrator(const QString &folder);
+
+    // The shipped scripts of "main" or "report", in number order.
+    static QList<Migration> migrations(const QString &which);
+    // The last script of the set-up that carried no version (010..180 of the
+    // main database, 010..030 of the report database): a file of version 0
+    // with tables in it was made by those scripts.
+    static int firstVersion(const QString &which);
+    // Runs the scripts above the file's version; false with the reason.
+    static bool migrate(QSqlDatabase db, const QList<Migration> &scripts, int firstVersion,
+                        QString *error = nullptr);
+    // PRAGMA user_version; -1 when it cannot be read.
+    static int version(QSqlDatabase db);
 
     // Splits a script into statements (quotes and comments respected).
     static QStringList statements(const QString &script);

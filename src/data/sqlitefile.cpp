@@ -56,6 +56,9 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
     }
     QSqlQuery pragma(db);
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Why WAL: see data/connections.h. Kept in the file once set; a file
+    // that cannot switch (read-only folder) stays as it is.
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     return true;
 }
 

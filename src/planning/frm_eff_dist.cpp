@@ -7,7 +7,7 @@
 #include "app/core/windows.h"
 #include "app/shared/keyfilters.h"
 #include "data/query.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/effort_split.h"
 #include "planning/typinglimit.h"

@@ -7,7 +7,7 @@
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"
 #include "data/query.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/isbsg_benchmark.h"
 #include "planning/typinglimit.h"

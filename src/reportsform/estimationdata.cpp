@@ -151,6 +151,8 @@ bool fail(QSqlDatabase &mainDb, QSqlDatabase &reportDb, bool reportInTransaction
 
 } // namespace
 
+QString estimatesQuery() { return QString::fromLatin1(kProjectsSql); }
+
 bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *error)
 {
     if (!mainDb.transaction()) {

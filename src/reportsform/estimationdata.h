@@ -32,6 +32,10 @@ double storedSingle(float value);
 // rebuilds the main database's report_fpa2 for Mark II projects. Each
 // database's changes are one transaction: on failure both are rolled back, the
 // previous consolidation stays, and *error holds the database's text.
+// The statement that reads every project with its technique's figures (for
+// the benchmark's sqlite3-alone comparison).
+QString estimatesQuery();
+
 bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *error = nullptr);
 
 } // namespace orvane

@@ -3,7 +3,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/windows.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/frm_est_reps.h"
 

@@ -4,7 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/core/windows.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportsform/estimationdata.h"
 #include "reportsform/modest.h"
 

@@ -4,7 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/windows.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportview/estimationreports.h"
 #include "reportview/reportviewer.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/core/windows.h"
 #include "data/companyname.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "reportview/reportviewer.h"
 
 namespace orvane {

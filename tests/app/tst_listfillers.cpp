@@ -1,7 +1,7 @@
 #include "app/core/conventions.h"
 #include "app/core/session.h"
 #include "app/shared/timesheetmodule.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QComboBox>

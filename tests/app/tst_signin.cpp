@@ -6,8 +6,8 @@
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
 #include "app/startup.h"
+#include "app/shared/timeconnectionclass.h"
 #include "data/databasesetup.h"
-#include "data/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -2,6 +2,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -57,6 +59,8 @@ private slots:
         QVERIFY2(DatabaseSetup::ensure(program.path(), &error), qPrintable(error));
         QCOMPARE(program.scalarMain(QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech is null")).toString(),
                  QStringLiteral("Old"));
+        QCOMPARE(DatabaseSetup::version(program.mainDb()),
+                 DatabaseSetup::migrations(QStringLiteral("main")).last().number);
     }
 
     void textComparesWithoutCase()
@@ -82,6 +86,85 @@ private slots:
         QVERIFY(!stored.contains(QLatin1String("s3cret!!")));
         QCOMPARE(program.scalarMain(QStringLiteral("select userid || '/' || ename || '/' || empgroup || '/' || status from emptable")).toString(),
                  QStringLiteral("Velmor/velmor/Administrator/A"));
+    }
+
+    // A file of the first version, with rows in it, comes up to the current
+    // version with every row kept.
+    void upgradesFromFirstVersionKeepingRows()
+    {
+        TestProgram program(false);
+        const QString path = QDir(program.path()).filePath(QStringLiteral("orvane.db"));
+        const QList<Migration> all = DatabaseSetup::migrations(QStringLiteral("main"));
+        QVERIFY(all.size() > 1);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QString error;
+            QVERIFY2(DatabaseSetup::migrate(db, all.mid(0, 1), 0, &error), qPrintable(error));
+            QCOMPARE(DatabaseSetup::version(db), all.first().number);
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("insert into project (fqv_zv_project_id, fqv_zv_project_name) values ('P1', 'Alpha')")));
+            QVERIFY(q.exec(QStringLiteral("insert into emptable (empid, ename, userid, status) values (7, 'Ann', 'ann', 'A')")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("first"));
+        QString error;
+        QVERIFY2(DatabaseSetup::ensure(program.path(), &error), qPrintable(error));
+        QCOMPARE(DatabaseSetup::version(program.mainDb()), all.last().number);
+        QCOMPARE(program.scalarMain(QStringLiteral("select fqv_zv_project_name from project where fqv_zv_project_id = 'P1'")).toString(),
+                 QStringLiteral("Alpha"));
+        QCOMPARE(program.scalarMain(QStringLiteral("select ename from emptable where empid = 7")).toString(), QStringLiteral("Ann"));
+        // Tables of the later versions are there.
+        QVERIFY(program.scalarMain(QStringLiteral("select count(*) from tqvzv_cocomo1")).isValid());
+        QCOMPARE(program.scalarMain(QStringLiteral("pragma journal_mode")).toString(), QStringLiteral("wal"));
+    }
+
+    void refusesNewerDatabase()
+    {
+        TestProgram program;
+        program.execMain(QStringLiteral("pragma user_version = 99999"));
+        QString error;
+        QVERIFY(!DatabaseSetup::ensure(program.path(), &error));
+        QVERIFY2(error.contains(QLatin1String("newer version of the program")), qPrintable(error));
+        QVERIFY(error.contains(QLatin1String("99999")));
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from EmpGrps")).toInt(), 6);
+    }
+
+    // Each script runs once; one that fails leaves the file at the version
+    // before it, with none of its statements applied.
+    void scriptsRunOnceEachInATransaction()
+    {
+        QTemporaryDir dir;
+        auto script = [&](const QString &name, const QByteArray &sql) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(sql);
+            return Migration{name.left(3).toInt(), f.fileName()};
+        };
+        const Migration create = script(QStringLiteral("010_t.sql"), "create table t (x int);");
+        const Migration seed = script(QStringLiteral("205_seed.sql"), "insert into t values (1);");
+        const Migration broken = script(QStringLiteral("310_broken.sql"), "insert into t values (2); insert into nowhere values (3);");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("steps"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("steps.db")));
+        QVERIFY(db.open());
+        QString error;
+        QVERIFY2(DatabaseSetup::migrate(db, {create, seed}, 0, &error), qPrintable(error));
+        QVERIFY2(DatabaseSetup::migrate(db, {create, seed}, 0, &error), qPrintable(error));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("select count(*) from t")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(!DatabaseSetup::migrate(db, {create, seed, broken}, 0, &error));
+        QVERIFY(error.contains(QLatin1String("nowhere")));
+        QCOMPARE(DatabaseSetup::version(db), 205);
+        QVERIFY(q.exec(QStringLiteral("select count(*) from t")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        // A script without a number is refused rather than silently skipped.
+        QVERIFY(!DatabaseSetup::migrate(db, {create, Migration{0, dir.filePath(QStringLiteral("x.sql"))}}, 0, &error));
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("steps"));
     }
 
     void failedSetUpLeavesNoDatabase()

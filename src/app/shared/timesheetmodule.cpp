@@ -3,7 +3,7 @@
 #include "app/core/conventions.h"
 #include "app/core/session.h"
 #include "data/query.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QComboBox>
 #include <QSqlQuery>

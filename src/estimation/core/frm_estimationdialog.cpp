@@ -4,7 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/windows.h"
 #include "app/shared/talviomod.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "data/query.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/objpoints/objpoints_counting.h"

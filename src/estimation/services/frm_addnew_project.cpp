@@ -4,7 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/services/estimatecopy.h"
 
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/taskbased/taskestimate.h"

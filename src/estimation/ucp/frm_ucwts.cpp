@@ -3,7 +3,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 #include "estimation/ucp/ucp_counting.h"
 
 #include <QKeyEvent>

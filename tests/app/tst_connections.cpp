@@ -1,5 +1,5 @@
+#include "app/shared/timeconnectionclass.h"
 #include "data/sqlitefile.h"
-#include "data/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QApplication>

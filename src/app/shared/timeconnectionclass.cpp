@@ -1,4 +1,4 @@
-#include "data/timeconnectionclass.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
@@ -58,38 +58,12 @@ QStringList parseServerFile(const QString &contents)
     return items;
 }
 
-Timeconnectionclass::Timeconnectionclass() : m_name(newConnectionName(QStringLiteral("main")))
-{
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-}
-
-Timeconnectionclass::~Timeconnectionclass()
-{
-    close();
-    QSqlDatabase::removeDatabase(m_name);
-}
-
-QString Timeconnectionclass::mainDatabasePath()
-{
-    return ProgramFolder::file(QStringLiteral("orvane.db"));
-}
-
-bool Timeconnectionclass::isOpen() const { return cn().isOpen(); }
-
-void Timeconnectionclass::close()
-{
-    QSqlDatabase db = cn();
-    if (db.isOpen())
-        db.close();
-}
-
 void Timeconnectionclass::Conopen()
 {
     inv = false;
     ComputerName();
-    QString error;
-    if (!openExistingDatabase(m_name, mainDatabasePath(), &error)) {
-        Messages::info(databaseFailureText(QStringLiteral("main"), mainDatabasePath(), error));
+    if (const DbStatus opened = open(); !opened) {
+        Messages::info(databaseFailureText(QStringLiteral("main"), mainDatabasePath(), opened.error().text));
         inv = true;
         Program::end(1);
     }
@@ -178,36 +152,10 @@ void Timeconnectionclass::projectnames_list(QListWidget *list, const QString &wa
          want.isEmpty(), false);
 }
 
-AccessClass::AccessClass() : m_name(newConnectionName(QStringLiteral("report")))
-{
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-}
-
-AccessClass::~AccessClass()
-{
-    close();
-    QSqlDatabase::removeDatabase(m_name);
-}
-
-QString AccessClass::reportDatabasePath()
-{
-    return ProgramFolder::file(QStringLiteral("orvreps.db"));
-}
-
-bool AccessClass::isOpen() const { return acn().isOpen(); }
-
-void AccessClass::close()
-{
-    QSqlDatabase db = acn();
-    if (db.isOpen())
-        db.close();
-}
-
 void AccessClass::Conopen()
 {
-    QString error;
-    if (!openExistingDatabase(m_name, reportDatabasePath(), &error))
-        Messages::info(databaseFailureText(QStringLiteral("report"), reportDatabasePath(), error));
+    if (const DbStatus opened = open(); !opened)
+        Messages::info(databaseFailureText(QStringLiteral("report"), reportDatabasePath(), opened.error().text));
 }
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/connections.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -8,19 +10,15 @@ class QListWidget;
 
 namespace orvane {
 
-// One window's connection to the main database (orvane.db). Each window holds
-// its own instance: opened on load, closed on unload.
-class Timeconnectionclass {
+// One window's handle on the main database (orvane.db). Each window holds
+// its own instance: opened on load, closed on unload. The connection itself
+// is the data layer's, shared by every window (see data/connections.h).
+class Timeconnectionclass : public DatabaseHandle {
 public:
-    Timeconnectionclass();
-    ~Timeconnectionclass();
-    Timeconnectionclass(const Timeconnectionclass &) = delete;
-    Timeconnectionclass &operator=(const Timeconnectionclass &) = delete;
+    Timeconnectionclass() : DatabaseHandle(DatabaseFile::Main) {}
 
     // The connection; closed until Conopen opens it.
-    QSqlDatabase cn() const { return QSqlDatabase::database(m_name, false); }
-    bool isOpen() const;
-    void close();
+    QSqlDatabase cn() const { return database(); }
 
     bool inv = false;
     QString servername;
@@ -40,32 +38,21 @@ public:
     void projectnames_list(QComboBox *cbo, const QString &want);
     void projectnames_list(QListWidget *list, const QString &want);
 
-    static QString mainDatabasePath();
-
-private:
-    QString m_name;
+    static QString mainDatabasePath() { return databasePath(DatabaseFile::Main); }
 };
 
-// One window's connection to the report database (orvreps.db).
-class AccessClass {
+// One window's handle on the report database (orvreps.db).
+class AccessClass : public DatabaseHandle {
 public:
-    AccessClass();
-    ~AccessClass();
-    AccessClass(const AccessClass &) = delete;
-    AccessClass &operator=(const AccessClass &) = delete;
+    AccessClass() : DatabaseHandle(DatabaseFile::Report) {}
 
-    QSqlDatabase acn() const { return QSqlDatabase::database(m_name, false); }
-    bool isOpen() const;
-    void close();
+    QSqlDatabase acn() const { return database(); }
 
     // Opens (or reopens) the report database; a failure is reported and the
     // program goes on.
     void Conopen();
 
-    static QString reportDatabasePath();
-
-private:
-    QString m_name;
+    static QString reportDatabasePath() { return databasePath(DatabaseFile::Report); }
 };
 
 // Parses the items of servername.cfg: up to three, separated by commas or line

@@ -1,0 +1,31 @@
+#include "app/shared/databasewindow.h"
+
+#include "app/core/messages.h"
+
+namespace orvane {
+
+DatabaseWindow::DatabaseWindow(QWidget *parent) : ChildWindow(parent) {}
+
+void DatabaseWindow::openConnections(bool withReport)
+{
+    if (!m_main.isOpen())
+        m_main.Conopen();
+    if (withReport && !m_report.isOpen())
+        m_report.Conopen();
+}
+
+void DatabaseWindow::closeConnections()
+{
+    m_main.close();
+    m_report.close();
+}
+
+bool DatabaseWindow::succeeded(const DbStatus &status)
+{
+    if (status)
+        return true;
+    Messages::failure(status.error().message());
+    return false;
+}
+
+} // namespace orvane

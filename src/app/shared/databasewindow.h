@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/core/childwindow.h"
+#include "app/shared/timeconnectionclass.h"
+#include "data/dberror.h"
+
+namespace orvane {
+
+// Base of windows that read or write the databases. It holds the window's two
+// connection handles (shared connections underneath, see data/connections.h)
+// and reports each failure the data layer returns once, through the message
+// service. A window opens its handles in load() and closes them in unload():
+//
+//     void load() override { openConnections(); fill(); }
+//     void unload() override { closeConnections(); }
+//     void save() { if (!succeeded(saveRows(mainDb(), ...))) return; ... }
+class DatabaseWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit DatabaseWindow(QWidget *parent = nullptr);
+
+protected:
+    Timeconnectionclass &mainConnection() { return m_main; }
+    AccessClass &reportConnection() { return m_report; }
+    QSqlDatabase mainDb() const { return m_main.cn(); }
+    QSqlDatabase reportDb() const { return m_report.acn(); }
+
+    // Opens the main handle (a failure ends the program, as Conopen does) and,
+    // when asked, the report handle (a failure is reported, the window stays).
+    void openConnections(bool withReport = false);
+    void closeConnections();
+
+    // True when the call succeeded; otherwise shows the database's text once
+    // (OK button, the application title as caption) and returns false.
+    bool succeeded(const DbStatus &status);
+
+private:
+    Timeconnectionclass m_main;
+    AccessClass m_report;
+};
+
+} // namespace orvane

@@ -1,0 +1,151 @@
+#include "data/connections.h"
+#include "data/sql.h"
+#include "data/transaction.h"
+#include "testsupport.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+int count(const QSqlDatabase &db, const QString &table)
+{
+    return sql::scalar(db, QStringLiteral("count"), QStringLiteral("select count(*) from ") + table)->toInt();
+}
+} // namespace
+
+class TestTransaction : public QObject {
+    Q_OBJECT
+private slots:
+    void commitKeepsAndDestructorRollsBack()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        QVERIFY(h.open());
+        const QSqlDatabase db = h.database();
+        {
+            Transaction tx(db, QStringLiteral("add a group"));
+            QVERIFY(tx.status());
+            QVERIFY(sql::exec(db, {}, QStringLiteral("insert into EmpGrps values ('Kept')")));
+            QVERIFY(tx.commit());
+        }
+        {
+            Transaction tx(db, QStringLiteral("add a group"));
+            QVERIFY(sql::exec(db, {}, QStringLiteral("insert into EmpGrps values ('Dropped')")));
+        }
+        QCOMPARE(count(db, QStringLiteral("EmpGrps")), 7);
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from EmpGrps where Emp_grp_name = 'Dropped'")).toInt(), 0);
+    }
+
+    // A service called inside another save nests: its rollback undoes only
+    // its own part, the outer commit keeps the rest.
+    void guardsNest()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        QVERIFY(h.open());
+        const QSqlDatabase db = h.database();
+        {
+            Transaction outer(db);
+            QVERIFY(sql::exec(db, {}, QStringLiteral("insert into EmpGrps values ('Outer')")));
+            {
+                Transaction inner(db);
+                QVERIFY(inner.status());
+                QVERIFY(sql::exec(db, {}, QStringLiteral("insert into EmpGrps values ('Inner')")));
+            }
+            QVERIFY(outer.commit());
+        }
+        QCOMPARE(count(db, QStringLiteral("EmpGrps where Emp_grp_name in ('Outer', 'Inner')")), 1);
+    }
+
+    // A commit that the database refuses (a deferred key check) rolls back
+    // and says why, with the purpose the caller gave.
+    void failedCommitRollsBack()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        QVERIFY(h.open());
+        const QSqlDatabase db = h.database();
+        QVERIFY(sql::exec(db, {}, QStringLiteral("create table parent (id integer primary key)")));
+        QVERIFY(sql::exec(db, {}, QStringLiteral(
+            "create table child (pid integer references parent(id) deferrable initially deferred)")));
+        DbStatus result;
+        {
+            Transaction tx(db, QStringLiteral("save the children"));
+            QVERIFY(sql::exec(db, {}, QStringLiteral("insert into child values (42)")));
+            result = tx.commit();
+            QVERIFY(!tx.isActive());
+        }
+        QVERIFY(!result);
+        QCOMPARE(result.error().purpose, QStringLiteral("save the children"));
+        QVERIFY2(result.error().text.contains(QLatin1String("FOREIGN KEY")), qPrintable(result.error().text));
+        QCOMPARE(count(db, QStringLiteral("child")), 0);
+        // The connection is usable again: no transaction was left open.
+        Transaction again(db);
+        QVERIFY(again.status());
+    }
+
+    void closedConnectionIsATypedFailure()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        Transaction tx(h.database(), QStringLiteral("save"));
+        QVERIFY(!tx.status());
+        QVERIFY(!tx.commit());
+        const DbStatus s = sql::exec(h.database(), QStringLiteral("read"), QStringLiteral("select 1"));
+        QVERIFY(!s);
+        QCOMPARE(s.error().purpose, QStringLiteral("read"));
+    }
+
+    // Handles of one file share one connection; the last one to close closes it.
+    void handlesShareOneConnection()
+    {
+        TestProgram program;
+        DatabaseHandle a(DatabaseFile::Main);
+        DatabaseHandle b(DatabaseFile::Main);
+        QVERIFY(a.open());
+        QVERIFY(b.open());
+        QCOMPARE(a.database().connectionName(), b.database().connectionName());
+        const QString name = a.database().connectionName();
+        a.close();
+        QVERIFY(!a.isOpen());
+        QVERIFY(!a.database().isOpen());
+        QVERIFY(QSqlDatabase::database(name, false).isOpen());
+        b.close();
+        QVERIFY(!QSqlDatabase::contains(name));
+    }
+
+    // One window's unfinished read does not hold up another window's save.
+    void openReadDoesNotBlockWrite()
+    {
+        TestProgram program;
+        DatabaseHandle reader(DatabaseFile::Main);
+        DatabaseHandle writer(DatabaseFile::Main);
+        QVERIFY(reader.open());
+        QVERIFY(writer.open());
+        QSqlQuery rows(reader.database());
+        QVERIFY(rows.exec(QStringLiteral("select * from tqvzv_task_master")));
+        QVERIFY(rows.next());
+        Transaction tx(writer.database());
+        QVERIFY(sql::exec(writer.database(), {}, QStringLiteral("insert into EmpGrps values ('New')")));
+        QVERIFY(tx.commit());
+        QVERIFY(rows.next());
+        // Another process (here: the fixture's own connection) sees it.
+        QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from EmpGrps where Emp_grp_name = 'New'")).toInt(), 1);
+    }
+
+    void missingFileIsNotCreated()
+    {
+        TestProgram program(false);
+        DatabaseHandle h(DatabaseFile::Report);
+        const DbStatus s = h.open();
+        QVERIFY(!s);
+        QVERIFY(!h.isOpen());
+        QVERIFY(!QFile::exists(databasePath(DatabaseFile::Report)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransaction)
+#include "tst_transaction.moc"

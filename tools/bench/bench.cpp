@@ -1,0 +1,100 @@
+#include "tools/bench/bench.h"
+
+#include "tools/gen/gen.h"
+
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QList>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace orvane::bench {
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < std::max(1, runs); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows,
+                     const QVariantList &values)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        qFatal("sqlite3: %s", db ? sqlite3_errmsg(db) : "cannot open");
+    }
+    long long count = 0;
+    const QByteArray text = sql.toUtf8();
+    const double ms = medianMs(runs, [&] {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+            qFatal("sqlite3: %s\n%s", sqlite3_errmsg(db), text.constData());
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values.at(i);
+            if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+                sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+            else if (v.typeId() == QMetaType::Double)
+                sqlite3_bind_double(stmt, i + 1, v.toDouble());
+            else if (v.isNull())
+                sqlite3_bind_null(stmt, i + 1);
+            else {
+                const QByteArray s = v.toString().toUtf8();
+                sqlite3_bind_text(stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+            }
+        }
+        count = 0;
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            ++count;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                sqlite3_column_text(stmt, c);
+        }
+        if (rc != SQLITE_DONE)
+            qFatal("sqlite3: %s", sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+    });
+    sqlite3_close(db);
+    if (rows)
+        *rows = count;
+    return ms;
+}
+
+void printComparison(QTextStream &out, const QString &label, double programMs, double sqliteMs)
+{
+    out << QStringLiteral("%1: program %2 ms, sqlite3 alone %3 ms, ratio %4\n")
+               .arg(label)
+               .arg(programMs, 0, 'f', 1)
+               .arg(sqliteMs, 0, 'f', 1)
+               .arg(sqliteMs > 0 ? QString::number(programMs / sqliteMs, 'f', 2) : QStringLiteral("-"));
+    out.flush();
+}
+
+Organisation::Organisation(const QStringList &arguments, QTextStream &out)
+{
+    if (arguments.size() > 1 && !arguments.at(1).startsWith(u'-')) {
+        m_folder = arguments.at(1);
+        return;
+    }
+    auto *dir = new QTemporaryDir;
+    m_temporary = dir;
+    m_folder = dir->path();
+    QElapsedTimer timer;
+    timer.start();
+    QString log;
+    QTextStream logStream(&log);
+    if (gen::generateOrganisation(m_folder, 1, false, logStream) != 0)
+        qFatal("%s", qPrintable(log));
+    out << QStringLiteral("orvane-gen organisation written in %1 ms\n").arg(timer.elapsed());
+    out.flush();
+}
+
+Organisation::~Organisation() { delete static_cast<QTemporaryDir *>(m_temporary); }
+
+} // namespace orvane::bench

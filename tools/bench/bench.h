@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+#include <QVariantList>
+#include <functional>
+
+namespace orvane::bench {
+
+// Median wall time in milliseconds of `runs` calls of the work.
+double medianMs(int runs, const std::function<void()> &work);
+
+// The same statement through the sqlite3 C library alone, on its own
+// connection to the file: every row stepped and every column read, as a
+// window's model would. Median of `runs`; the row count in *rows.
+double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows = nullptr,
+                     const QVariantList &values = {});
+
+// "label: program X ms, sqlite3 alone Y ms, ratio Z"
+void printComparison(QTextStream &out, const QString &label, double programMs, double sqliteMs);
+
+// The program folder a benchmark measures: the folder given as first
+// argument (filled by orvane-gen beforehand), else a temporary folder that
+// orvane-gen's organisation is written to now. Ends the run on failure.
+class Organisation {
+public:
+    explicit Organisation(const QStringList &arguments, QTextStream &out);
+    ~Organisation();
+    QString folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+    void *m_temporary = nullptr;
+};
+
+} // namespace orvane::bench
