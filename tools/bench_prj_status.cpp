@@ -5,7 +5,7 @@
 // (prepared, bound and read to the last column of the last row), and the
 // ratio of the two medians is printed.
 //
-//     bench-prj-status PROGRAM_FOLDER
+//     bench-prj-status [program folder filled by orvane-gen]
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
@@ -14,6 +14,7 @@
 #include "metrics/frm_prj_status.h"
 #include "metrics/metricwindows.h"
 #include "metrics/projectstatus.h"
+#include "tools/bench/bench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,11 +62,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc < 2) {
-        out << "usage: bench-prj-status PROGRAM_FOLDER (filled by orvane-gen)\n";
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    bench::Organisation organisation(app.arguments(), out);
+    const QString folder = organisation.folder();
     ProgramFolder::setPath(folder);
     Messages::setHandler([&out](const Message &m) {
         out << "message: " << m.text << '\n';
@@ -143,16 +141,12 @@ int main(int argc, char *argv[])
     sqlite3_close(mainDb);
     sqlite3_close(reportDb);
 
-    const double w = median(windowTimes), a = median(aloneTimes);
-    out << QStringLiteral("pick a project (%1 picks): window median %2 ms, slowest %3 ms; "
-                          "with repaint median %4 ms\n")
+    out << QStringLiteral("%1 picks: slowest %2 ms; with the repaint, median %3 ms\n")
                .arg(picks)
-               .arg(w, 0, 'f', 2)
                .arg(*std::max_element(windowTimes.cbegin(), windowTimes.cend()), 0, 'f', 2)
                .arg(median(paintedTimes), 0, 'f', 2);
-    out << QStringLiteral("same statements through sqlite3 alone: median %1 ms; ratio %2\n")
-               .arg(a, 0, 'f', 2)
-               .arg(a > 0 ? w / a : 0.0, 0, 'f', 2);
+    bench::printComparison(out, QStringLiteral("pick a project (lookup and four lists, median)"),
+                           median(windowTimes), median(aloneTimes));
     Windows::reset();
     return 0;
 }
