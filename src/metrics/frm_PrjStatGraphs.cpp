@@ -56,10 +56,11 @@ void frm_PrjStatGraphs::SSTab1_Click() { m_chart->hide(); }
 
 void frm_PrjStatGraphs::status_overall()
 {
-    m_overall->clear();
     const DbResult<QList<SummaryRow>> summary = overallSummary(openedMainDb(), openedReportDb(), prjid);
-    if (!succeeded(summary))
+    if (!succeeded(summary)) {
+        m_overall->clear();
         return;
+    }
     QList<QStringList> rows;
     for (const SummaryRow &r : *summary)
         rows.append({r.attribute, r.value});

@@ -2,6 +2,8 @@
 #include "ui_frm_prj_status.h"
 
 #include "metrics/metriclist.h"
+#include <QElapsedTimer>
+#include <cstdio>
 
 namespace orvane {
 
@@ -37,10 +39,12 @@ void frm_prj_status::load()
 
 void frm_prj_status::fillProject()
 {
-    status_wbs_progress();
-    status_defect_progress();
-    status_change_progress();
-    status_overall();
+    QElapsedTimer t; t.start();
+    status_wbs_progress(); qint64 a = t.nsecsElapsed();
+    status_defect_progress(); qint64 b = t.nsecsElapsed();
+    status_change_progress(); qint64 c = t.nsecsElapsed();
+    status_overall(); qint64 d = t.nsecsElapsed();
+    fprintf(stderr, "FILL %lld %lld %lld %lld\n", a/1000, (b-a)/1000, (c-b)/1000, (d-c)/1000);
 }
 
 void frm_prj_status::clearProject()
@@ -53,10 +57,11 @@ void frm_prj_status::clearProject()
 
 void frm_prj_status::fillProgress(MetricList *list, StageCounter count)
 {
-    list->clear();
     const DbResult<QList<StageProgress>> stages = count(openedMainDb(), prjid);
-    if (!succeeded(stages))
+    if (!succeeded(stages)) {
+        list->clear();
         return;
+    }
     QList<QStringList> rows;
     for (const StageProgress &s : *stages)
         rows.append(s.cells());
@@ -69,10 +74,11 @@ void frm_prj_status::status_change_progress() { fillProgress(m_changes, changePr
 
 void frm_prj_status::status_overall()
 {
-    m_overall->clear();
     const DbResult<QList<SummaryRow>> summary = overallSummary(openedMainDb(), openedReportDb(), prjid);
-    if (!succeeded(summary))
+    if (!succeeded(summary)) {
+        m_overall->clear();
         return;
+    }
     QList<QStringList> rows;
     for (const SummaryRow &r : *summary)
         rows.append({r.attribute, r.value});

@@ -61,12 +61,19 @@ void MetricList::addNumberedRow(const QString &refNo, const QStringList &cells)
 
 void MetricList::setRows(const QList<QStringList> &rows)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(rows.size());
+    QList<QStringList> numbered;
+    numbered.reserve(rows.size());
     for (const QStringList &r : rows)
-        m_rows.append(QStringList{QString::number(m_rows.size() + 1)} + r);
-    endResetModel();
+        numbered.append(QStringList{QString::number(numbered.size() + 1)} + r);
+    if (numbered.size() == m_rows.size() && !numbered.isEmpty()) {
+        // The same number of rows (a project's stages): only the texts change.
+        m_rows = std::move(numbered);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    } else {
+        beginResetModel();
+        m_rows = std::move(numbered);
+        endResetModel();
+    }
     emit filled();
 }
 
