@@ -2,8 +2,6 @@
 #include "ui_frm_prj_status.h"
 
 #include "metrics/metriclist.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 namespace orvane {
 
@@ -39,12 +37,10 @@ void frm_prj_status::load()
 
 void frm_prj_status::fillProject()
 {
-    QElapsedTimer t; t.start();
-    status_wbs_progress(); qint64 a = t.nsecsElapsed();
-    status_defect_progress(); qint64 b = t.nsecsElapsed();
-    status_change_progress(); qint64 c = t.nsecsElapsed();
-    status_overall(); qint64 d = t.nsecsElapsed();
-    fprintf(stderr, "FILL %lld %lld %lld %lld\n", a/1000, (b-a)/1000, (c-b)/1000, (d-c)/1000);
+    status_wbs_progress();
+    status_defect_progress();
+    status_change_progress();
+    status_overall();
 }
 
 void frm_prj_status::clearProject()

@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <QVariant>
 
 namespace orvane {
@@ -151,8 +149,6 @@ void ProjectMetricWindow::allocated_projects_list(qint64 empid)
 
 void ProjectMetricWindow::cmb_prjname_Click()
 {
-    QElapsedTimer t; t.start();
-    struct P { QElapsedTimer &t; ~P() { fprintf(stderr, "CLICK %lld\n", t.nsecsElapsed()/1000); } } pp{t};
     const QString id = m_picker->currentData().toString();
     QSqlQuery q(openedMainDb());
     if (!succeeded(sql::exec(q, QStringLiteral("look up the chosen project"),
@@ -174,7 +170,6 @@ void ProjectMetricWindow::cmb_prjname_Click()
     prjid = q.value(1).toString();
     projectType = q.value(2).toString();
     q.finish();
-    fprintf(stderr, "LOOKUP %lld\n", t.nsecsElapsed()/1000);
     fillProject();
 }
 
