@@ -65,15 +65,10 @@ void MetricList::setRows(const QList<QStringList> &rows)
     numbered.reserve(rows.size());
     for (const QStringList &r : rows)
         numbered.append(QStringList{QString::number(numbered.size() + 1)} + r);
-    if (numbered.size() == m_rows.size() && !numbered.isEmpty()) {
-        // The same number of rows (a project's stages): only the texts change.
-        m_rows = std::move(numbered);
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-    } else {
-        beginResetModel();
-        m_rows = std::move(numbered);
-        endResetModel();
-    }
+    // A reset lets the views lay the rows out once, when they next paint.
+    beginResetModel();
+    m_rows = std::move(numbered);
+    endResetModel();
     emit filled();
 }
 
