@@ -50,7 +50,7 @@ inline void addStatusFixture(TestProgram &p)
                "fqv_unittesting_sch_startdate, fqv_unittesting_act_enddate, fqv_integration_sch_startdate, "
                "fqv_integration_act_enddate) VALUES "
                "('P1', 'M', 'e1', 1, 0, 1, '2026-01-01', '2026-01-10', '2026-01-11', NULL, NULL, NULL, NULL, NULL), "
-               "('P1', 'M', 'e2', 0, 1, NULL, NULL, '2026-01-12', NULL, NULL, '2026-01-13', '2026-01-14', NULL, NULL), "
+               "('P1', 'M', 'e2', 0, 1, 0, NULL, '2026-01-12', NULL, NULL, '2026-01-13', '2026-01-14', NULL, NULL), "
                "('P1', 'M', 'e3', 1, 1, 1, '2026-01-05', NULL, NULL, NULL, NULL, NULL, '2026-02-01', '2026-02-03'), "
                "('P1', 'M', 'e5', 2, 0, 0, '', '', NULL, NULL, NULL, NULL, NULL, NULL), "
                "('P3', 'M', 'other', 1, 1, 1, '2026-01-01', '2026-01-02', NULL, NULL, NULL, NULL, NULL, NULL)");
