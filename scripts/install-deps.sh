@@ -6,7 +6,7 @@ SUDO=""
 packages=(cmake g++ make pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libgl-dev
           libsodium-dev libxlsxwriter-dev libsqlite3-dev poppler-utils
-          libqt6svg6)
+          libqt6svg6 unzip)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "admin/adminwindows.h"
 #include "app/core/programicon.h"
+#include "defects/defectwindows.h"
 #include "app/startup.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
@@ -11,10 +12,15 @@
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimation/ucp/ucpwindows.h"
 #include "metrics/metricwindows.h"
+#include "planning/frm_cost_estimation.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"
+#include "planning/frm_tstpts.h"
+#include "planning/schedulewindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
+#include "tracking/frm_timesheet.h"
+#include "tracking/trackingwindows.h"
 
 #include <QApplication>
 
@@ -41,7 +47,13 @@ int main(int argc, char *argv[])
     orvane::registerIsbsgWindow();
     orvane::registerEffortDistributionWindow();
     orvane::registerReportsFormWindows();
+    orvane::registerTimeSheetWindow();
+    orvane::registerDefectWindows();
+    orvane::registerTrackingWindows();
     orvane::registerMetricWindows();
+    orvane::registerTestPointsWindow();
+    orvane::registerCostWindows();
+    orvane::registerScheduleWindows();
 
     orvane::StartUp startUp;
     startUp.start();

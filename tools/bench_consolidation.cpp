@@ -22,9 +22,8 @@ int main(int argc, char *argv[])
     ProgramFolder::setPath(organisation.folder());
 
     constexpr int kRuns = 5;
-    Timesheet_Report *window = Timesheet_Report::single();
     bool ok = true;
-    const double programMs = bench::medianMs(kRuns, [&] { ok = ok && window->estimationdata(); });
+    const double programMs = bench::medianMs(kRuns, [&] { ok = ok && Timesheet_Report::estimationdata(); });
     if (!ok)
         return 1;
     long long rows = 0;

@@ -7,6 +7,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/timeconnectionclass.h"
+#include "data/transaction.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -214,8 +215,9 @@ void MainForm::saveAllocation()
         && q.next())
         allocatedBy = static_cast<qint16>(q.value(0).toInt());
 
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        Messages::failure(transaction.status().error().text);
         return;
     }
     const QString today = isoDate(QDate::currentDate());
@@ -249,12 +251,11 @@ void MainForm::saveAllocation()
         }
     }
     if (!ok) {
-        db.rollback();
+        transaction.rollback();
         return;
     }
-    if (!db.commit()) {
-        Messages::failure(db.lastError().text());
-        db.rollback();
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        Messages::failure(committed.error().text);
         return;
     }
     Messages::info(QStringLiteral("Employee(s) Allocated to Project ") + projectName

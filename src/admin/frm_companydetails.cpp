@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/session.h"
 #include "app/shared/timeconnectionclass.h"
+#include "data/transaction.h"
 
 #include <QMdiSubWindow>
 #include <QSqlError>
@@ -65,8 +66,9 @@ void Frm_CompanyDetails::save()
     }
     // The table holds one row: replace it whole, or keep the old one.
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        Messages::failure(db.lastError().text());
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        Messages::failure(transaction.status().error().text);
         return;
     }
     QSqlQuery remove(db);
@@ -78,15 +80,12 @@ void Frm_CompanyDetails::save()
     if (!remove.exec(QStringLiteral("delete from tqvzv_companydetails")) || !insert.exec()) {
         const QString error = remove.lastError().isValid() ? remove.lastError().text()
                                                            : insert.lastError().text();
-        db.rollback();
+        transaction.rollback();
         Messages::failure(error);
         return;
     }
-    if (!db.commit()) {
-        const QString error = db.lastError().text();
-        db.rollback();
-        Messages::failure(error);
-    }
+    if (const DbStatus committed = transaction.commit(); !committed)
+        Messages::failure(committed.error().text);
 }
 
 } // namespace orvane

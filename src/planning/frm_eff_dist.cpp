@@ -13,6 +13,7 @@
 #include "planning/typinglimit.h"
 
 #include <QSignalBlocker>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace orvane {
@@ -228,9 +229,12 @@ void frm_eff_dist::saveDistribution()
     bool saved = runQuery(remove, QStringLiteral("delete from tqvorv_eff_dist where tqvyv_projid = ?"),
                           {m_projectId});
     QSqlQuery add(db);
-    saved = saved
-            && add.prepare(QStringLiteral(
-                "insert into tqvorv_eff_dist (tqvyv_projid, tqvyv_phase, tqvyv_pd) values (?, ?, ?)"));
+    if (saved
+        && !add.prepare(QStringLiteral(
+            "insert into tqvorv_eff_dist (tqvyv_projid, tqvyv_phase, tqvyv_pd) values (?, ?, ?)"))) {
+        Messages::failure(add.lastError().text());
+        saved = false;
+    }
     for (int i = 0; saved && i < ui->matlist1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = ui->matlist1->topLevelItem(i);
         add.addBindValue(m_projectId);

@@ -3,7 +3,14 @@
 #include "app/core/conventions.h"
 #include "estimation/core/estimateframe.h"
 
+#include "data/sql.h"
+#include "data/sqlitefile.h"
+#include "data/transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QSqlQuery>
 #include <charconv>
 #include <cstdlib>
@@ -138,38 +145,42 @@ std::optional<double> roundedEffort(const QVariant &v)
 
 QVariant orNull(const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); }
 
-bool fail(QSqlDatabase &mainDb, QSqlDatabase &reportDb, bool reportInTransaction, const QString &what,
-          const QSqlError &sqlError, QString *error)
+DbError fail(const QString &what, const QSqlError &sqlError)
 {
-    if (reportInTransaction)
-        reportDb.rollback();
-    mainDb.rollback();
-    if (error)
-        *error = what + QStringLiteral(": ") + sqlError.text();
-    return false;
+    return dbError(what, sqlError);
 }
 
 } // namespace
 
 QString estimatesQuery() { return QString::fromLatin1(kProjectsSql); }
 
-bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *error)
-{
-    if (!mainDb.transaction()) {
-        if (error)
-            *error = mainDb.lastError().text();
-        return false;
-    }
+namespace {
 
-    QSqlQuery projects(mainDb);
+// The work of consolidateEstimates on one connection that has the report
+// database attached as "rep", inside the caller's transaction.
+DbStatus consolidateIn(QSqlDatabase db, const ConsolidationProgress &progress)
+{
+    int total = 0;
+    {
+        const DbResult<QVariant> count = sql::scalar(db, QStringLiteral("Reading the estimates"),
+                                                     QStringLiteral("SELECT count(*) FROM project"));
+        if (!count)
+            return count;
+        total = 2 * count->toInt();
+    }
+    int done = 0;
+    const auto step = [&]() {
+        ++done;
+        return !progress || done % 50 != 0 || progress(done, total);
+    };
+
+    QSqlQuery projects(db);
     projects.setForwardOnly(true);
     if (!projects.exec(QString::fromLatin1(kProjectsSql)))
-        return fail(mainDb, reportDb, false, QStringLiteral("Reading the estimates"),
-                    projects.lastError(), error);
+        return fail(QStringLiteral("Reading the estimates"), projects.lastError());
 
-    QSqlQuery update(mainDb);
-    update.prepare(QStringLiteral("UPDATE project SET fqv_zv_estime = ? WHERE rowid = ?"));
-
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE main.project SET fqv_zv_estime = ? WHERE rowid = ?"));
     QList<EstimateRow> rows;
     std::optional<MarkIISummary> lastMarkII;
     QVariant lastMarkIIId;
@@ -259,27 +270,28 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
                 update.addBindValue(*estimate);
                 update.addBindValue(projects.value(RowId));
                 if (!update.exec())
-                    return fail(mainDb, reportDb, false,
-                                QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
-                                update.lastError(), error);
+                    return fail(QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
+                                update.lastError());
             }
         }
         rows.append(row);
+        if (!step())
+            return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};
     }
     if (projects.lastError().isValid())
-        return fail(mainDb, reportDb, false, QStringLiteral("Reading the estimates"),
-                    projects.lastError(), error);
+        return fail(QStringLiteral("Reading the estimates"),
+                    projects.lastError());
     projects.finish();
 
     // The Mark II summary table holds the row of the last Mark II project.
     if (lastMarkII) {
-        QSqlQuery clear(mainDb);
-        if (!clear.exec(QStringLiteral("DELETE FROM report_fpa2")))
-            return fail(mainDb, reportDb, false, QStringLiteral("Emptying report_fpa2"),
-                        clear.lastError(), error);
-        QSqlQuery add(mainDb);
+        QSqlQuery clear(db);
+        if (!clear.exec(QStringLiteral("DELETE FROM main.report_fpa2")))
+            return fail(QStringLiteral("Emptying report_fpa2"),
+                        clear.lastError());
+        QSqlQuery add(db);
         add.prepare(QStringLiteral(
-            "INSERT INTO report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
+            "INSERT INTO main.report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
             "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         add.addBindValue(lastMarkIIId);
         add.addBindValue(lastMarkII->etrs);
@@ -290,23 +302,20 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
         add.addBindValue(storedSingle(lastMarkII->fpi));
         add.addBindValue(lastMarkII->pd);
         if (!add.exec())
-            return fail(mainDb, reportDb, false, QStringLiteral("Writing report_fpa2"),
-                        add.lastError(), error);
+            return fail(QStringLiteral("Writing report_fpa2"),
+                        add.lastError());
     }
 
-    if (!reportDb.transaction())
-        return fail(mainDb, reportDb, false, QStringLiteral("Opening the report database"),
-                    reportDb.lastError(), error);
-    QSqlQuery clear(reportDb);
-    if (!clear.exec(QStringLiteral("DELETE FROM Report_EstimationData")))
-        return fail(mainDb, reportDb, true, QStringLiteral("Emptying Report_EstimationData"),
-                    clear.lastError(), error);
-    QSqlQuery insert(reportDb);
+    QSqlQuery clearReport(db);
+    if (!clearReport.exec(QStringLiteral("DELETE FROM rep.Report_EstimationData")))
+        return fail(QStringLiteral("Emptying Report_EstimationData"),
+                    clearReport.lastError());
+    QSqlQuery insert(db);
     if (!insert.prepare(QStringLiteral(
-            "INSERT INTO Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_tech, "
+            "INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_tech, "
             "fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES (?, ?, ?, ?, ?, ?)")))
-        return fail(mainDb, reportDb, true, QStringLiteral("Writing Report_EstimationData"),
-                    insert.lastError(), error);
+        return fail(QStringLiteral("Writing Report_EstimationData"),
+                    insert.lastError());
     for (const EstimateRow &row : std::as_const(rows)) {
         insert.addBindValue(row.id);
         insert.addBindValue(row.name);
@@ -315,21 +324,51 @@ bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *e
         insert.addBindValue(row.size);
         insert.addBindValue(row.pd);
         if (!insert.exec())
-            return fail(mainDb, reportDb, true,
-                        QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
-                        insert.lastError(), error);
+            return fail(QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
+                        insert.lastError());
+        if (!step())
+            return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};
     }
-    if (!reportDb.commit())
-        return fail(mainDb, reportDb, true, QStringLiteral("Saving Report_EstimationData"),
-                    reportDb.lastError(), error);
-    if (!mainDb.commit()) {
-        const QSqlError e = mainDb.lastError();
-        mainDb.rollback();
-        if (error)
-            *error = QStringLiteral("Saving the project estimates: ") + e.text();
-        return false;
+    return {};
+}
+
+} // namespace
+
+DbStatus consolidateEstimates(const QString &mainPath, const QString &reportPath,
+                              const ConsolidationProgress &progress)
+{
+    if (!QFileInfo::exists(reportPath))
+        return DbError{QStringLiteral("Opening the report database"),
+                       QStringLiteral("%1 does not exist").arg(QDir::toNativeSeparators(reportPath))};
+    const QString name = newConnectionName(QStringLiteral("consolidation"));
+    DbStatus result;
+    {
+        QString error;
+        if (!openExistingDatabase(name, mainPath, &error)) {
+            result = DbError{QStringLiteral("Opening the main database"), error};
+        } else {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            // mode=rw: the attach must not create a missing file.
+            const QString uri = QUrl::fromLocalFile(QFileInfo(reportPath).absoluteFilePath())
+                                    .toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+            result = sql::exec(db, QStringLiteral("Opening the report database"),
+                               QStringLiteral("ATTACH DATABASE ? AS rep"), {uri});
+            if (result) {
+                {
+                    Transaction tx(db, QStringLiteral("Saving the consolidated estimates"));
+                    result = tx.status();
+                    if (result)
+                        result = consolidateIn(db, progress);
+                    if (result)
+                        result = tx.commit();
+                }
+                sql::exec(db, QString(), QStringLiteral("DETACH DATABASE rep"));
+            }
+            db.close();
+        }
     }
-    return true;
+    QSqlDatabase::removeDatabase(name);
+    return result;
 }
 
 } // namespace orvane

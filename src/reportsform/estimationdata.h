@@ -3,6 +3,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
+
+#include "data/dberror.h"
 
 namespace orvane {
 
@@ -27,15 +30,27 @@ MarkIISummary markIISummary(qint64 etrs, qint64 idets, qint64 odets, bool hasRat
 // single, so REAL columns hold 11.466 rather than 11.465999603271484.
 double storedSingle(float value);
 
-// Rebuilds Report_EstimationData (report database) with one row per project,
-// writes fqv_zv_estime back for every project whose technique has a result and
-// rebuilds the main database's report_fpa2 for Mark II projects. Each
-// database's changes are one transaction: on failure both are rolled back, the
-// previous consolidation stays, and *error holds the database's text.
 // The statement that reads every project with its technique's figures (for
 // the benchmark's sqlite3-alone comparison).
 QString estimatesQuery();
 
-bool consolidateEstimates(QSqlDatabase mainDb, QSqlDatabase reportDb, QString *error = nullptr);
+// Called as the consolidation goes with the rows done of the total; returning
+// false cancels it (nothing is changed then).
+using ConsolidationProgress = std::function<bool(int done, int total)>;
+inline const QString kConsolidationCancelled = QStringLiteral("Cancelled");
+
+// The estimate consolidation, a service any window may call: rebuilds
+// Report_EstimationData (report database) with one row per project, writes
+// fqv_zv_estime back for every project whose technique has a result and
+// rebuilds the main database's report_fpa2 for Mark II projects.
+//
+// Both databases change as one unit: the service opens its own connection to
+// the main database, attaches the report database and makes every change in
+// one transaction, so a failure anywhere (a write or the commit of either
+// file) leaves both as they were and returns the purpose with the database's
+// text. (The files run in WAL mode, where only a crash in the middle of the
+// commit could part them; the next consolidation rebuilds the report rows.)
+DbStatus consolidateEstimates(const QString &mainPath, const QString &reportPath,
+                              const ConsolidationProgress &progress = {});
 
 } // namespace orvane

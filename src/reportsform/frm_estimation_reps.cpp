@@ -60,7 +60,7 @@ void frm_estimation_reps::typeofreport_Click()
 void frm_estimation_reps::cmd_generate_Click()
 {
     if (ui->typeofreport->currentText() == kSummary)
-        Timesheet_Report::single()->estimationdata();
+        Timesheet_Report::estimationdata();
     else
         prjname = ui->cmb_project->currentText();
     frm_est_reps::showFor();

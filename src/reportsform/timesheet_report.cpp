@@ -8,6 +8,9 @@
 #include "reportsform/estimationdata.h"
 #include "reportsform/modest.h"
 
+#include <QApplication>
+#include <QProgressDialog>
+
 namespace orvane {
 
 Timesheet_Report::Timesheet_Report(QWidget *parent)
@@ -37,22 +40,30 @@ void Timesheet_Report::unload() { adminMode().clear(); }
 
 bool Timesheet_Report::estimationdata()
 {
-    if (!m_acn->isOpen())
-        m_acn->Conopen(); // reports its own failure
-    if (!m_acn->isOpen())
+    // The handles give the usual open failures their messages.
+    AccessClass report;
+    report.Conopen();
+    if (!report.isOpen())
         return false;
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
-    if (!m_cn->isOpen()) {
-        m_acn->close();
+    Timeconnectionclass main;
+    main.Conopen();
+    if (!main.isOpen())
         return false;
-    }
-    QString error;
-    const bool ok = consolidateEstimates(m_cn->cn(), m_acn->acn(), &error);
-    m_acn->close();
-    if (!ok)
-        Messages::failure(error);
-    return ok;
+    QProgressDialog progress(QStringLiteral("Consolidating the estimates..."), QStringLiteral("Cancel"),
+                             0, 0, QApplication::activeWindow());
+    progress.setWindowTitle(kAppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const DbStatus result = consolidateEstimates(
+        Timeconnectionclass::mainDatabasePath(), AccessClass::reportDatabasePath(),
+        [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+    if (!result && result.error().text != kConsolidationCancelled)
+        Messages::failure(result.error().purpose + QStringLiteral(": ") + result.error().text);
+    return result.ok();
 }
 
 bool Timesheet_Report::openMain()

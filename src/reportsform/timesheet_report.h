@@ -27,10 +27,10 @@ public:
     // The single instance (registered on first use), not loaded.
     static Timesheet_Report *single();
 
-    // Rebuilds the consolidated estimates of every project (see
-    // consolidateEstimates). Leaves the main connection open and closes the
-    // report connection. A failure is reported; false then.
-    bool estimationdata();
+    // Runs the estimate consolidation (see consolidateEstimates) with a
+    // progress dialog that can cancel it; needs no instance of the window. A
+    // failure is reported; false then (also when cancelled).
+    static bool estimationdata();
 
     // The estimate of one module of a project (see moduleEstimate), left in
     // module_estimate for the effort reports. A task-based module without

@@ -47,7 +47,8 @@ class TestFrmEffDist : public FreshProgramTest {
     {
         QStringList texts;
         QSqlQuery q(program->mainDb());
-        q.prepare("select tqvyv_phase, tqvyv_pd from tqvorv_eff_dist where tqvyv_projid = ? order by rowid");
+        // Read as the metric windows read it, in the order the database gives.
+        q.prepare("select tqvyv_phase, tqvyv_pd from tqvorv_eff_dist where tqvyv_projid = ?");
         q.addBindValue(project);
         q.exec();
         while (q.next())

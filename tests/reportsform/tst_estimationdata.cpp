@@ -2,6 +2,7 @@
 #include "estimation/core/estimateframe.h"
 #include "reportsform/estimationdata.h"
 #include "reportsform/timesheet_report.h"
+#include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"
 
 #include <QSqlQuery>
@@ -171,10 +172,9 @@ private slots:
         // The technique windows store ids as typed; the database compares without case.
         seed(program, seeds, QStringLiteral("p1"));
 
-        Timesheet_Report *window = Timesheet_Report::single();
-        QVERIFY(window->estimationdata());
-        QVERIFY(!window->isLoaded());
-        QVERIFY(!window->isVisible());
+        // A service: no instance of the window is made, let alone loaded.
+        QVERIFY(Timesheet_Report::estimationdata());
+        QVERIFY(!Windows::find(kTimesheetReportWindow));
 
         QSqlQuery q(program.reportDb());
         QVERIFY(q.exec(QStringLiteral("SELECT fqvzv_prjid, fqvzv_prjname, fqvzv_tech, fqv_zv_equi_fp, "
@@ -210,7 +210,7 @@ private slots:
             "fqv_zv_etr1, fqv_zv_etr2, fqv_zv_etr3, fqv_zv_etr4) VALUES "
             "('M2', 'T', 10, 20, 'A', 'B', 'C', 'D'), ('M1', 'T', 3, 3, 'A', '', '', '')"));
 
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
 
         QSqlQuery q(program.mainDb());
         QVERIFY(q.exec(QStringLiteral("SELECT fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
@@ -228,7 +228,7 @@ private slots:
 
         // Without a Mark II project the summary row stays as it was.
         program.execMain(QStringLiteral("UPDATE project SET fqv_hv_est_tech = 'LOC'"));
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
         QCOMPARE(program.scalarMain(QStringLiteral("SELECT group_concat(fqv_zv_projid) FROM report_fpa2")).toString(),
                  QStringLiteral("M2"));
     }
@@ -258,7 +258,7 @@ private slots:
         TestProgram program;
         program.execReport(QStringLiteral("INSERT INTO Report_EstimationData (fqvzv_prjid) VALUES ('GONE')"));
         program.execMain(QStringLiteral("INSERT INTO report_fpa2 (fqv_zv_projid) VALUES ('KEEP')"));
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
         QCOMPARE(program.scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt(), 0);
         QCOMPARE(program.scalarMain(QStringLiteral("SELECT fqv_zv_projid FROM report_fpa2")).toString(),
                  QStringLiteral("KEEP"));
@@ -269,7 +269,7 @@ private slots:
         TestProgram program;
         addMixedProjects(program);
         currentProject() = {QStringLiteral("L1"), QStringLiteral("Lines"), QStringLiteral("LOC")};
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
         QCOMPARE(currentProject().current_project_id, QStringLiteral("L1"));
         QCOMPARE(currentProject().current_est_tech, QStringLiteral("LOC"));
         const QStringList first = reportRows(program);
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(first.size(), 4);
         QCOMPARE(first.at(0), QStringLiteral("T1|Tasks|Task Based Estimation|<null>|<null>|6.75"));
         QCOMPARE(first.at(3), QStringLiteral("N1|Nothing|Object Points|<null>|<null>|<null>"));
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
         QCOMPARE(reportRows(program), first);
         QCOMPARE(estimates(program), firstEstimates);
     }
@@ -287,7 +287,7 @@ private slots:
         TestProgram program;
         MessageRecorder recorder;
         addMixedProjects(program);
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
         const QStringList before = reportRows(program);
         const QStringList estimatesBefore = estimates(program);
         const QVariant markIIBefore = program.scalarMain(QStringLiteral("SELECT fqv_zv_pd FROM report_fpa2"));
@@ -299,7 +299,7 @@ private slots:
             "CREATE TRIGGER refuse BEFORE INSERT ON Report_EstimationData WHEN NEW.fqvzv_prjid = 'M1' "
             "BEGIN SELECT RAISE(ABORT, 'report database is full'); END"));
 
-        QVERIFY(!Timesheet_Report::single()->estimationdata());
+        QVERIFY(!Timesheet_Report::estimationdata());
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(recorder.lastText().contains(QStringLiteral("report database is full")));
         QCOMPARE(reportRows(program), before);
@@ -308,8 +308,58 @@ private slots:
 
         // Once the cause is gone the next call brings everything up to date.
         program.execReport(QStringLiteral("DROP TRIGGER refuse"));
-        QVERIFY(Timesheet_Report::single()->estimationdata());
+        QVERIFY(Timesheet_Report::estimationdata());
         QVERIFY(reportRows(program).at(0).endsWith(QStringLiteral("|30")));
+    }
+
+    // Both databases change as one unit: when the main database's commit is
+    // refused after the report rows were written, neither changes.
+    void refusedMainCommitLeavesBothDatabases()
+    {
+        TestProgram program;
+        MessageRecorder recorder;
+        addMixedProjects(program);
+        QVERIFY(Timesheet_Report::estimationdata());
+        const QStringList before = reportRows(program);
+        const QStringList estimatesBefore = estimates(program);
+
+        program.execMain(QStringLiteral("UPDATE tqvzv_task_values SET fqv_zv_average = 10"));
+        // Every estimate written leaves a row whose key check fails only at commit.
+        program.execMain(QStringLiteral("CREATE TABLE audit_parent (id INTEGER PRIMARY KEY)"));
+        program.execMain(QStringLiteral(
+            "CREATE TABLE audit (pid INTEGER REFERENCES audit_parent(id) DEFERRABLE INITIALLY DEFERRED)"));
+        program.execMain(QStringLiteral(
+            "CREATE TRIGGER audited AFTER UPDATE OF fqv_zv_estime ON project "
+            "BEGIN INSERT INTO audit VALUES (42); END"));
+
+        QVERIFY(!Timesheet_Report::estimationdata());
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY2(recorder.lastText().contains(QStringLiteral("FOREIGN KEY")), qPrintable(recorder.lastText()));
+        QCOMPARE(reportRows(program), before);
+        QCOMPARE(estimates(program), estimatesBefore);
+    }
+
+    void cancelledConsolidationChangesNothing()
+    {
+        TestProgram program;
+        for (int i = 0; i < 120; ++i)
+            program.addProject(QStringLiteral("T%1").arg(i), QStringLiteral("Tasks %1").arg(i),
+                               QStringLiteral("Task Based Estimation"));
+        program.execMain(QStringLiteral(
+            "INSERT INTO tqvzv_task_values (fqv_zv_project_id, fqv_zv_task_module, fqv_zv_phase_name, "
+            "fqv_zv_task_name, fqv_zv_average) SELECT fqv_zv_project_id, 'M', 'Design', 'T', 4 FROM project"));
+        int calls = 0;
+        const DbStatus result = consolidateEstimates(
+            Timeconnectionclass::mainDatabasePath(), AccessClass::reportDatabasePath(),
+            [&calls](int done, int total) {
+                ++calls;
+                return done < total / 2;
+            });
+        QVERIFY(!result);
+        QCOMPARE(result.error().text, kConsolidationCancelled);
+        QVERIFY(calls > 1);
+        QCOMPARE(program.scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt(), 0);
+        QCOMPARE(program.scalarMain(QStringLiteral("SELECT count(*) FROM project WHERE fqv_zv_estime = 4")).toInt(), 0);
     }
 
     void missingReportTableIsReported()
@@ -317,9 +367,10 @@ private slots:
         TestProgram program;
         addMixedProjects(program);
         program.execReport(QStringLiteral("DROP TABLE Report_EstimationData"));
-        QString error;
-        QVERIFY(!consolidateEstimates(program.mainDb(), program.reportDb(), &error));
-        QVERIFY(error.contains(QStringLiteral("Report_EstimationData")));
+        const DbStatus result = consolidateEstimates(Timeconnectionclass::mainDatabasePath(),
+                                                     AccessClass::reportDatabasePath());
+        QVERIFY(!result);
+        QVERIFY(result.error().text.contains(QStringLiteral("Report_EstimationData")));
         QCOMPARE(program.scalarMain(QStringLiteral("SELECT fqv_zv_estime FROM project "
                                                    "WHERE fqv_zv_project_id = 'T1'")).toDouble(), 0.0);
     }

@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
+#include "data/transaction.h"
 #include "estimation/cocomo/cocomo_model.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
@@ -154,7 +155,7 @@ void frm_cocomo1::perDaysLeft()
     computeEffort();
 }
 
-QString frm_cocomo1::saveEstimate(bool inTransaction)
+QString frm_cocomo1::saveEstimate()
 {
     // Without a mode the model has no coefficients: the effort would be 0.
     if (ui->cmb_prjtype->currentIndex() < 0 || ui->cmb_prjtype->currentText().isEmpty()) {
@@ -187,13 +188,12 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
     columns.append(QStringLiteral("fqv_zv_effort"));
     values.append(leadingNumber(ui->txt_co_eff->text()));
 
-    if (!inTransaction && !beginTransaction(db))
+    // Inside the project save this nests in its transaction.
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        Messages::failure(transaction.status().error().text);
         return QString();
-    auto fail = [&] {
-        if (!inTransaction)
-            db.rollback();
-        return QString();
-    };
+    }
     QSqlQuery update(db);
     update.prepare(QStringLiteral("update tqvzv_cocomo1 set %1 = ? where fqv_zv_prjno = ?")
                        .arg(columns.join(QStringLiteral(" = ?, "))));
@@ -201,7 +201,7 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
         update.addBindValue(v);
     update.addBindValue(projectId);
     if (!runQuery(update))
-        return fail();
+        return QString();
     if (update.numRowsAffected() == 0) {
         QSqlQuery insert(db);
         insert.prepare(QStringLiteral("insert into tqvzv_cocomo1 (fqv_zv_prjno, %1) values (?%2)")
@@ -211,10 +211,12 @@ QString frm_cocomo1::saveEstimate(bool inTransaction)
         for (const QVariant &v : values)
             insert.addBindValue(v);
         if (!runQuery(insert))
-            return fail();
+            return QString();
     }
-    if (!inTransaction && !commitTransaction(db))
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        Messages::failure(committed.error().text);
         return QString();
+    }
     return projectId;
 }
 
@@ -223,13 +225,14 @@ void frm_cocomo1::saveAll()
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();
-    if (!beginTransaction(db))
-        return;
-    const QString foundId = saveEstimate(true);
-    if (foundId.isEmpty()) {
-        db.rollback();
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        Messages::failure(transaction.status().error().text);
         return;
     }
+    const QString foundId = saveEstimate();
+    if (foundId.isEmpty())
+        return;
     // The project this window was opened for, whatever was opened since.
     const QString projectId = m_projectId.isEmpty() ? foundId : m_projectId;
     const double perDays = perDaysPerFp(leadingNumber(ui->TxtPdFp->text()));
@@ -245,19 +248,19 @@ void frm_cocomo1::saveAll()
         q.addBindValue(perDays);
     }
     q.addBindValue(projectId);
-    if (!runQuery(q)) {
-        db.rollback();
+    if (!runQuery(q))
+        return;
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        Messages::failure(committed.error().text);
         return;
     }
-    if (!commitTransaction(db))
-        return;
     ui->TxtPdFp->setText(numberText(perDays));
     ui->cmd_rep->setEnabled(true);
 }
 
 void frm_cocomo1::saveEstimateOnly()
 {
-    saveEstimate(false);
+    saveEstimate();
 }
 
 bool frm_cocomo1::eventFilter(QObject *watched, QEvent *event)

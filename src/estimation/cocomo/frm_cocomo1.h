@@ -42,7 +42,7 @@ private:
     void perDaysLeft();
     // Writes the COCOMO row; returns the project id it was written for, or
     // an empty text when nothing was written.
-    QString saveEstimate(bool inTransaction);
+    QString saveEstimate();
     void saveAll();
     void saveEstimateOnly();
     QComboBox *driverBox(const QString &control) const;

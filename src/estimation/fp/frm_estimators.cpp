@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "data/query.h"
 #include "app/shared/timeconnectionclass.h"
+#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 
 #include <QEvent>
@@ -21,28 +22,6 @@ using namespace fp;
 
 namespace {
 constexpr int kNotesLength = 255;
-
-// One transaction per save: rolled back unless committed.
-class Transaction {
-public:
-    explicit Transaction(QSqlDatabase db) : m_db(db) { m_open = m_db.transaction(); }
-    ~Transaction()
-    {
-        if (m_open)
-            m_db.rollback();
-    }
-    bool isOpen() const { return m_open; }
-    QString error() const { return m_db.lastError().text(); }
-    bool commit()
-    {
-        m_open = false;
-        return m_db.commit();
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_open = false;
-};
 
 // The rowid of the project's first row in a table keyed by project id,
 // adding a row with only the id when there is none; -1 on failure (reported).
@@ -399,8 +378,8 @@ void Frm_Estimators::ZV_VAF_Save()
 {
     QSqlDatabase db = m_connection->cn();
     Transaction transaction(db);
-    if (!transaction.isOpen()) {
-        dbFailure(transaction.error());
+    if (!transaction.status()) {
+        dbFailure(transaction.status().error().text);
         return;
     }
     const qint64 vafRow = projectRow(db, QStringLiteral("tqvzv_VAF"), QStringLiteral("fqv_zv_projectid"), m_projectId);
@@ -432,8 +411,8 @@ void Frm_Estimators::ZV_VAF_Save()
     if (!runQuery(q, QStringLiteral("update report_fp set VAF_Total = ? where rowid = ?"), {vaf, reportRow})) {
         return;
     }
-    if (!transaction.commit()) {
-        dbFailure(transaction.error());
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        dbFailure(committed.error().text);
         return;
     }
     ui->Txt_Zv_Vaf->setText(numberText(vaf));
@@ -471,8 +450,8 @@ void Frm_Estimators::Save_Project_Click()
 {
     QSqlDatabase db = m_connection->cn();
     Transaction transaction(db);
-    if (!transaction.isOpen()) {
-        dbFailure(transaction.error());
+    if (!transaction.status()) {
+        dbFailure(transaction.status().error().text);
         return;
     }
     if (!save_report_fp())
@@ -495,8 +474,8 @@ void Frm_Estimators::Save_Project_Click()
                  timePerFp, effort, prodType, m_projectId})) {
         return;
     }
-    if (!transaction.commit()) {
-        dbFailure(transaction.error());
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        dbFailure(committed.error().text);
         return;
     }
     ui->cmd_rep->setEnabled(true);
@@ -549,8 +528,8 @@ void Frm_Estimators::cmd_save_Click()
     const QString type = ui->cbo_comp_Type->currentText();
     QSqlDatabase db = m_connection->cn();
     Transaction transaction(db);
-    if (!transaction.isOpen()) {
-        dbFailure(transaction.error());
+    if (!transaction.status()) {
+        dbFailure(transaction.status().error().text);
         return;
     }
     QSqlQuery q(db);
@@ -588,8 +567,8 @@ void Frm_Estimators::cmd_save_Click()
     }
     if (!save_report_fp())
         return;
-    if (!transaction.commit()) {
-        dbFailure(transaction.error());
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        dbFailure(committed.error().text);
         return;
     }
     clearEntry();
@@ -608,8 +587,8 @@ void Frm_Estimators::cmd_delete_Click()
         return;
     QSqlDatabase db = m_connection->cn();
     Transaction transaction(db);
-    if (!transaction.isOpen()) {
-        dbFailure(transaction.error());
+    if (!transaction.status()) {
+        dbFailure(transaction.status().error().text);
         return;
     }
     QSqlQuery q(db);
@@ -625,8 +604,8 @@ void Frm_Estimators::cmd_delete_Click()
     show_fp_summary();
     if (!save_report_fp())
         return;
-    if (!transaction.commit()) {
-        dbFailure(transaction.error());
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        dbFailure(committed.error().text);
         return;
     }
     clearEntry();

@@ -1,6 +1,7 @@
 #include "estimation/services/estimatecopy.h"
 
 #include "app/core/conventions.h"
+#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 
 #include <QSet>
@@ -255,9 +256,10 @@ CopyOutcome copyEstimate(QSqlDatabase db, const QString &sourceId, const QString
                          const QString &techniqueValue, QString *error)
 {
     const QList<CopiedTable> tables = copiedTables(techniqueValue);
-    if (!db.transaction()) {
+    Transaction transaction(db);
+    if (!transaction.status()) {
         if (error)
-            *error = db.lastError().text();
+            *error = transaction.status().error().text;
         return CopyOutcome::Failed;
     }
     try {
@@ -267,7 +269,7 @@ CopyOutcome copyEstimate(QSqlDatabase db, const QString &sourceId, const QString
         else if (targetHoldsEstimate(db, targetId, tables))
             outcome = CopyOutcome::TargetHasEstimate;
         if (outcome != CopyOutcome::Copied) {
-            db.rollback();
+            transaction.rollback();
             return outcome;
         }
 
@@ -283,11 +285,11 @@ CopyOutcome copyEstimate(QSqlDatabase db, const QString &sourceId, const QString
             else
                 copyRows(db, t, sourceId, targetId);
         }
-        if (!db.commit())
-            throw Failure{db.lastError().text()};
+        if (const DbStatus committed = transaction.commit(); !committed)
+            throw Failure{committed.error().text};
         return CopyOutcome::Copied;
     } catch (const Failure &failure) {
-        db.rollback();
+        transaction.rollback();
         if (error)
             *error = failure.text;
         return CopyOutcome::Failed;

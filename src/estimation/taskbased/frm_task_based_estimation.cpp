@@ -6,6 +6,7 @@
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
+#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/taskbased/taskestimate.h"
@@ -309,8 +310,11 @@ void Frm_Task_Based_Estimation::saveTask()
 
     // The task row, the report row and the project's totals change together.
     QSqlDatabase db = m_connection->cn();
-    if (!beginTransaction(db))
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        Messages::failure(transaction.status().error().text);
         return;
+    }
     auto write = [&]() -> bool {
         // A task is keyed by phase and task; the module moves with the save.
         QSqlQuery update(db);
@@ -349,12 +353,12 @@ void Frm_Task_Based_Estimation::saveTask()
         project.addBindValue(Project_Id);
         if (!runQuery(project))
             return false;
-        if (!db.commit())
-            return failed(db.lastError().text());
+        if (const DbStatus committed = transaction.commit(); !committed)
+            return failed(committed.error().text);
         return true;
     };
     if (!write()) {
-        db.rollback();
+        transaction.rollback();
         loadSummary();
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/shared/timeconnectionclass.h"
+#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/ucp/ucp_counting.h"
@@ -414,13 +415,14 @@ void Frm_Use_Case::saveUseCase()
     }
 
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        fail(QStringLiteral("The use case could not be saved."), db.lastError().text());
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        fail(QStringLiteral("The use case could not be saved."), transaction.status().error().text);
         return;
     }
     auto rollBack = [&](const QSqlQuery &q) {
         const QString error = q.lastError().text();
-        db.rollback();
+        transaction.rollback();
         fail(QStringLiteral("The use case could not be saved."), error);
     };
     QSqlQuery find(db);
@@ -463,10 +465,8 @@ void Frm_Use_Case::saveUseCase()
     productivity.addBindValue(ucp_project_id);
     if (!productivity.exec())
         return rollBack(productivity);
-    if (!db.commit()) {
-        const QString error = db.lastError().text();
-        db.rollback();
-        fail(QStringLiteral("The use case could not be saved."), error);
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        fail(QStringLiteral("The use case could not be saved."), committed.error().text);
         return;
     }
 
@@ -805,8 +805,9 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
     fqvzv_Usumm_UAW();
     const double effortReq = ui->Txt_UAW7->text() == QLatin1String("0") ? 0.0 : numberIn(ui->Txt_UAW8);
 
-    if (!db.transaction()) {
-        fail(QStringLiteral("The use case summary could not be saved."), db.lastError().text());
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        fail(QStringLiteral("The use case summary could not be saved."), transaction.status().error().text);
         return;
     }
     QSqlQuery add(db);
@@ -839,14 +840,12 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
         error = set.lastError().text();
     }
     if (!stored) {
-        db.rollback();
+        transaction.rollback();
         fail(QStringLiteral("The use case summary could not be saved."), error);
         return;
     }
-    if (!db.commit()) {
-        const QString error = db.lastError().text();
-        db.rollback();
-        fail(QStringLiteral("The use case summary could not be saved."), error);
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        fail(QStringLiteral("The use case summary could not be saved."), committed.error().text);
     }
 }
 
@@ -954,8 +953,9 @@ void Frm_Use_Case::saveProject()
             : ucp::equivalentFunctionPoints(numberIn(ui->Txt_UAW8), unitText(), perDays);
 
     QSqlDatabase db = m_connection->cn();
-    if (!db.transaction()) {
-        fail(QStringLiteral("The project could not be saved."), db.lastError().text());
+    Transaction transaction(db);
+    if (!transaction.status()) {
+        fail(QStringLiteral("The project could not be saved."), transaction.status().error().text);
         return;
     }
     QSqlQuery result(db);
@@ -979,14 +979,12 @@ void Frm_Use_Case::saveProject()
     if (!result.exec() || !project.exec()) {
         const QString error = result.lastError().isValid() ? result.lastError().text()
                                                            : project.lastError().text();
-        db.rollback();
+        transaction.rollback();
         fail(QStringLiteral("The project could not be saved."), error);
         return;
     }
-    if (!db.commit()) {
-        const QString error = db.lastError().text();
-        db.rollback();
-        fail(QStringLiteral("The project could not be saved."), error);
+    if (const DbStatus committed = transaction.commit(); !committed) {
+        fail(QStringLiteral("The project could not be saved."), committed.error().text);
         return;
     }
     ui->cmd_rep->setEnabled(true);

@@ -893,9 +893,24 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
                 // Too long for its column: a heading wraps, a cell is cut short
                 // with an ellipsis; neither runs over its neighbours.
                 if (item.heading) {
+                    // Wrapped at words and, if that is not enough, set smaller
+                    // until it fits its box; only at half size may a word break.
                     QTextOption option(Qt::Alignment(int(item.style->align)) | Qt::AlignVCenter);
-                    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                    option.setWrapMode(QTextOption::WordWrap);
+                    const QFont shown = painter.font();
+                    QFont font = shown;
+                    const double full = shown.pointSizeF();
+                    for (double size = full; size >= full * 0.5; size *= 0.92) {
+                        font.setPointSizeF(size);
+                        painter.setFont(font);
+                        const QRectF need = painter.boundingRect(rect, item.text, option);
+                        if (need.height() <= rect.height() * 1.05 && need.width() <= rect.width() * 1.01)
+                            break;
+                        if (size * 0.92 < full * 0.5)
+                            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                    }
                     painter.drawText(rect, item.text, option);
+                    painter.setFont(shown);
                 } else {
                     const QString shown = painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(rect.width()));
                     painter.drawText(rect, int(item.style->align) | Qt::AlignVCenter, shown);

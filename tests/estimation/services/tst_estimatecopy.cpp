@@ -225,10 +225,7 @@ private slots:
 
     void costColumnsCopiedWhereTheProjectHasThem()
     {
-        TestProgram program;
-        for (const QString &c : copiedCostColumns())
-            program.execMain(QStringLiteral("ALTER TABLE project ADD COLUMN %1 %2")
-                                 .arg(c, c.startsWith(QLatin1String("fqv_zv_cost")) ? "TEXT" : "REAL"));
+        TestProgram program; // the schema gives project its cost columns
         program.addProject(QStringLiteral("SRC"), QStringLiteral("Source"), QStringLiteral("LOC"));
         program.addProject(QStringLiteral("TGT"), QStringLiteral("Target"), QStringLiteral("LOC"));
         program.execMain(QStringLiteral("UPDATE project SET fqv_zv_pd_cost = 2500, fqv_zv_cost3 = 'Licences', "

@@ -1,0 +1,95 @@
+#include "planning/holidays.h"
+#include "ui_holidays.h"
+
+#include "app/core/conventions.h"
+#include "app/core/messages.h"
+#include "app/shared/timeconnectionclass.h"
+#include "planning/schedulestore.h"
+
+#include <QStyle>
+
+namespace orvane {
+
+holidays::holidays(QWidget *parent)
+    : ChildWindow(parent), ui(std::make_unique<Ui::holidays>()),
+      m_connection(std::make_unique<Timeconnectionclass>())
+{
+    ui->setupUi(this);
+    ui->dt_hols->setDisplayFormat(shortDateFormat());
+    ui->dt_hols->setDate(QDate::currentDate());
+    ui->savematl->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    connect(ui->savematl, &QPushButton::clicked, this, &holidays::addHoliday);
+    connect(ui->matlcancel, &QPushButton::clicked, this, &holidays::deleteHoliday);
+}
+
+holidays::~holidays() = default;
+
+void holidays::load()
+{
+    if (!m_connection->isOpen())
+        m_connection->Conopen();
+    fillList();
+}
+
+void holidays::unload() { m_connection->close(); }
+
+void holidays::fillList()
+{
+    ui->matlist1->clear();
+    const DbResult<QList<QDate>> days = readHolidays(m_connection->cn());
+    if (!days) {
+        Messages::failure(days.error().message());
+        return;
+    }
+    QList<QTreeWidgetItem *> items;
+    for (const QDate &day : *days)
+        items.append(new QTreeWidgetItem({QString::number(items.size() + 1), shortDateText(day)}));
+    ui->matlist1->addTopLevelItems(items);
+    for (int c = 0; c < ui->matlist1->columnCount(); ++c)
+        ui->matlist1->resizeColumnToContents(c);
+}
+
+void holidays::addHoliday()
+{
+    const QDate day = ui->dt_hols->date();
+    const DbResult<QList<QDate>> days = readHolidays(m_connection->cn());
+    if (!days) {
+        Messages::failure(days.error().message());
+        return;
+    }
+    if (days->contains(day)) {
+        Messages::info(QStringLiteral("Already a holiday"), kAppTitle);
+        return;
+    }
+    if (DbStatus added = orvane::addHoliday(m_connection->cn(), day); !added) {
+        Messages::failure(added.error().message());
+        return;
+    }
+    fillList();
+}
+
+void holidays::deleteHoliday()
+{
+    QTreeWidgetItem *item = ui->matlist1->currentItem();
+    if (!item)
+        return;
+    const QString text = item->text(1);
+    if (text.isEmpty()) {
+        Messages::info(QStringLiteral("Not a valid selection !!"), kAppTitle);
+        return;
+    }
+    if (Messages::ask(QStringLiteral("You are Deleting : ") + text, kAppTitle, MsgButtons::OkCancel,
+                      MsgIcon::Question)
+        != MsgAnswer::Ok)
+        return;
+    const DbResult<int> deleted = orvane::deleteHoliday(m_connection->cn(), dateFromText(text));
+    if (!deleted) {
+        Messages::failure(deleted.error().message());
+        return;
+    }
+    if (*deleted == 0)
+        Messages::info(QStringLiteral("Non-existent Holiday!!"), kAppTitle);
+    fillList();
+}
+
+} // namespace orvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvane {
+
+// Registers the holiday calendar and the schedule window.
+void registerScheduleWindows();
+
+} // namespace orvane

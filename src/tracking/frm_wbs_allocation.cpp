@@ -1,0 +1,193 @@
+#include "tracking/frm_wbs_allocation.h"
+#include "ui_frm_wbs_allocation.h"
+
+#include "app/core/conventions.h"
+#include "tracking/boxrules.h"
+#include "tracking/workelements.h"
+
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyle>
+
+namespace orvane {
+
+namespace {
+const QStringList kElementColumns{
+    QStringLiteral("fqv_wbs_module"),          QStringLiteral("fqv_wbs_com_name"),
+    QStringLiteral("fqv_wbs_com_type"),        QStringLiteral("fqv_wbs_com_est_attribute"),
+    QStringLiteral("fqv_wbs_com_est_size"),    QStringLiteral("fqv_wbs_com_effort"),
+    QStringLiteral("fqv_wbs_com_phase"),       QStringLiteral("fqv_wbs_com_task"),
+    QStringLiteral("fqv_wbs_com_act_size"),    QStringLiteral("fqv_wbs_com_act_attribute")};
+} // namespace
+
+frm_wbs_allocation::frm_wbs_allocation(QWidget *parent)
+    : StageAllocationWindow(workElements(), AllocatedBy::Member, parent),
+      ui(std::make_unique<Ui::frm_wbs_allocation>())
+{
+    ui->setupUi(this);
+    ui->cmd_save_def->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QDateEdit *picker : {ui->dt_est_stdt, ui->dt_est_enddt, ui->dt_act_stdt, ui->dt_act_enddt, ui->dt_def_closed})
+        picker->setDisplayFormat(shortDateFormat());
+    for (QLineEdit *box : {ui->txt_size, ui->txt_effort, ui->txt_act_size})
+        installSinglePointKeys(box);
+    for (QLineEdit *box : {ui->txt_size, ui->txt_effort})
+        installTrimmedSelection(box);
+    for (QWidget *w : {static_cast<QWidget *>(ui->txt_defects), static_cast<QWidget *>(ui->lbl_defects)})
+        w->hide();
+
+    AllocationControls c;
+    c.cmb_projname = ui->cmb_projname;
+    c.cmb_filter = ui->cmb_filter;
+    c.cmb_action = ui->cmb_action;
+    c.cmb_tm = ui->cmb_tm;
+    c.cmb_attr = ui->cmb_attr;
+    c.dt_est_stdt = ui->dt_est_stdt;
+    c.dt_est_enddt = ui->dt_est_enddt;
+    c.dt_act_stdt = ui->dt_act_stdt;
+    c.dt_act_enddt = ui->dt_act_enddt;
+    c.Frame_alloc = ui->Frame_alloc;
+    c.frame_updt = ui->frame_updt;
+    c.cmd_save_def = ui->cmd_save_def;
+    c.wbslist = ui->wbslist;
+    c.lst_emploading = ui->lst_emploading;
+    setUpAllocation(c, workElementHeaders());
+}
+
+frm_wbs_allocation::~frm_wbs_allocation() = default;
+
+void frm_wbs_allocation::setOpeningDates()
+{
+    StageAllocationWindow::setOpeningDates();
+    ui->dt_def_closed->setDate(QDate::currentDate());
+}
+
+DbStatus frm_wbs_allocation::chooseProject(const QString &name)
+{
+    const DbStatus found = StageAllocationWindow::chooseProject(name);
+    if (!found)
+        return found;
+    // Only shows the module of the element in hand.
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select distinct fqv_wbs_module from tqvzv_pro_component where fqv_wbs_id = ?"));
+    q.addBindValue(projectId());
+    if (!q.exec())
+        return dbError(QStringLiteral("read the project's modules"), q.lastError());
+    const QSignalBlocker blocker(ui->cmb_mod_name);
+    ui->cmb_mod_name->clear();
+    while (q.next())
+        ui->cmb_mod_name->addItem(q.value(0).toString());
+    ui->cmb_mod_name->setCurrentIndex(-1);
+    return {};
+}
+
+void frm_wbs_allocation::showStageBoxes(const QString &stage)
+{
+    const bool construction = stage == kConstruction;
+    const bool defects = stage == kReview || stage == kUnitTesting;
+    for (QWidget *w : {static_cast<QWidget *>(ui->txt_act_size), static_cast<QWidget *>(ui->lbl_act_size),
+                       static_cast<QWidget *>(ui->cmb_attr), static_cast<QWidget *>(ui->lbl_attr)})
+        w->setVisible(construction);
+    for (QWidget *w : {static_cast<QWidget *>(ui->txt_defects), static_cast<QWidget *>(ui->lbl_defects),
+                       static_cast<QWidget *>(ui->lbl_def_closed), static_cast<QWidget *>(ui->dt_def_closed)})
+        w->setVisible(defects);
+}
+
+// The element's row; its identity columns are shown in the boxes.
+QString frm_wbs_allocation::keyColumn() const { return QStringLiteral("rowid"); }
+
+QList<ListColumn> frm_wbs_allocation::listColumns() const
+{
+    QList<ListColumn> columns;
+    for (int i = 0; i < 8; ++i)
+        columns.append({kElementColumns.at(i)});
+    return columns;
+}
+
+DbResult<bool> frm_wbs_allocation::loadItem(const QVariant &key)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select %1 from tqvzv_pro_component where rowid = ? and fqv_wbs_id = ?")
+                  .arg(kElementColumns.join(QStringLiteral(", "))));
+    q.addBindValue(key);
+    q.addBindValue(projectId());
+    if (!q.exec())
+        return dbError(QStringLiteral("read the work element"), q.lastError());
+    if (!q.next())
+        return false;
+    // A column without a value empties its box, so nothing of the element
+    // viewed before stays behind to be saved with this one.
+    const auto text = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
+    ui->cmb_mod_name->setEditText(text(0));
+    ui->txt_comp_name->setText(text(1));
+    ui->txt_comp_type->setText(text(2));
+    ui->txt_attr->setText(text(3));
+    ui->txt_size->setText(text(4));
+    ui->txt_effort->setText(text(5));
+    ui->txt_phase->setText(text(6));
+    ui->txt_task->setText(text(7));
+    ui->txt_act_size->setText(q.value(8).isNull() ? QString() : numberText(q.value(8).toDouble()));
+    ui->cmb_attr->setEditText(text(9));
+    return true;
+}
+
+QString frm_wbs_allocation::itemGoneMessage() const
+{
+    return QStringLiteral("The selected WBS element no longer exists");
+}
+
+bool frm_wbs_allocation::checkSave()
+{
+    const QString stage = currentStageText();
+    if (ui->cmb_mod_name->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("No Component is selected"));
+    if (making()) {
+        if (ui->cmb_tm->currentText().trimmed().isEmpty())
+            return refuse(QStringLiteral("Team Member is blank"), ui->cmb_tm);
+        if (ui->dt_est_stdt->date() > ui->dt_est_enddt->date())
+            return refuse(QStringLiteral("Scheduled end date is earlier than scheduled start date"), ui->dt_est_enddt);
+        return true;
+    }
+    if (stage == kConstruction) {
+        if (ui->txt_act_size->text().trimmed().isEmpty())
+            return refuse(QStringLiteral("Actual size is blank"), ui->txt_act_size);
+        if (leadingNumber(ui->txt_act_size->text()) <= 0)
+            return refuse(QStringLiteral("Actual size should be more than zero"), ui->txt_act_size);
+    }
+    if (ui->dt_act_stdt->date() > ui->dt_act_enddt->date())
+        return refuse(QStringLiteral("Actual end date is earlier than scheduled start date"), ui->dt_act_enddt);
+    if (ui->cmb_attr->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Attribute is blank"), ui->cmb_attr);
+    if ((stage == kReview || stage == kUnitTesting) && ui->txt_defects->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Number of Defects is blank"), ui->txt_defects);
+    return true;
+}
+
+QList<QPair<QString, QVariant>> frm_wbs_allocation::extraWrites() const
+{
+    // The allocator may revise the estimate at every allocation.
+    if (making())
+        return {{QStringLiteral("fqv_wbs_com_effort"), ui->txt_effort->text()},
+                {QStringLiteral("fqv_wbs_com_est_size"), ui->txt_size->text()}};
+    const QString stage = currentStageText();
+    if (stage == kConstruction)
+        return {{QStringLiteral("fqv_wbs_com_act_size"), leadingNumber(ui->txt_act_size->text())},
+                {QStringLiteral("fqv_wbs_com_act_attribute"), ui->cmb_attr->currentText()}};
+    if (stage == kReview)
+        return {{QStringLiteral("fqv_reiview_defects"), leadingNumber(ui->txt_defects->text())},
+                {QStringLiteral("fqv_review_def_closed"), isoDate(ui->dt_def_closed->date())}};
+    if (stage == kUnitTesting)
+        return {{QStringLiteral("fqv_unittesting_defects"), leadingNumber(ui->txt_defects->text())},
+                {QStringLiteral("fqv_unittesting_def_closed"), isoDate(ui->dt_def_closed->date())}};
+    return {};
+}
+
+void frm_wbs_allocation::clearAfterSave()
+{
+    for (QLineEdit *box : {ui->txt_effort, ui->txt_act_size, ui->txt_defects})
+        box->clear();
+}
+
+} // namespace orvane

@@ -1,0 +1,95 @@
+#include "tracking/projectmodules.h"
+
+#include "app/core/messages.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace orvane {
+
+DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const QString &name)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech from project "
+                             "where fqv_zv_project_name = ? order by rowid limit 1"));
+    q.addBindValue(name);
+    if (!q.exec())
+        return dbError(QStringLiteral("read the project"), q.lastError());
+    if (!q.next())
+        return std::optional<ProjectKey>();
+    return std::optional<ProjectKey>(
+        ProjectKey{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+}
+
+std::optional<ModuleSource> estimateModuleSource(const QString &technique)
+{
+    static const struct {
+        const char *technique;
+        ModuleSource source;
+    } sources[] = {
+        {"Function Points", {"tqvzv_component", "fqv_zv_projectid", "fqv_zv_comp_module"}},
+        {"Object Points", {"tqvzv_obj", "fqv_zv_prj_id", "fqv_zv_obj_module"}},
+        {"Use Case Points", {"tqvzv_usecase_list", "fqv_zv_project_id", "fqv_zv_use_module"}},
+        {"LOC", {"tqvzv_loc", "projid", "fqv_zv_mod_name"}},
+        // A Mark II transaction description stands for the module.
+        {"FPAII", {"tqvzv_fpamk2", "fqv_zv_proj_id", "fqv_zv_trans_desc"}},
+        {"Task Based Estimation", {"tqvzv_task_values", "fqv_zv_project_id", "fqv_zv_task_module"}},
+    };
+    for (const auto &s : sources) {
+        if (technique == QLatin1String(s.technique))
+            return s.source;
+    }
+    return std::nullopt;
+}
+
+DbResult<QStringList> projectModules(const QSqlDatabase &db, const QString &projectId,
+                                     const QString &technique)
+{
+    const QString purpose = QStringLiteral("read the project's modules");
+    QStringList modules;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (const std::optional<ModuleSource> source = estimateModuleSource(technique)) {
+        q.prepare(QStringLiteral("select distinct %1 from %2 where %3 = ? and %1 is not null")
+                      .arg(source->moduleColumn, source->table, source->projectColumn));
+        q.addBindValue(projectId);
+        if (!q.exec())
+            return dbError(purpose, q.lastError());
+        while (q.next())
+            modules.append(q.value(0).toString());
+    }
+    q.prepare(QStringLiteral("select distinct fqv_wbs_module from tqvzv_pro_component where fqv_wbs_id = ?"));
+    q.addBindValue(projectId);
+    if (!q.exec())
+        return dbError(purpose, q.lastError());
+    while (q.next()) {
+        const QString module = q.value(0).toString();
+        if (!modules.contains(module, Qt::CaseSensitive))
+            modules.append(module);
+    }
+    return modules;
+}
+
+DbStatus fill_project_module_list(const QSqlDatabase &db, const QString &projectName, QComboBox *box,
+                                  ProjectKey *project)
+{
+    const DbResult<std::optional<ProjectKey>> found = projectByName(db, projectName);
+    if (!found)
+        return found;
+    if (found.value())
+        *project = *found.value();
+    else
+        Messages::info(kProjectNotFound, kAppTitle);
+    const DbResult<QStringList> modules = projectModules(db, project->id, project->technique);
+    // Filled, not picked: the box shows no module until the user names one.
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(modules.value());
+    box->setCurrentIndex(-1);
+    return modules;
+}
+
+} // namespace orvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/dberror.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+
+namespace orvane {
+
+// The key fields of a project as the tracking windows need them.
+struct ProjectKey {
+    QString id;
+    QString type;
+    QString technique;
+};
+
+// The first project row whose name equals the text; no value when none.
+DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const QString &name);
+
+// Where an estimation technique counts its modules; none for a technique
+// without module table (COCOMO-I among them).
+struct ModuleSource {
+    QString table;
+    QString projectColumn;
+    QString moduleColumn;
+};
+std::optional<ModuleSource> estimateModuleSource(const QString &technique);
+
+// The distinct modules the project's estimate counted (nulls left out), then
+// the distinct work-element modules that no entry equals exactly yet.
+DbResult<QStringList> projectModules(const QSqlDatabase &db, const QString &projectId,
+                                     const QString &technique);
+
+inline const QString kProjectNotFound =
+    QStringLiteral("Allocation Data integrity affected. contact Administrator");
+
+// The pick of a project name in a window: finds the project (a name without
+// a row shows the integrity message and keeps *project as it was), then
+// empties the box and fills it with the project's modules, selecting none. A failed
+// statement is returned for the window to report.
+DbStatus fill_project_module_list(const QSqlDatabase &db, const QString &projectName, QComboBox *box,
+                                  ProjectKey *project);
+
+} // namespace orvane

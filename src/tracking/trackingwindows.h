@@ -1,0 +1,6 @@
+#pragma once
+
+namespace orvane {
+// Registers the work-breakdown, stage-allocation and employee-loading windows.
+void registerTrackingWindows();
+} // namespace orvane

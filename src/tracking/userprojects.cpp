@@ -1,0 +1,77 @@
+#include "tracking/userprojects.h"
+
+#include "app/core/messages.h"
+#include "app/core/session.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace orvane {
+
+DbResult<std::optional<int>> userEmployeeId(const QSqlDatabase &db, const QString &userid)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select empid from emptable where upper(userid) = upper(?) order by rowid limit 1"));
+    q.addBindValue(userid);
+    if (!q.exec())
+        return dbError(QStringLiteral("find the current user"), q.lastError());
+    if (!q.next())
+        return std::optional<int>();
+    return std::optional<int>(q.value(0).toInt());
+}
+
+DbResult<UserProjects> userProjects(const QSqlDatabase &db, const QVariant &empid, bool currentOnly)
+{
+    // One statement: the distinct ids with their names; a null name marks an
+    // id without a project row.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select a.pid, p.fqv_zv_project_name, p.fqv_zv_project_id is null from "
+                             "(select distinct fqv_zv_project_id as pid from allocation "
+                             "where fqv_zv_empid = ?%1) a "
+                             "left join project p on p.fqv_zv_project_id = a.pid")
+                  .arg(currentOnly ? QStringLiteral(" and fqv_zv_de_allocated_date is null") : QString()));
+    q.addBindValue(empid.isNull() ? QVariant(0) : empid);
+    if (!q.exec())
+        return dbError(QStringLiteral("read the user's projects"), q.lastError());
+    UserProjects result;
+    while (q.next()) {
+        if (q.value(2).toBool())
+            ++result.wrongIds;
+        else
+            result.names.append(q.value(1).toString());
+    }
+    return result;
+}
+
+DbResult<std::optional<int>> findCurrentUser(const QSqlDatabase &db)
+{
+    const DbResult<std::optional<int>> empid = userEmployeeId(db, currentUser().userid);
+    if (empid && !empid.value())
+        Messages::info(kUserNotFound, kAppTitle);
+    return empid;
+}
+
+DbStatus fill_user_projects(QComboBox *box, const QSqlDatabase &db, const std::optional<int> &empid,
+                            bool currentOnly)
+{
+    const DbResult<UserProjects> projects =
+        userProjects(db, empid ? QVariant(*empid) : QVariant(), currentOnly);
+    for (int i = 0; i < projects->wrongIds; ++i)
+        Messages::info(kWrongProjectIds, kAppTitle);
+    refillBox(box, projects->names);
+    return projects;
+}
+
+void refillBox(QComboBox *box, const QStringList &entries)
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(entries);
+    box->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+}
+
+} // namespace orvane

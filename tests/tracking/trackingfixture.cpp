@@ -1,0 +1,87 @@
+#include "trackingfixture.h"
+
+#include <QTest>
+
+namespace orvane::test {
+
+void addElement(TestProgram &program, const QString &projectId, const QString &module, const QString &component,
+                const QVariantMap &columns, const QString &phase, const QString &task)
+{
+    QStringList names{QStringLiteral("fqv_wbs_id"), QStringLiteral("fqv_wbs_module"),
+                      QStringLiteral("fqv_wbs_com_name"), QStringLiteral("fqv_wbs_com_phase"),
+                      QStringLiteral("fqv_wbs_com_task")};
+    QVariantList values{projectId, module, component, phase, task};
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        names.append(it.key());
+        values.append(it.value());
+    }
+    program.execMain(QStringLiteral("insert into tqvzv_pro_component (%1) values (%2)")
+                         .arg(names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
+                     values);
+}
+
+QVariantMap element(const QString &spec)
+{
+    const QString day = QStringLiteral("2026-03-02");
+    const QMap<QChar, QString> stage{{u'c', QStringLiteral("fqv_construction")},
+                                     {u'r', QStringLiteral("fqv_review")},
+                                     {u'u', QStringLiteral("fqv_unittesting")},
+                                     {u'i', QStringLiteral("fqv_integration")}};
+    const QMap<QChar, QString> flag{{u'R', QStringLiteral("fqv_wbs_review")},
+                                    {u'U', QStringLiteral("fqv_wbs_unittesting")},
+                                    {u'I', QStringLiteral("fqv_wbs_integration")}};
+    QVariantMap columns;
+    for (const QString &part : spec.split(u' ', Qt::SkipEmptyParts)) {
+        if (part.size() == 1) {
+            columns[flag.value(part.at(0))] = 1;
+            continue;
+        }
+        const QString prefix = stage.value(part.at(0));
+        if (part.at(1) == u'm')
+            columns[prefix + QStringLiteral("_empid")] = part.mid(2).toInt();
+        else if (part.at(1) == u's')
+            columns[prefix + QStringLiteral("_sch_startdate")] = day;
+        else if (part.at(1) == u'e')
+            columns[prefix + QStringLiteral("_act_enddate")] = day;
+    }
+    return columns;
+}
+
+namespace {
+// Successive clicks alternate between two columns: presses at one spot in
+// quick succession would make the next click a double-click.
+QPoint centreOf(QAbstractItemView *view, int row)
+{
+    static int clicks = 0;
+    const QModelIndex index = view->model()->index(row, 1 + clicks++ % 2);
+    view->scrollTo(index);
+    return view->visualRect(index).center();
+}
+} // namespace
+
+void clickRow(QAbstractItemView *view, int row)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreOf(view, row));
+}
+
+void doubleClickRow(QAbstractItemView *view, int row)
+{
+    const QPoint at = centreOf(view, row);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList rowTexts(const QAbstractItemView *view)
+{
+    QStringList rows;
+    const QAbstractItemModel *model = view->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells.append(model->index(r, c).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace orvane::test

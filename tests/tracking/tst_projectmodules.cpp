@@ -1,0 +1,96 @@
+#include "tracking/projectmodules.h"
+#include "trackingfixture.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+class TestProjectModules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<MessageRecorder> rec;
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        rec = std::make_unique<MessageRecorder>();
+    }
+    void cleanup()
+    {
+        rec.reset();
+        program.reset();
+    }
+
+    // The estimate's modules (nulls left out, another project's left out),
+    // then the work-element modules not listed yet.
+    void byTechnique_data()
+    {
+        QTest::addColumn<QString>("technique");
+        QTest::addColumn<QStringList>("modules");
+        const QStringList withEstimate{"Billing", "Ledger", "Reports"};
+        QTest::newRow("Function Points") << "Function Points" << withEstimate;
+        QTest::newRow("Object Points") << "Object Points" << withEstimate;
+        QTest::newRow("Use Case Points") << "Use Case Points" << withEstimate;
+        QTest::newRow("LOC") << "LOC" << withEstimate;
+        QTest::newRow("FPAII") << "FPAII" << withEstimate;
+        QTest::newRow("Task Based Estimation") << "Task Based Estimation" << withEstimate;
+        QTest::newRow("COCOMO-I") << "COCOMO-I" << QStringList{"Ledger", "Reports"};
+    }
+    void byTechnique()
+    {
+        QFETCH(QString, technique);
+        QFETCH(QStringList, modules);
+        program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), technique);
+        program->addProject(QStringLiteral("P2"), QStringLiteral("Stores"), technique);
+        const std::optional<ModuleSource> source = estimateModuleSource(technique);
+        if (source) {
+            const QString insert = QStringLiteral("insert into %1 (%2, %3) values (?, ?)")
+                                       .arg(source->table, source->projectColumn, source->moduleColumn);
+            for (const QVariant &m : {QVariant(QStringLiteral("Billing")), QVariant(QStringLiteral("Ledger")),
+                                      QVariant(QStringLiteral("Billing")), QVariant()})
+                program->execMain(insert, {QStringLiteral("P1"), m});
+            program->execMain(insert, {QStringLiteral("P2"), QStringLiteral("Warehouse")});
+        }
+        addElement(*program, QStringLiteral("P1"), QStringLiteral("Ledger"), QStringLiteral("Post"));
+        addElement(*program, QStringLiteral("P1"), QStringLiteral("Reports"), QStringLiteral("Trial balance"));
+        addElement(*program, QStringLiteral("P1"), QStringLiteral("Reports"), QStringLiteral("Day book"));
+        addElement(*program, QStringLiteral("P2"), QStringLiteral("Receipts"), QStringLiteral("Goods in"));
+
+        QComboBox box;
+        box.setEditable(true);
+        ProjectKey project;
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Payroll"), &box, &project).ok());
+        QCOMPARE(comboTexts(&box), modules);
+        QCOMPARE(project.id, QStringLiteral("P1"));
+        QCOMPARE(project.type, QStringLiteral("SDP"));
+        QCOMPARE(project.technique, technique);
+        QCOMPARE(box.currentIndex(), -1);
+        QVERIFY(rec->messages.isEmpty());
+    }
+
+    // A name without a project row keeps the previous project; picking
+    // another project leaves none of the previous modules.
+    void unknownAndNextProject()
+    {
+        program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("COCOMO-I"));
+        program->addProject(QStringLiteral("P2"), QStringLiteral("Stores"), QStringLiteral("COCOMO-I"));
+        addElement(*program, QStringLiteral("P1"), QStringLiteral("Ledger"), QStringLiteral("Post"));
+        QComboBox box;
+        ProjectKey project;
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Payroll"), &box, &project).ok());
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Gone"), &box, &project).ok());
+        QCOMPARE(rec->texts(), QStringList{kProjectNotFound});
+        QCOMPARE(rec->messages.first().caption, kAppTitle);
+        QCOMPARE(project.id, QStringLiteral("P1"));
+        QCOMPARE(comboTexts(&box), QStringList{"Ledger"});
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Stores"), &box, &project).ok());
+        QCOMPARE(project.id, QStringLiteral("P2"));
+        QCOMPARE(comboTexts(&box), QStringList{});
+    }
+};
+
+QTEST_MAIN(TestProjectModules)
+#include "tst_projectmodules.moc"

@@ -1,0 +1,148 @@
+// Times picking a project in the defect and change-request registers on the
+// large organisation (orvane-gen's 200,000 defects and 20,000 change
+// requests): the item list and the progress table, against the same
+// statements through the sqlite3 library alone.
+//     bench-registers [program folder filled by orvane-gen]
+#include "app/core/programfolder.h"
+#include "app/core/session.h"
+#include "defects/frm_chm_summary.h"
+#include "defects/frm_def_summary.h"
+#include "defects/registerstore.h"
+#include "tools/bench/bench.h"
+#include "tools/bench_sequence.h"
+#include "tracking/projectmodules.h"
+#include "tracking/stageprogress.h"
+#include "tracking/workelements.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QSqlDatabase>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int kRuns = 21;
+
+// Each run chooses the other of two projects, as a user going back and forth.
+double timeChoices(RegisterWindow &window, const QStringList &names)
+{
+    auto *box = window.findChild<QComboBox *>(QStringLiteral("cmb_projname"));
+    int turn = 0;
+    return bench::medianMs(kRuns, [&] {
+        box->setCurrentIndex(box->findText(names.at(turn++ % 2)));
+        emit box->activated(box->currentIndex());
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    bench::Organisation organisation(app.arguments(), out);
+    ProgramFolder::setPath(organisation.folder());
+    const QString path = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
+    bench::Sequence probe(path);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(path));
+
+    // An employee on two projects in force that both have many defects.
+    const QVariantList found = probe.row(QStringLiteral(
+        "SELECT a.fqv_zv_empid, e.userid FROM allocation a JOIN emptable e ON e.empid = a.fqv_zv_empid "
+        "WHERE a.fqv_zv_de_allocated_date IS NULL GROUP BY a.fqv_zv_empid HAVING count(DISTINCT "
+        "a.fqv_zv_project_id) >= 2 ORDER BY a.fqv_zv_empid LIMIT 1"));
+    if (found.isEmpty())
+        qFatal("no employee with two projects: run orvane-gen first");
+    currentUser().empid = qint16(found.at(0).toInt());
+    currentUser().userid = found.at(1).toString();
+    currentUser().empgroup = QStringLiteral("Project Leader");
+    out << QStringLiteral("%1 defects, %2 change requests\n")
+               .arg(probe.row(QStringLiteral("SELECT count(*) FROM tqvbm_bug")).value(0).toString(),
+                    probe.row(QStringLiteral("SELECT count(*) FROM tqvcm_chgmgr")).value(0).toString());
+
+    struct Register {
+        QString label;
+        RegisterWindow *window;
+        const StageItems &stages;
+        QString list;
+    };
+    frm_def_summary defects;
+    frm_chm_summary changes;
+    defects.ensureLoaded();
+    changes.ensureLoaded();
+    const QString defectList = QStringLiteral(
+        "SELECT fqvbm_id, fqvbm_module, fqvbm_componentname, fqvbm_com_type, fqv_bm_bug_desc, fqvbm_reportedby, "
+        "fqvbm_reportingdate, fqvbm_com_phase, fqvbm_com_task FROM tqvbm_bug WHERE fqvbm_projectid = ? ORDER BY fqvbm_id");
+    const QString changeList = QStringLiteral(
+        "SELECT fqvcm_id, fqvm_chm_id, fqvcm_module, fqvm_chm_desc, fqvcm_reportedby, fqvcm_reportingdate, "
+        "fqvcm_chmcategory FROM tqvcm_chgmgr WHERE fqvcm_project_id = ? ORDER BY fqvcm_id");
+    for (const Register &r : {Register{QStringLiteral("defect register"), &defects, defectStages(), defectList},
+                              Register{QStringLiteral("change-request register"), &changes, changeRequestStages(),
+                                       changeList}}) {
+        auto *box = r.window->findChild<QComboBox *>(QStringLiteral("cmb_projname"));
+        if (box->count() < 2)
+            qFatal("the user has fewer than two projects");
+        const QStringList names{box->itemText(0), box->itemText(1)};
+        const double programMs = timeChoices(*r.window, names);
+
+        bench::Statements statements;
+        long long items = 0;
+        for (const QString &name : names) {
+            const QVariantList key = probe.row(QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type FROM "
+                                                              "project WHERE fqv_zv_project_name = ? LIMIT 1"),
+                                               {name});
+            items += probe.row(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(r.stages.table,
+                                                                                       r.stages.projectColumn),
+                               {key.value(0)})
+                         .value(0)
+                         .toLongLong();
+            statements += {
+                {QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech FROM project "
+                                "WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
+                 {name}},
+                {QStringLiteral("SELECT DISTINCT fqv_wbs_module FROM tqvzv_pro_component WHERE fqv_wbs_id = ? "
+                                "AND fqv_wbs_module IS NOT NULL ORDER BY 1"),
+                 {key.value(0)}},
+                {r.list, {key.value(0)}},
+                {stageProgressStatement(r.stages), {key.value(0)}}};
+            if (r.window == &defects)
+                statements.append({QStringLiteral("SELECT DISTINCT fqv_zv_phase FROM tqvzv_task_master WHERE "
+                                                  "fqv_zv_prjtype = ? AND fqv_zv_phase IS NOT NULL"),
+                                   {key.value(1)}});
+            else
+                statements.append(
+                    {QStringLiteral("SELECT fqvcm_chm_category FROM tqvcm_chmcategory ORDER BY rowid"), {}});
+        }
+        // Both projects' statements, so half a run is one choice.
+        const double aloneMs = probe.medianMs(kRuns, statements) / 2;
+        out << QStringLiteral("%1: projects of %2 items on average\n").arg(r.label).arg(items / 2);
+        bench::printComparison(out, QStringLiteral("pick a project in the %1 (window and its statements)").arg(r.label),
+                               programMs, aloneMs);
+        // The statements alone, as the window's data layer runs them.
+        int turn = 0;
+        const double dataMs = bench::medianMs(kRuns, [&] {
+            const QString name = names.at(turn++ % 2);
+            const auto project = projectByName(db, name);
+            const QString id = project.value() ? project.value()->id : QString();
+            registerModules(db, id);
+            if (r.window == &defects) {
+                projectDefects(db, id);
+                phasesOfType(db, project.value() ? project.value()->type : QString());
+            } else {
+                projectChangeRequests(db, id);
+                changeCategories(db);
+            }
+            stageProgress(db, r.stages, id);
+        });
+        bench::printComparison(out, QStringLiteral("pick a project in the %1 (its statements)").arg(r.label), dataMs,
+                               aloneMs);
+    }
+    return 0;
+}
