@@ -3,11 +3,5 @@
 -- actual dates; the hours ride along so the index alone answers.
 CREATE INDEX timesheets_project_emp_module_day
     ON timesheets (ts_prjid, ts_empid, ts_module, ts_fordate, ts_totaltime);
--- Hours per work element (project, module, component) for productivity,
--- read from the index alone.
-CREATE INDEX timesheets_element_hours
-    ON timesheets (ts_prjid, ts_module, ts_component, ts_totaltime);
--- Elements by their actual attribute.
-CREATE INDEX pro_component_act_attribute ON tqvzv_pro_component (fqv_wbs_com_act_attribute);
--- Hours on one phase across projects.
-CREATE INDEX timesheets_phase_hours ON timesheets (ts_description, ts_prjid, ts_totaltime);
+-- Hours on one phase per project, from the index alone.
+CREATE INDEX timesheets_phase_project_hours ON timesheets (ts_description, ts_prjid, ts_totaltime);

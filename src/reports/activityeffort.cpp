@@ -146,10 +146,7 @@ DbStatus fillOrganisationRework(const QSqlDatabase &main, const QSqlDatabase &re
     const auto figure = [](const QVariant &v) { return v.isNull() ? QString() : numberText(v.toDouble()); };
     while (q.next())
         lines.append({q.value(0).toString(), figure(q.value(1)), figure(q.value(2)), figure(q.value(3))});
-    QString error;
-    if (!fillPrintTable(report, lines, &error))
-        return DbError{QStringLiteral("Writing the print table"), error};
-    return {};
+    return fillPrintTable(report, lines);
 }
 
 } // namespace orvane

@@ -19,14 +19,6 @@ const char *kTypedDefects =
     "),\n"
     "per AS (SELECT fqvbm_bugcategory AS name, count(*) AS n FROM tqvbm_bug GROUP BY fqvbm_bugcategory)\n";
 
-DbStatus writeLines(const QSqlDatabase &report, const QList<PrintLine> &lines)
-{
-    QString error;
-    if (!fillPrintTable(report, lines, &error))
-        return DbError{QStringLiteral("Writing the print table"), error};
-    return {};
-}
-
 } // namespace
 
 DbStatus fillDefectMetrics(const QSqlDatabase &main, const QSqlDatabase &report)
@@ -52,7 +44,7 @@ DbStatus fillDefectMetrics(const QSqlDatabase &main, const QSqlDatabase &report)
     const double divisor = size > 0.0f ? double(size) : 1.0;
     const auto per = [divisor](qint64 count) { return numberText(double(count) / divisor); };
     const auto count = [](qint64 n) { return QString::number(n); };
-    return writeLines(report, {{"Estimated Size in FP", singleText(size)},
+    return fillPrintTable(report, {{"Estimated Size in FP", singleText(size)},
                                {"Total Defects Uncovered", count(all)},
                                {"Defects per FP(Defect Density)", per(all)},
                                {"Total Critical Defects Uncovered", count(critical)},
@@ -80,7 +72,7 @@ DbStatus fillDefectOrigin(const QSqlDatabase &main, const QSqlDatabase &report)
     QList<PrintLine> lines;
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
-    return writeLines(report, lines);
+    return fillPrintTable(report, lines);
 }
 
 DbStatus fillDefectCategories(const QSqlDatabase &main, const QSqlDatabase &report)
@@ -96,7 +88,7 @@ DbStatus fillDefectCategories(const QSqlDatabase &main, const QSqlDatabase &repo
     QList<PrintLine> lines;
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toString()});
-    return writeLines(report, lines);
+    return fillPrintTable(report, lines);
 }
 
 } // namespace orvane

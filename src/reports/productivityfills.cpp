@@ -58,10 +58,7 @@ DbStatus fillProductivity(const QSqlDatabase &main, const QSqlDatabase &report, 
                       numberText(roundHalfEven(size / pd, 2)),
                       numberText(roundHalfEven(double(float(size) / float(pd)), 2)), QLatin1String("")});
     }
-    QString error;
-    if (!fillPrintTable(report, lines, &error))
-        return DbError{QStringLiteral("Writing the print table"), error};
-    return {};
+    return fillPrintTable(report, lines);
 }
 
 } // namespace

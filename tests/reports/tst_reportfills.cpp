@@ -79,7 +79,7 @@ private slots:
         people(p);
         activityFixture(p);
         QVERIFY(fillOrganisationRework(p.mainDb(), p.reportDb()));
-        QCOMPARE(readPrintTable(p.reportDb()),
+        QCOMPARE(readPrintTable(p.reportDb()).value(),
                  (QList<PrintLine>{{"Apollo", "29", "12.5", "10.5"}, {"Hermes", "6", "6"}, {"Zeus"}}));
         QCOMPARE(p.scalarReport("SELECT count(*) FROM tbl_prj_status WHERE field4 IS NULL").toInt(), 2);
         // The same figures as the project fills give.
@@ -117,11 +117,10 @@ private slots:
         TestProgram p;
         people(p);
         productivityFixture(p);
-        QString error;
-        QVERIFY(fillPrintTable(p.reportDb(), {{"old"}}, &error));
+        QVERIFY(fillPrintTable(p.reportDb(), {{"old"}}));
         QVERIFY(project.isNull() ? fillOrganisationProductivity(p.mainDb(), p.reportDb())
                                  : fillProjectProductivity(p.mainDb(), p.reportDb(), project));
-        QCOMPARE(readPrintTable(p.reportDb()), lines);
+        QCOMPARE(readPrintTable(p.reportDb()).value(), lines);
     }
 
     // The employee's elements with a size above 0: sizes summed over all of
@@ -168,7 +167,7 @@ private slots:
         for (const QVariant &fp : equiFp)
             p.execReport("INSERT INTO Report_EstimationData (fqvzv_prjid, fqv_zv_equi_fp) VALUES ('P', ?)", {fp});
         QVERIFY(fillDefectMetrics(p.mainDb(), p.reportDb()));
-        const QList<PrintLine> lines = readPrintTable(p.reportDb());
+        const QList<PrintLine> lines = readPrintTable(p.reportDb()).value();
         QStringList captions, values;
         for (const PrintLine &l : lines) {
             captions.append(l.value(0));
@@ -187,11 +186,11 @@ private slots:
         TestProgram p;
         defectFixture(p);
         QVERIFY(fillDefectOrigin(p.mainDb(), p.reportDb()));
-        QCOMPARE(readPrintTable(p.reportDb()),
+        QCOMPARE(readPrintTable(p.reportDb()).value(),
                  (QList<PrintLine>{{"Requirements"}, {"Design", "3"}, {"Coding", "4"}, {"Review"}, {"Testing"},
                                    {"Documentation"}, {"Deployment"}, {"Not Applicable"}, {"Extra"}}));
         QVERIFY(fillDefectCategories(p.mainDb(), p.reportDb()));
-        QCOMPARE(readPrintTable(p.reportDb()),
+        QCOMPARE(readPrintTable(p.reportDb()).value(),
                  (QList<PrintLine>{{"Design Flaw", "1"}, {"Interface Mismatch", "2"}, {"Logic Error", "3"},
                                    {"Screen Layout Error", "1"}}));
     }
