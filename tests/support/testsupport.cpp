@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "app/core/conventions.h"
 #include "app/core/passwords.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
@@ -164,8 +165,12 @@ RenderedReport renderReport(const QString &renderer, const QString &templateName
     return report;
 }
 
-bool matchesGolden(const QString &text, const QString &goldenFile, QString *difference)
+bool matchesGolden(const QString &renderedText, const QString &goldenFile, QString *difference)
 {
+    // The print date's form follows the locale: the files hold a mark instead.
+    const QString text = QString(renderedText)
+                             .replace(shortDateText(QDate::fromString(kGoldenToday, Qt::ISODate)),
+                                      QStringLiteral("{today}"));
     const QString path = qEnvironmentVariable("ORVANE_SOURCE_DIR") + u'/' + goldenFile;
     QFile file(path);
     if (qEnvironmentVariableIsSet("ORVANE_UPDATE_GOLDEN")) {

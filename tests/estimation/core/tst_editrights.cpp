@@ -83,13 +83,16 @@ private slots:
         signIn(QStringLiteral("Some One"), userid, 7, group);
         window = openEstimate(QStringLiteral("Project ") + tech, tech);
         QVERIFY(window);
+        // Mark II shuts the whole window; the others only their write controls.
+        QCOMPARE(window->isEnabled(), mayEdit || tech != technique::MarkII);
         const QStringList controls = techniqueWriteControls(tech);
         QVERIFY(!controls.isEmpty());
         for (const QString &name : controls) {
             auto *control = window->findChild<QWidget *>(name);
             QVERIFY2(control, qPrintable(name));
-            // Delete waits for a chosen row as well; without the right it stays off.
-            if (mayEdit && name == QLatin1String("cmd_delete"))
+            // There, Delete waits for a chosen row as well.
+            if (mayEdit && name == QLatin1String("cmd_delete")
+                && (tech == technique::ObjectPoints || tech == technique::TaskBased))
                 continue;
             QVERIFY2(control->isEnabled() == mayEdit, qPrintable(name));
         }
