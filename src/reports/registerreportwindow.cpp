@@ -143,7 +143,7 @@ void RegisterReportWindow::projectChosen()
 
 void RegisterReportWindow::employeeChosen()
 {
-    const auto id = employeeIdByName(mainDb(), employeeList()->currentText());
+    const auto id = selector::employeeIdByName(mainDb(), employeeList()->currentText());
     if (succeeded(id) && !id.value().isNull())
         m_employeeId = id.value().toLongLong();
 }

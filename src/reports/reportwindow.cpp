@@ -130,7 +130,7 @@ void refill(QComboBox *list, const QStringList &items, bool clearFirst)
 
 bool ReportWindow::fillProjects(bool clearFirst)
 {
-    const auto names = projectNames(mainDb());
+    const auto names = selector::projectNames(mainDb());
     if (!succeeded(names)) {
         refill(ui->cmb_project, {}, true);
         return false;
@@ -143,7 +143,7 @@ bool ReportWindow::fillProjects(bool clearFirst)
 
 bool ReportWindow::fillEmployees(bool withAll)
 {
-    const auto names = employeeNames(mainDb());
+    const auto names = selector::employeeNames(mainDb());
     QStringList items;
     if (withAll)
         items.append(kAllEmployees);
@@ -158,7 +158,7 @@ bool ReportWindow::fillEmployees(bool withAll)
 
 bool ReportWindow::fillAllocatedEmployees(const QString &projectId)
 {
-    const auto names = allocatedEmployeeNames(mainDb(), projectId);
+    const auto names = selector::allocatedEmployeeNames(mainDb(), projectId);
     const bool ok = succeeded(names);
     refill(ui->cmb_emp, ok ? names.value() : QStringList(), true);
     if (ui->cmb_emp->count() > 0)
@@ -168,7 +168,7 @@ bool ReportWindow::fillAllocatedEmployees(const QString &projectId)
 
 bool ReportWindow::fillAttributes(bool leaveOutBlank)
 {
-    const auto names = workElementAttributes(mainDb(), leaveOutBlank);
+    const auto names = selector::workElementAttributes(mainDb(), leaveOutBlank);
     const bool ok = succeeded(names);
     refill(ui->cmb_phase, ok ? names.value() : QStringList(), true);
     return ok;
@@ -176,7 +176,7 @@ bool ReportWindow::fillAttributes(bool leaveOutBlank)
 
 bool ReportWindow::fillPhases()
 {
-    const auto names = timesheetPhases(mainDb());
+    const auto names = selector::timesheetPhases(mainDb());
     const bool ok = succeeded(names);
     refill(ui->cmb_phase, ok ? names.value() : QStringList(), true);
     return ok;
@@ -184,7 +184,7 @@ bool ReportWindow::fillPhases()
 
 bool ReportWindow::lookUpProjectId(const QString &name)
 {
-    const auto id = projectIdByName(mainDb(), name);
+    const auto id = selector::projectIdByName(mainDb(), name);
     if (!succeeded(id))
         return false;
     if (id.value().isNull())

@@ -2,7 +2,7 @@
 
 #include "data/sql.h"
 
-namespace orvane {
+namespace orvane::selector {
 
 DbResult<QStringList> projectNames(const QSqlDatabase &db)
 {
@@ -54,4 +54,4 @@ DbResult<QVariant> employeeIdByName(const QSqlDatabase &db, const QString &name)
                        QStringLiteral("SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1"), {name});
 }
 
-} // namespace orvane
+} // namespace orvane::selector

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace orvane {
+namespace orvane::selector {
 
 // The lists and lookups of the report windows' selectors, each one statement.
 
@@ -29,4 +29,4 @@ DbResult<QStringList> timesheetPhases(const QSqlDatabase &db);
 DbResult<QVariant> projectIdByName(const QSqlDatabase &db, const QString &name);
 DbResult<QVariant> employeeIdByName(const QSqlDatabase &db, const QString &name);
 
-} // namespace orvane
+} // namespace orvane::selector
