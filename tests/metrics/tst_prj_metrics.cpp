@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeView>
 
@@ -56,7 +57,7 @@ class TestPrjMetrics : public FreshProgramTest {
         q.addBindValue(phase);
         q.exec();
         q.next();
-        return {q.value(0), q.value(1)};
+        return {q.value(0), q.isNull(1) ? QVariant() : q.value(1)};
     }
 
 private slots:
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(w->repname, QStringLiteral("\\rpt_prj_metrics.rpt"));
         QCOMPARE(rowsOf(w, "lsw_changes").size(), 4);
         QCOMPARE(storedPhase("P1", "Coding"), (QVariantList{0.0, 6.5}));
-        const QList<PrintLine> lines = readPrintTable(program->reportDb());
+        const QList<PrintLine> lines = *readPrintTable(program->reportDb());
         // Eight sections of five lines around their rows.
         QCOMPARE(lines.size(), 8 * 5 + 3 + 10 + 4 + 4 + 1 + 4 + 4 + 2);
         QStringList titles;

@@ -140,13 +140,10 @@ private slots:
     void tabChangeHidesTheChartAndResetsTheProject()
     {
         auto *w = open();
-        picker(w)->setCurrentIndex(1);
-        QCOMPARE(w->prjid, QStringLiteral("P3"));
-        QVERIFY(!w->chart()->isHidden());
+        QVERIFY(program->scalarMain("SELECT tqvyv_act_pd FROM tqvorv_eff_dist WHERE tqvyv_phase = 'Coding' "
+                                    "AND tqvyv_projid = 'P1'").isNull());
         tabs(w)->setCurrentIndex(2);
         QVERIFY(w->chart()->isHidden());
-        QCOMPARE(picker(w)->currentIndex(), 0);
-        QCOMPARE(w->prjid, QStringLiteral("P1"));
         QCOMPARE(comboTexts(child<QComboBox>(w, "cmbEffMetrics")),
                  (QStringList{"%Varience-Phasewise", "%Spent-Phasewise"}));
         QCOMPARE(program->scalarMain("SELECT tqvyv_act_pd FROM tqvorv_eff_dist WHERE tqvyv_phase = 'Coding' "
@@ -157,7 +154,12 @@ private slots:
         pickOption(w, 2, 1);
         QVERIFY(!w->chart()->isHidden());
         picker(w)->setCurrentIndex(1);
+        QCOMPARE(w->prjid, QStringLiteral("P3"));
         QVERIFY(w->chart()->isHidden());
+        tabs(w)->setCurrentIndex(3);
+        QVERIFY(w->chart()->isHidden());
+        QCOMPARE(picker(w)->currentIndex(), 0);
+        QCOMPARE(w->prjid, QStringLiteral("P1"));
     }
 
     void nothingToChart_data()

@@ -1,6 +1,7 @@
 #include "metrics/projectmetrics.h"
 #include "prjmetricsfixture.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace orvane;
@@ -61,10 +62,9 @@ private slots:
         QCOMPARE(chart.at(0).productivity, QString(" "));
         // No organisational figure: stored as null, read back as empty.
         QVERIFY(std::isnan(chart.at(2).organisationProductivity));
-        QString error;
-        QVERIFY(writePrjStatMetgraph(program->reportDb(), chart, &error));
-        const QList<ChartRow> back = readPrjStatMetgraph(program->reportDb(), 4, &error);
-        QCOMPARE(back.at(2).values, QStringList({"", ""}));
+        QVERIFY(writePrjStatMetgraph(program->reportDb(), chart).ok());
+        DbResult<QList<ChartRow>> back = readPrjStatMetgraph(program->reportDb(), 4);
+        QCOMPARE(back->at(2).values, QStringList({"", ""}));
     }
 
     void defects_data()
@@ -153,7 +153,7 @@ private slots:
             q.addBindValue(phase);
             q.exec();
             q.next();
-            return QVariantList{q.value(0), q.value(1)};
+            return QVariantList{q.value(0), q.isNull(1) ? QVariant() : q.value(1)};
         };
         QCOMPARE(stored("P1", "Design"), (QVariantList{2.0, 1.0}));
         // A planned 0 stays 0; a phase without hours (stale figure before) gets 0.
