@@ -344,7 +344,8 @@ QList<ChartEntry> changeChartEntries(const ProjectEstimate &e, const ChangeCount
 
 QStringList projectMetricsMainStatements()
 {
-    return {kAttributeEffortSql, kDefectsByTypeSql, kHoursSql, kPhasesSql, kChangesByCategorySql};
+    return {kAttributeEffortSql, kDefectsByTypeSql, kDefectTypesSql, kHoursSql,
+            kStorePhaseActualsSql, kPhasesSql, kChangesByCategorySql, kChangeCategoriesSql};
 }
 
 QString projectMetricsReportStatement() { return kEstimateSql; }

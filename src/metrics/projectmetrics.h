@@ -122,9 +122,11 @@ QList<QStringList> changeMetricRows(const ProjectEstimate &estimate, const Chang
 // The four entries of the change chart.
 QList<ChartEntry> changeChartEntries(const ProjectEstimate &estimate, const ChangeCounts &counts);
 
-// The statements one pick of a project runs on the main database, each with
-// the project id bound to every parameter (benchmarks time them through the
-// sqlite3 library alone); and the statement of the report database.
+// The statements of the four tabs on the main database, each with the project
+// id bound to every parameter (benchmarks time them through the sqlite3
+// library alone): attribute efforts, defects by type, the defect types, the
+// hours, the phase store, the phases, changes by category, the change
+// categories; and the statement of the report database (the estimate).
 QStringList projectMetricsMainStatements();
 QString projectMetricsReportStatement();
 
