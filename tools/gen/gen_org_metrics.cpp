@@ -43,3 +43,5 @@ void generate(Context &c)
 } // namespace
 
 ORVANE_GENERATOR(620, "planned phase effort and project ends", generate);
+
+} // namespace orvane::gen
