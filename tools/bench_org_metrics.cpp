@@ -25,6 +25,7 @@
 #include <QTextStream>
 
 using namespace orvane;
+using namespace orvane::org;
 
 namespace {
 
@@ -111,7 +112,7 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents();
             });
             slowestChart = std::max(slowestChart, ms);
-            out << QStringLiteral("chart %1: %2 ms\n").arg(options->currentText()).arg(ms, 0, 'f', 1);
+            out << QStringLiteral("chart %1: %2 ms\n").arg(options->currentText()).arg(ms, 0, 'f', 1) << Qt::flush;
         }
     }
     out << QStringLiteral("slowest tab %1 ms, slowest chart %2 ms (target 400 ms each)\n")

@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+using namespace org;
+
 namespace {
 
 // The options of each tab, in list order, and the chart each draws.

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+using namespace org;
+
 namespace {
 enum Tab { ProductivityTab = 0, DefectTab = 1, EffortTab = 2, ChangeTab = 3, ScheduleTab = 4 };
 } // namespace
@@ -122,12 +124,13 @@ void frm_org_metrics::org_defect_origins()
 
 void frm_org_metrics::org_effort_metrics()
 {
-    const DbResult<QList<ProjectEffort>> projects = projectEfforts(openedMainDb(), openedReportDb());
-    if (read(projects, {m_effort, m_phases}))
-        m_effort->setRows(effortRows(*projects));
-    else
+    const DbResult<BookedHours> booked = bookedHours(openedMainDb());
+    if (!read(booked, {m_effort, m_phases}))
         return;
-    const DbResult<QList<PhaseEffort>> phases = phaseEfforts(openedMainDb());
+    const DbResult<QList<ProjectEffort>> projects = projectEfforts(openedMainDb(), openedReportDb(), *booked);
+    if (read(projects, {m_effort}))
+        m_effort->setRows(effortRows(*projects));
+    const DbResult<QList<PhaseEffort>> phases = phaseEfforts(openedMainDb(), *booked);
     if (read(phases, {m_phases}))
         m_phases->setRows(phaseRows(*phases));
 }

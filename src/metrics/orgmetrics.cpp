@@ -5,10 +5,11 @@
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriccells.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
 
-namespace orvane {
+namespace orvane::org {
 
 namespace {
 
@@ -68,14 +69,16 @@ const QString kDefectOriginsSql = kCategoryCounts + QStringLiteral(
     "GROUP BY s.first ORDER BY s.first");
 
 const QString kEstimatesSql = QStringLiteral("SELECT fqvzv_prjid, fqvzv_pd FROM Report_EstimationData ORDER BY rowid");
-const QString kProjectHoursSql = QStringLiteral("SELECT ts_prjid, total(ts_totaltime) FROM timesheets GROUP BY ts_prjid");
+// The hours per phase and project in one pass over the index that holds them;
+// the project and phase sums are added up from it.
+const QString kBookedHoursSql = QStringLiteral(
+    "SELECT ts_description, ts_prjid, total(ts_totaltime) FROM timesheets GROUP BY ts_description, ts_prjid");
 const QString kProjectNamesSql =
     QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_name FROM project ORDER BY rowid");
 
 const QString kPhasesSql = QStringLiteral(
     "SELECT s.phase, "
-    "  (SELECT total(tqvyv_pd) FROM tqvorv_eff_dist WHERE tqvyv_phase = s.phase), "
-    "  (SELECT total(ts_totaltime) FROM timesheets WHERE ts_description = s.phase) "
+    "  (SELECT total(tqvyv_pd) FROM tqvorv_eff_dist WHERE tqvyv_phase = s.phase) "
     "FROM (SELECT fqv_zv_phase AS phase, min(rowid) AS first FROM tqvzv_task_master "
     "      GROUP BY fqv_zv_phase) s "
     "ORDER BY s.first");
@@ -111,17 +114,26 @@ DbResult<QList<NamedCount>> namedCounts(const QSqlDatabase &db, const QString &p
 
 QString figureText(double value) { return numberText(value); }
 
-// A stored date as the short date; the text as it is when it is no date.
-QString dateCell(const QVariant &value)
+// A stored date as the short date (with the time where it has one); the
+// text as it is when it is no date.
+QString dateCell(const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return QString(QLatin1String(""));
-    const QDateTime when = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (when.isValid() && when.time() != QTime(0, 0))
-        return shortDateText(when.date()) + QLatin1Char(' ') + when.time().toString(QStringLiteral("HH:mm"));
-    const QDate day = QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return day.isValid() ? shortDateText(day) : value.toString();
+    const QString text = value.toString();
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return text;
+    if (text.size() > 10) {
+        const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
+        if (time.isValid() && time != QTime(0, 0))
+            return day.toString(format) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+    }
+    return day.toString(format);
 }
+
+// Ids and names compare without regard to case, as the database does.
+QString key(const QVariant &value) { return value.toString().toCaseFolded(); }
 
 } // namespace
 
@@ -227,36 +239,55 @@ std::optional<double> ProjectEffort::variance() const
     return roundHalfEven((actualPersonDays() - estimated) / estimated * 100.0, 2);
 }
 
-DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb)
+DbResult<BookedHours> bookedHours(const QSqlDatabase &mainDb)
+{
+    QSqlQuery q(mainDb);
+    if (DbStatus s = run(q, QStringLiteral("sum the hours booked per phase and project"), kBookedHoursSql); !s)
+        return s.error();
+    BookedHours out;
+    while (q.next()) {
+        const double hours = q.value(2).toDouble();
+        if (!q.value(0).isNull())
+            out.byPhase[key(q.value(0))] += hours;
+        if (!q.value(1).isNull())
+            out.byProject[key(q.value(1))] += hours;
+    }
+    return out;
+}
+
+DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb,
+                                              const BookedHours &booked)
 {
     const QString purpose = QStringLiteral("compare the projects' estimated and actual effort");
-    // Ids compare without regard to case, as the database does.
-    QHash<QString, double> hours;
     QHash<QString, QString> names;
     {
         QSqlQuery q(mainDb);
-        if (DbStatus s = run(q, purpose, kProjectHoursSql); !s)
-            return s.error();
-        while (q.next())
-            hours.insert(q.value(0).toString().toCaseFolded(), q.value(1).toDouble());
         if (DbStatus s = run(q, purpose, kProjectNamesSql); !s)
             return s.error();
         while (q.next())
-            names.insert(q.value(0).toString().toCaseFolded(), q.value(1).toString());
+            names.insert(key(q.value(0)), q.value(1).toString());
     }
     QSqlQuery q(reportDb);
     if (DbStatus s = run(q, purpose, kEstimatesSql); !s)
         return s.error();
     QList<ProjectEffort> out;
     while (q.next()) {
-        const QString id = q.value(0).toString().toCaseFolded();
+        const QString id = key(q.value(0));
         ProjectEffort e;
         e.projectName = names.value(id);
         e.estimated = q.value(1).isNull() ? 0.0 : roundHalfEven(q.value(1).toDouble(), 2);
-        e.hours = hours.value(id);
+        e.hours = booked.byProject.value(id);
         out.append(e);
     }
     return out;
+}
+
+DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb)
+{
+    const DbResult<BookedHours> booked = bookedHours(mainDb);
+    if (!booked)
+        return booked.error();
+    return projectEfforts(mainDb, reportDb, *booked);
 }
 
 QList<QStringList> effortRows(const QList<ProjectEffort> &efforts)
@@ -277,15 +308,24 @@ std::optional<double> PhaseEffort::variance() const
     return roundHalfEven((actualPersonDays() - estimated) / estimated * 100.0, 2);
 }
 
-DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb)
+DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb, const BookedHours &booked)
 {
     QSqlQuery q(mainDb);
     if (DbStatus s = run(q, QStringLiteral("compare the phases' planned and actual effort"), kPhasesSql); !s)
         return s.error();
     QList<PhaseEffort> out;
     while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+        out.append({q.value(0).toString(), q.value(1).toDouble(),
+                    q.value(0).isNull() ? 0.0 : booked.byPhase.value(key(q.value(0)))});
     return out;
+}
+
+DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb)
+{
+    const DbResult<BookedHours> booked = bookedHours(mainDb);
+    if (!booked)
+        return booked.error();
+    return phaseEfforts(mainDb, *booked);
 }
 
 QList<QStringList> phaseRows(const QList<PhaseEffort> &phases)
@@ -344,9 +384,11 @@ DbResult<QList<ProjectSchedule>> projectSchedules(const QSqlDatabase &mainDb)
 
 QList<QStringList> scheduleRows(const QList<ProjectSchedule> &projects)
 {
+    const QString format = shortDateFormat();
     QList<QStringList> rows;
+    rows.reserve(projects.size());
     for (const ProjectSchedule &p : projects)
-        rows.append({p.projectName, dateCell(p.scheduled), dateCell(p.actual),
+        rows.append({p.projectName, dateCell(p.scheduled, format), dateCell(p.actual, format),
                      p.varianceDays ? numberText(roundHalfEven(*p.varianceDays, 4)) : QString(QLatin1String(""))});
     return rows;
 }
@@ -422,10 +464,10 @@ QList<ChartEntry> scheduleEntries(const QList<ProjectSchedule> &projects)
 QStringList orgMetricsMainStatements()
 {
     return {kAttributeSql,        kDefectTotalsSql, kSourceCountSql, kDefectCategoriesSql, kDefectOriginsSql,
-            kProjectHoursSql,     kProjectNamesSql, kPhasesSql,      kChangeCountSql,      kChangeCategoriesSql,
+            kBookedHoursSql,      kProjectNamesSql, kPhasesSql,      kChangeCountSql,      kChangeCategoriesSql,
             kScheduleSql};
 }
 
 QStringList orgMetricsReportStatements() { return {kFunctionPointsSql, kEstimatesSql}; }
 
-} // namespace orvane
+} // namespace orvane::org

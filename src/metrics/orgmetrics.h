@@ -3,6 +3,7 @@
 #include "data/dberror.h"
 #include "metrics/charts/chartwidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -10,7 +11,7 @@
 #include <QVariant>
 #include <optional>
 
-namespace orvane {
+namespace orvane::org {
 
 // The organisation's metrics over all projects. Each figure is read with one
 // set-based statement; the cell builders turn the figures into the rows the
@@ -77,7 +78,17 @@ struct ProjectEffort {
     // (actual - estimate) / estimate x 100, rounded; none unless both are above 0.
     std::optional<double> variance() const;
 };
+// The hours booked per project and per phase (keys case-folded), read in one
+// pass over the time entries.
+struct BookedHours {
+    QHash<QString, double> byProject;
+    QHash<QString, double> byPhase;
+};
+DbResult<BookedHours> bookedHours(const QSqlDatabase &mainDb);
+
 // One per row of Report_EstimationData, in stored order.
+DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb,
+                                              const BookedHours &booked);
 DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb);
 QList<QStringList> effortRows(const QList<ProjectEffort> &efforts);
 
@@ -91,6 +102,7 @@ struct PhaseEffort {
     std::optional<double> variance() const;
 };
 // Every distinct phase of the task master, in order of first appearance.
+DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb, const BookedHours &booked);
 DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb);
 // Phase, estimated, actual, % variance, % spent of phase (empty in every row
 // when no phase has hours).
@@ -138,4 +150,4 @@ QList<ChartEntry> scheduleEntries(const QList<ProjectSchedule> &projects);
 QStringList orgMetricsMainStatements();
 QStringList orgMetricsReportStatements();
 
-} // namespace orvane
+} // namespace orvane::org
