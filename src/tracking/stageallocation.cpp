@@ -216,6 +216,7 @@ void StageAllocationWindow::listItems()
     QList<QStringList> rows;
     if (const QString sql = listStatement(); !sql.isEmpty()) {
         const QList<ListColumn> columns = listColumns();
+        const QString dateFormat = shortDateFormat();
         succeeded(sql::readKept(db(), QStringLiteral("list the items of the stage"), sql, {m_projectId},
                                 [&](QSqlQuery &q) {
                                     while (q.next()) {
@@ -225,7 +226,7 @@ void StageAllocationWindow::listItems()
                                         for (int i = 0; i < columns.size(); ++i) {
                                             const QVariant v = q.value(i + 1);
                                             if (columns.at(i).isDate)
-                                                row.append(dateIsSet(v) ? shortDateText(dateFromText(v.toString()))
+                                                row.append(dateIsSet(v) ? dateFromText(v.toString()).toString(dateFormat)
                                                                         : QStringLiteral(" "));
                                             else
                                                 row.append(v.toString());
