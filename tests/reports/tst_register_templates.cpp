@@ -7,7 +7,7 @@ using namespace orvane::test;
 // Each template rendered over the register fixture, its page text compared
 // with tests/reports/golden/<name>.txt: every template parses, binds its
 // parameters and sub-reports and prints what a user expects.
-class TestReportTemplates : public QObject {
+class TestRegisterTemplates : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestProgram> program;
@@ -72,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportTemplates)
-#include "tst_report_templates.moc"
+QTEST_GUILESS_MAIN(TestRegisterTemplates)
+#include "tst_register_templates.moc"
