@@ -3,6 +3,7 @@
 #include "app/core/windows.h"
 #include "defects/frm_chgtypes.h"
 #include "defects/frm_chm_summary.h"
+#include "defects/frm_def_alloc.h"
 #include "defects/frm_def_summary.h"
 #include "defects/frm_deftypes.h"
 
@@ -14,6 +15,7 @@ void registerDefectWindows()
     Windows::registerWindow(QStringLiteral("frm_chgtypes"), [] { return new frm_chgtypes; });
     Windows::registerWindow(QStringLiteral("frm_def_summary"), [] { return new frm_def_summary; });
     Windows::registerWindow(QStringLiteral("frm_chm_summary"), [] { return new frm_chm_summary; });
+    Windows::registerWindow(QStringLiteral("frm_def_alloc"), [] { return new frm_def_alloc; });
 }
 
 } // namespace orvane
