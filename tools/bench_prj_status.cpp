@@ -5,7 +5,7 @@
 // (prepared, bound and read to the last column of the last row), and the
 // ratio of the two medians is printed.
 //
-//     bench-prj-status PROGRAM_FOLDER
+//     bench-prj-status [program folder filled by orvane-gen]
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
@@ -14,6 +14,8 @@
 #include "metrics/frm_prj_status.h"
 #include "metrics/metricwindows.h"
 #include "metrics/projectstatus.h"
+#include "tools/bench/bench.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +31,7 @@ using namespace orvane;
 namespace {
 
 constexpr int kMaxPicks = 50;
+constexpr int kRounds = 7;
 
 double median(QList<double> v)
 {
@@ -61,11 +64,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc < 2) {
-        out << "usage: bench-prj-status PROGRAM_FOLDER (filled by orvane-gen)\n";
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    bench::Organisation organisation(app.arguments(), out);
+    const QString folder = organisation.folder();
     ProgramFolder::setPath(folder);
     Messages::setHandler([&out](const Message &m) {
         out << "message: " << m.text << '\n';
@@ -108,15 +108,48 @@ int main(int argc, char *argv[])
                .arg(picker->count())
                .arg(openMs, 0, 'f', 1);
 
+    // Every project picked in turn, five rounds; the first round warms the
+    // file cache for both sides.
     QList<double> windowTimes, paintedTimes;
     QStringList ids;
-    for (int i = 0; i < picks; ++i) {
-        timer.restart();
-        window->chooseProject(i);
-        windowTimes.append(timer.nsecsElapsed() / 1e6);
-        QCoreApplication::processEvents();
-        paintedTimes.append(timer.nsecsElapsed() / 1e6);
-        ids.append(window->prjid);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < picks; ++i) {
+            // Odd rounds pick one project after the other as fast as the
+            // window goes, like the statements alone below; even rounds let
+            // the window repaint after each pick, as a user sees it.
+            timer.restart();
+            window->chooseProject(i);
+            const double picked = timer.nsecsElapsed() / 1e6;
+            if (round % 2 == 0)
+                QCoreApplication::processEvents();
+            if (round == 0)
+                ids.append(window->prjid);
+            else if (round % 2 == 1)
+                windowTimes.append(picked);
+            else
+                paintedTimes.append(timer.nsecsElapsed() / 1e6);
+        }
+    }
+
+    // The project's figures through the program's statements alone (QtSql,
+    // without the window): what of the pick is reading.
+    QList<double> readTimes;
+    {
+        Timeconnectionclass cn;
+        cn.Conopen();
+        AccessClass acn;
+        acn.Conopen();
+        for (int round = 0; round < kRounds; ++round) {
+            for (const QString &id : std::as_const(ids)) {
+                timer.restart();
+                wbsProgress(cn.cn(), id);
+                defectProgress(cn.cn(), id);
+                changeProgress(cn.cn(), id);
+                overallSummary(cn.cn(), acn.acn(), id);
+                if (round > 0)
+                    readTimes.append(timer.nsecsElapsed() / 1e6);
+            }
+        }
     }
 
     // The same statements through sqlite3 alone, on connections of its own.
@@ -132,27 +165,28 @@ int main(int argc, char *argv[])
         mainSql.append(s.toUtf8());
     const QByteArray reportSql = projectStatusReportStatement().toUtf8();
     QList<double> aloneTimes;
-    for (const QString &id : std::as_const(ids)) {
-        const QByteArray key = id.toUtf8();
-        timer.restart();
-        for (const QByteArray &sql : std::as_const(mainSql))
-            runAlone(mainDb, sql, key);
-        runAlone(reportDb, reportSql, key);
-        aloneTimes.append(timer.nsecsElapsed() / 1e6);
+    for (int round = 0; round < kRounds; ++round) {
+        for (const QString &id : std::as_const(ids)) {
+            const QByteArray key = id.toUtf8();
+            timer.restart();
+            for (const QByteArray &sql : std::as_const(mainSql))
+                runAlone(mainDb, sql, key);
+            runAlone(reportDb, reportSql, key);
+            if (round > 0)
+                aloneTimes.append(timer.nsecsElapsed() / 1e6);
+        }
     }
     sqlite3_close(mainDb);
     sqlite3_close(reportDb);
 
-    const double w = median(windowTimes), a = median(aloneTimes);
-    out << QStringLiteral("pick a project (%1 picks): window median %2 ms, slowest %3 ms; "
-                          "with repaint median %4 ms\n")
-               .arg(picks)
-               .arg(w, 0, 'f', 2)
+    out << QStringLiteral("%1 picks: slowest %2 ms; with the repaint, median %3 ms\n")
+               .arg(windowTimes.size())
                .arg(*std::max_element(windowTimes.cbegin(), windowTimes.cend()), 0, 'f', 2)
                .arg(median(paintedTimes), 0, 'f', 2);
-    out << QStringLiteral("same statements through sqlite3 alone: median %1 ms; ratio %2\n")
-               .arg(a, 0, 'f', 2)
-               .arg(a > 0 ? w / a : 0.0, 0, 'f', 2);
+    bench::printComparison(out, QStringLiteral("pick a project (lookup and four lists, median)"),
+                           median(windowTimes), median(aloneTimes));
+    bench::printComparison(out, QStringLiteral("reading the figures through the program's statements (median)"),
+                           median(readTimes), median(aloneTimes));
     Windows::reset();
     return 0;
 }

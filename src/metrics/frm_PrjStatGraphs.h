@@ -39,7 +39,7 @@ protected:
 
 private:
     void SSTab1_Click();
-    void drawStageChart(bool (*count)(const QSqlDatabase &, const QString &, QList<StageProgress> *, QString *));
+    void drawStageChart(StageCounter count);
 
     std::unique_ptr<Ui::frm_PrjStatGraphs> ui;
     MetricList *m_overall;

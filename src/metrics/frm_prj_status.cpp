@@ -30,8 +30,7 @@ frm_prj_status::~frm_prj_status() = default;
 
 void frm_prj_status::load()
 {
-    mainDb();
-    reportDb();
+    openConnections(true);
     m_empid = lookupEmployeeId();
     allocated_projects_list(m_empid.toLongLong());
 }
@@ -52,18 +51,15 @@ void frm_prj_status::clearProject()
     m_changes->clear();
 }
 
-void frm_prj_status::fillProgress(MetricList *list, bool (*count)(const QSqlDatabase &, const QString &,
-                                                                   QList<StageProgress> *, QString *))
+void frm_prj_status::fillProgress(MetricList *list, StageCounter count)
 {
-    list->clear();
-    QList<StageProgress> stages;
-    QString error;
-    if (!count(mainDb(), prjid, &stages, &error)) {
-        reportFailure(error);
+    const DbResult<QList<StageProgress>> stages = count(openedMainDb(), prjid);
+    if (!succeeded(stages)) {
+        list->clear();
         return;
     }
     QList<QStringList> rows;
-    for (const StageProgress &s : stages)
+    for (const StageProgress &s : *stages)
         rows.append(s.cells());
     list->setRows(rows);
 }
@@ -74,15 +70,13 @@ void frm_prj_status::status_change_progress() { fillProgress(m_changes, changePr
 
 void frm_prj_status::status_overall()
 {
-    m_overall->clear();
-    QList<SummaryRow> summary;
-    QString error;
-    if (!overallSummary(mainDb(), reportDb(), prjid, &summary, &error)) {
-        reportFailure(error);
+    const DbResult<QList<SummaryRow>> summary = overallSummary(openedMainDb(), openedReportDb(), prjid);
+    if (!succeeded(summary)) {
+        m_overall->clear();
         return;
     }
     QList<QStringList> rows;
-    for (const SummaryRow &r : summary)
+    for (const SummaryRow &r : *summary)
         rows.append({r.attribute, r.value});
     m_overall->setRows(rows);
 }

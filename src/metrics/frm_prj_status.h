@@ -37,8 +37,7 @@ protected:
 
 private:
     void cmdPrep_Click();
-    void fillProgress(MetricList *list,
-                      bool (*count)(const QSqlDatabase &, const QString &, QList<StageProgress> *, QString *));
+    void fillProgress(MetricList *list, StageCounter count);
 
     std::unique_ptr<Ui::frm_prj_status> ui;
     QString m_empid;

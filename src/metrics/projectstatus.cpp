@@ -1,6 +1,7 @@
 #include "metrics/projectstatus.h"
 
 #include "app/core/conventions.h"
+#include "data/sql.h"
 #include "metrics/metriccells.h"
 
 #include <QSqlError>
@@ -38,21 +39,15 @@ QString countStagesSql(const char *table, const char *key, const QList<StageColu
         .arg(sums.join(QStringLiteral(", ")), QLatin1String(table), QLatin1String(key));
 }
 
-bool countStages(const QSqlDatabase &db, const QString &sql, const QList<StageColumns> &stages,
-                 const QString &prjid, QList<StageProgress> *out, QString *error)
+DbResult<QList<StageProgress>> countStages(const QSqlDatabase &db, const QString &statement,
+                                           const QList<StageColumns> &stages, const QString &prjid)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        *error = q.lastError().text();
-        return false;
-    }
-    q.addBindValue(prjid);
-    if (!q.exec() || !q.next()) {
-        *error = q.lastError().text();
-        return false;
-    }
-    out->clear();
+    if (DbStatus s = sql::exec(q, QStringLiteral("count the project's stages"), statement, {prjid}); !s)
+        return s.error();
+    q.next();
+    QList<StageProgress> out;
     for (int i = 0; i < stages.size(); ++i) {
         StageProgress p;
         p.stage = QLatin1String(stages.at(i).stage);
@@ -60,9 +55,9 @@ bool countStages(const QSqlDatabase &db, const QString &sql, const QList<StageCo
         p.completed = q.value(4 * i + 1).toLongLong();
         p.underProgress = q.value(4 * i + 2).toLongLong();
         p.toBeAllocated = q.value(4 * i + 3).toLongLong();
-        out->append(p);
+        out.append(p);
     }
-    return true;
+    return out;
 }
 
 const QList<StageColumns> kWbsStages = {
@@ -130,56 +125,52 @@ QStringList StageProgress::cells() const
 QStringList projectStatusMainStatements() { return {wbsSql(), defectSql(), changeSql(), kSummarySql}; }
 QString projectStatusReportStatement() { return kEstimateSql; }
 
-bool wbsProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error)
+DbResult<QList<StageProgress>> wbsProgress(const QSqlDatabase &db, const QString &prjid)
 {
-    return countStages(db, wbsSql(), kWbsStages, prjid, out, error);
+    return countStages(db, wbsSql(), kWbsStages, prjid);
 }
 
-bool defectProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error)
+DbResult<QList<StageProgress>> defectProgress(const QSqlDatabase &db, const QString &prjid)
 {
-    return countStages(db, defectSql(), kDefectStages, prjid, out, error);
+    return countStages(db, defectSql(), kDefectStages, prjid);
 }
 
-bool changeProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error)
+DbResult<QList<StageProgress>> changeProgress(const QSqlDatabase &db, const QString &prjid)
 {
-    return countStages(db, changeSql(), kChangeStages, prjid, out, error);
+    return countStages(db, changeSql(), kChangeStages, prjid);
 }
 
-bool overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb, const QString &prjid,
-                    QList<SummaryRow> *out, QString *error)
+DbResult<QList<SummaryRow>> overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb,
+                                           const QString &prjid)
 {
-    out->clear();
+    const QString purpose = QStringLiteral("read the project's overall summary");
+    QList<SummaryRow> out;
     QSqlQuery q(mainDb);
     q.setForwardOnly(true);
     q.prepare(kSummarySql);
     q.bindValue(QStringLiteral(":id"), prjid);
-    if (!q.exec() || !q.next()) {
-        *error = q.lastError().text();
-        return false;
-    }
+    if (DbStatus s = sql::exec(q, purpose); !s)
+        return s.error();
+    q.next();
     if (q.value(0).toBool()) {
-        out->append({QStringLiteral("Group Leader/Manager"), cellText(q.value(1))});
-        out->append({QStringLiteral("Project Manager"), cellText(q.value(2))});
-        out->append({QStringLiteral("Project Leader"), cellText(q.value(3))});
+        out.append({QStringLiteral("Group Leader/Manager"), cellText(q.value(1))});
+        out.append({QStringLiteral("Project Manager"), cellText(q.value(2))});
+        out.append({QStringLiteral("Project Leader"), cellText(q.value(3))});
     }
-    out->append({QStringLiteral("Number of Persons Allocated"), cellText(q.value(4))});
+    out.append({QStringLiteral("Number of Persons Allocated"), cellText(q.value(4))});
     const double hours = q.value(5).toDouble();
 
     QSqlQuery e(reportDb);
     e.setForwardOnly(true);
-    e.prepare(kEstimateSql);
-    e.addBindValue(prjid);
-    if (!e.exec()) {
-        *error = e.lastError().text();
-        return false;
-    }
+    if (DbStatus s = sql::exec(e, purpose, kEstimateSql, {prjid}); !s)
+        return s.error();
     if (e.next()) {
-        out->append({QStringLiteral("Estimated Size"), cellText(e.value(0)) + QStringLiteral(" - ") + cellText(e.value(1))});
-        out->append({QStringLiteral("Estimated Effort in PD"), cellText(e.value(2))});
+        out.append({QStringLiteral("Estimated Size"), cellText(e.value(0)) + QStringLiteral(" - ") + cellText(e.value(1))});
+        out.append({QStringLiteral("Estimated Effort in PD"), cellText(e.value(2))});
     }
     // Timesheet hours in person-days of 8 hours.
-    out->append({QStringLiteral("Actual Effort in PD"), roundedText(hours / 8.0)});
-    return true;
+    out.append({QStringLiteral("Actual Effort in PD"), roundedText(hours / 8.0)});
+    return out;
 }
 
 } // namespace orvane

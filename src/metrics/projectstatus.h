@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dberror.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -26,9 +28,10 @@ struct StageProgress {
 };
 
 // Each reads the project's records with one statement and counts every stage.
-bool wbsProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error);
-bool defectProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error);
-bool changeProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error);
+using StageCounter = DbResult<QList<StageProgress>> (*)(const QSqlDatabase &db, const QString &prjid);
+DbResult<QList<StageProgress>> wbsProgress(const QSqlDatabase &db, const QString &prjid);
+DbResult<QList<StageProgress>> defectProgress(const QSqlDatabase &db, const QString &prjid);
+DbResult<QList<StageProgress>> changeProgress(const QSqlDatabase &db, const QString &prjid);
 
 // The rows of the overall summary (attribute, value), in order: the project's
 // group leader/manager, manager and leader when the project row exists; the
@@ -38,8 +41,8 @@ struct SummaryRow {
     QString attribute;
     QString value;
 };
-bool overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb, const QString &prjid,
-                    QList<SummaryRow> *out, QString *error);
+DbResult<QList<SummaryRow>> overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb,
+                                           const QString &prjid);
 
 // The statements one pick runs, the project id bound to every parameter:
 // those on the main database, then the one on the report database
