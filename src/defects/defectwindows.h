@@ -3,7 +3,7 @@
 namespace orvane {
 
 // The type catalogues, the defect and change-request registers and their
-// resolution windows.
+// resolution windows, and My Projects.
 void registerDefectWindows();
 
 } // namespace orvane
