@@ -30,6 +30,13 @@ frm_PrjStatGraphs::frm_PrjStatGraphs(QWidget *parent)
 
 frm_PrjStatGraphs::~frm_PrjStatGraphs() = default;
 
+ProjectStatusReader &frm_PrjStatGraphs::reader()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ProjectStatusReader>(openedMainDb());
+    return *m_reader;
+}
+
 void frm_PrjStatGraphs::load()
 {
     openConnections();
@@ -56,7 +63,7 @@ void frm_PrjStatGraphs::SSTab1_Click() { m_chart->hide(); }
 
 void frm_PrjStatGraphs::status_overall()
 {
-    const DbResult<QList<SummaryRow>> summary = overallSummary(openedMainDb(), openedReportDb(), prjid);
+    const DbResult<QList<SummaryRow>> summary = reader().overall(openedReportDb(), prjid);
     if (!succeeded(summary)) {
         m_overall->clear();
         return;
@@ -67,9 +74,9 @@ void frm_PrjStatGraphs::status_overall()
     m_overall->setRows(rows);
 }
 
-void frm_PrjStatGraphs::drawStageChart(StageCounter count)
+void frm_PrjStatGraphs::drawStageChart(StageReader read)
 {
-    const DbResult<QList<StageProgress>> stages = count(openedMainDb(), prjid);
+    const DbResult<QList<StageProgress>> stages = (reader().*read)(prjid);
     if (!succeeded(stages))
         return;
     QList<StageTotals> totals;
@@ -86,8 +93,8 @@ void frm_PrjStatGraphs::drawStageChart(StageCounter count)
     m_chart->showSeries(ChartType::Bar, {QStringLiteral("Defined"), QStringLiteral("Completed")}, *rows);
 }
 
-void frm_PrjStatGraphs::status_wbs_chart() { drawStageChart(wbsProgress); }
-void frm_PrjStatGraphs::status_defect_chart() { drawStageChart(defectProgress); }
-void frm_PrjStatGraphs::status_change_chart() { drawStageChart(changeProgress); }
+void frm_PrjStatGraphs::status_wbs_chart() { drawStageChart(&ProjectStatusReader::wbs); }
+void frm_PrjStatGraphs::status_defect_chart() { drawStageChart(&ProjectStatusReader::defects); }
+void frm_PrjStatGraphs::status_change_chart() { drawStageChart(&ProjectStatusReader::changes); }
 
 } // namespace orvane

@@ -28,6 +28,13 @@ frm_prj_status::frm_prj_status(QWidget *parent) : ProjectMetricWindow(parent), u
 
 frm_prj_status::~frm_prj_status() = default;
 
+ProjectStatusReader &frm_prj_status::reader()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ProjectStatusReader>(openedMainDb());
+    return *m_reader;
+}
+
 void frm_prj_status::load()
 {
     openConnections(true);
@@ -51,9 +58,9 @@ void frm_prj_status::clearProject()
     m_changes->clear();
 }
 
-void frm_prj_status::fillProgress(MetricList *list, StageCounter count)
+void frm_prj_status::fillProgress(MetricList *list, StageReader read)
 {
-    const DbResult<QList<StageProgress>> stages = count(openedMainDb(), prjid);
+    const DbResult<QList<StageProgress>> stages = (reader().*read)(prjid);
     if (!succeeded(stages)) {
         list->clear();
         return;
@@ -64,13 +71,13 @@ void frm_prj_status::fillProgress(MetricList *list, StageCounter count)
     list->setRows(rows);
 }
 
-void frm_prj_status::status_wbs_progress() { fillProgress(m_wbs, wbsProgress); }
-void frm_prj_status::status_defect_progress() { fillProgress(m_defects, defectProgress); }
-void frm_prj_status::status_change_progress() { fillProgress(m_changes, changeProgress); }
+void frm_prj_status::status_wbs_progress() { fillProgress(m_wbs, &ProjectStatusReader::wbs); }
+void frm_prj_status::status_defect_progress() { fillProgress(m_defects, &ProjectStatusReader::defects); }
+void frm_prj_status::status_change_progress() { fillProgress(m_changes, &ProjectStatusReader::changes); }
 
 void frm_prj_status::status_overall()
 {
-    const DbResult<QList<SummaryRow>> summary = overallSummary(openedMainDb(), openedReportDb(), prjid);
+    const DbResult<QList<SummaryRow>> summary = reader().overall(openedReportDb(), prjid);
     if (!succeeded(summary)) {
         m_overall->clear();
         return;

@@ -6,6 +6,7 @@
 #include "data/sql.h"
 
 #include <QComboBox>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
@@ -149,16 +150,27 @@ void ProjectMetricWindow::allocated_projects_list(qint64 empid)
 
 void ProjectMetricWindow::cmb_prjname_Click()
 {
-    const QString id = m_picker->currentData().toString();
-    QSqlQuery q(openedMainDb());
-    if (!succeeded(sql::exec(q, QStringLiteral("look up the chosen project"),
-                             QStringLiteral("SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type "
-                                            "FROM project WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1"),
-                             {id})))
+    const QString purpose = QStringLiteral("look up the chosen project");
+    // Prepared on the first pick; the main connection stays open with the window.
+    if (!m_lookup) {
+        m_lookup = std::make_unique<QSqlQuery>(openedMainDb());
+        m_lookup->setForwardOnly(true);
+        if (!m_lookup->prepare(QStringLiteral("SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type "
+                                              "FROM project WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1"))) {
+            const DbError failed = dbError(purpose, m_lookup->lastError());
+            m_lookup.reset();
+            succeeded(failed);
+            return;
+        }
+    }
+    QSqlQuery &q = *m_lookup;
+    q.addBindValue(m_picker->currentData().toString());
+    if (!succeeded(sql::exec(q, purpose)))
         return;
     if (!q.next()) {
         // The project went away after the list was filled: show nothing
         // rather than the previous project's figures under the new name.
+        q.finish();
         inform(kIntegrityAffected);
         prjid.clear();
         projectType.clear();

@@ -7,9 +7,11 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QComboBox;
+class QSqlQuery;
 
 namespace orvane {
 
@@ -113,6 +115,7 @@ private:
 
     QComboBox *m_picker = nullptr;
     bool m_changedJustNow = false;
+    std::unique_ptr<QSqlQuery> m_lookup;
 };
 
 } // namespace orvane

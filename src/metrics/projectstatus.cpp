@@ -39,12 +39,10 @@ QString countStagesSql(const char *table, const char *key, const QList<StageColu
         .arg(sums.join(QStringLiteral(", ")), QLatin1String(table), QLatin1String(key));
 }
 
-DbResult<QList<StageProgress>> countStages(const QSqlDatabase &db, const QString &statement,
-                                           const QList<StageColumns> &stages, const QString &prjid)
+DbResult<QList<StageProgress>> countStages(QSqlQuery &q, const QList<StageColumns> &stages, const QString &prjid)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, QStringLiteral("count the project's stages"), statement, {prjid}); !s)
+    q.addBindValue(prjid);
+    if (DbStatus s = sql::exec(q, QStringLiteral("count the project's stages")); !s)
         return s.error();
     q.next();
     QList<StageProgress> out;
@@ -57,6 +55,7 @@ DbResult<QList<StageProgress>> countStages(const QSqlDatabase &db, const QString
         p.toBeAllocated = q.value(4 * i + 3).toLongLong();
         out.append(p);
     }
+    q.finish();
     return out;
 }
 
@@ -125,29 +124,53 @@ QStringList StageProgress::cells() const
 QStringList projectStatusMainStatements() { return {wbsSql(), defectSql(), changeSql(), kSummarySql}; }
 QString projectStatusReportStatement() { return kEstimateSql; }
 
-DbResult<QList<StageProgress>> wbsProgress(const QSqlDatabase &db, const QString &prjid)
+namespace {
+QSqlQuery preparedQuery(const QSqlDatabase &db, const QString &statement, DbStatus &status)
 {
-    return countStages(db, wbsSql(), kWbsStages, prjid);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (status && !q.prepare(statement))
+        status = dbError(QStringLiteral("prepare the project's status"), q.lastError());
+    return q;
+}
+} // namespace
+
+ProjectStatusReader::ProjectStatusReader(const QSqlDatabase &mainDb)
+    : m_wbs(preparedQuery(mainDb, wbsSql(), m_prepared)),
+      m_defects(preparedQuery(mainDb, defectSql(), m_prepared)),
+      m_changes(preparedQuery(mainDb, changeSql(), m_prepared)),
+      m_summary(preparedQuery(mainDb, kSummarySql, m_prepared))
+{
 }
 
-DbResult<QList<StageProgress>> defectProgress(const QSqlDatabase &db, const QString &prjid)
+DbResult<QList<StageProgress>> ProjectStatusReader::wbs(const QString &prjid)
 {
-    return countStages(db, defectSql(), kDefectStages, prjid);
+    if (!m_prepared)
+        return m_prepared.error();
+    return countStages(m_wbs, kWbsStages, prjid);
 }
 
-DbResult<QList<StageProgress>> changeProgress(const QSqlDatabase &db, const QString &prjid)
+DbResult<QList<StageProgress>> ProjectStatusReader::defects(const QString &prjid)
 {
-    return countStages(db, changeSql(), kChangeStages, prjid);
+    if (!m_prepared)
+        return m_prepared.error();
+    return countStages(m_defects, kDefectStages, prjid);
 }
 
-DbResult<QList<SummaryRow>> overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb,
-                                           const QString &prjid)
+DbResult<QList<StageProgress>> ProjectStatusReader::changes(const QString &prjid)
 {
+    if (!m_prepared)
+        return m_prepared.error();
+    return countStages(m_changes, kChangeStages, prjid);
+}
+
+DbResult<QList<SummaryRow>> ProjectStatusReader::overall(const QSqlDatabase &reportDb, const QString &prjid)
+{
+    if (!m_prepared)
+        return m_prepared.error();
     const QString purpose = QStringLiteral("read the project's overall summary");
     QList<SummaryRow> out;
-    QSqlQuery q(mainDb);
-    q.setForwardOnly(true);
-    q.prepare(kSummarySql);
+    QSqlQuery &q = m_summary;
     q.bindValue(QStringLiteral(":id"), prjid);
     if (DbStatus s = sql::exec(q, purpose); !s)
         return s.error();
@@ -159,6 +182,7 @@ DbResult<QList<SummaryRow>> overallSummary(const QSqlDatabase &mainDb, const QSq
     }
     out.append({QStringLiteral("Number of Persons Allocated"), cellText(q.value(4))});
     const double hours = q.value(5).toDouble();
+    q.finish();
 
     QSqlQuery e(reportDb);
     e.setForwardOnly(true);

@@ -159,8 +159,8 @@ private slots:
     // Without its project row the summary starts with the allocation count.
     void summaryOfAMissingProject()
     {
-        const DbResult<QList<SummaryRow>> found = overallSummary(program->mainDb(), program->reportDb(), "P9");
-        QVERIFY(found);
+        const DbResult<QList<SummaryRow>> found = ProjectStatusReader(program->mainDb()).overall(program->reportDb(), "P9");
+        QVERIFY2(found, qPrintable(found.ok() ? QString() : found.error().message()));
         const QList<SummaryRow> rows = *found;
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).attribute, QStringLiteral("Number of Persons Allocated"));
