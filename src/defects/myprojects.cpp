@@ -33,6 +33,18 @@ SourceColumns sourceColumns(AssignmentSource source)
             QStringLiteral("null")};
 }
 
+// Stored dates are ISO text; most stages have some dates still empty.
+QDate storedDate(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return {};
+    const QDate iso = QDate::fromString(text, Qt::ISODate);
+    return iso.isValid() ? iso : dateFromText(text);
+}
+
 QString textOrBlank(const QString &text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 QString dateOrBlank(const QDate &date) { return date.isValid() ? shortDateText(date) : QStringLiteral(" "); }
 } // namespace
@@ -94,10 +106,10 @@ DbResult<QList<Assignment>> assignments(const QSqlDatabase &db, int empid, const
         a.item = q.value(4).toString();
         a.phase = q.value(5).toString();
         a.task = q.value(6).toString();
-        a.schStart = dateFromText(q.value(7).toString());
-        a.actStart = dateFromText(q.value(8).toString());
-        a.schEnd = dateFromText(q.value(9).toString());
-        a.actEnd = dateFromText(q.value(10).toString());
+        a.schStart = storedDate(q.value(7));
+        a.actStart = storedDate(q.value(8));
+        a.schEnd = storedDate(q.value(9));
+        a.actEnd = storedDate(q.value(10));
         rows.append(a);
     }
     return rows;
