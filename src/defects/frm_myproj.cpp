@@ -43,6 +43,9 @@ frm_myproj::frm_myproj(QWidget *parent) : DatabaseWindow(parent), ui(std::make_u
         view->setModel(sorted);
         QHeaderView *header = view->header();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Columns take the width of the first rows' texts: measuring thousands
+        // of rows at every refill would cost more than reading them.
+        header->setResizeContentsPrecision(100);
         header->setSectionsClickable(true);
         // A click on a heading sorts that list by the column, ascending.
         connect(header, &QHeaderView::sectionClicked, this, [sorted, header](int column) {
