@@ -2,10 +2,11 @@
 // that orvane-gen filled with the large organisation: the employee with the
 // most projects signs in, and each of up to 50 of those projects is picked in
 // turn. The same statements are then timed through the sqlite3 library alone
-// (prepared, bound and read to the last column of the last row), and the
-// ratio of the two medians is printed.
+// (bound and read to the last column of the last row; prepared once where the
+// window prepares once, on every pick where it does), and the ratio of the
+// two medians is printed.
 //
-//     bench-prj-status PROGRAM_FOLDER
+//     bench-prj-status [program folder filled by orvane-gen]
 #include "app/core/messages.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
@@ -14,6 +15,8 @@
 #include "metrics/frm_prj_status.h"
 #include "metrics/metricwindows.h"
 #include "metrics/projectstatus.h"
+#include "tools/bench/bench.h"
+#include "app/shared/timeconnectionclass.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +32,7 @@ using namespace orvane;
 namespace {
 
 constexpr int kMaxPicks = 50;
+constexpr int kRounds = 7;
 
 double median(QList<double> v)
 {
@@ -38,18 +42,32 @@ double median(QList<double> v)
     return v.at(v.size() / 2);
 }
 
-// Runs one statement with the id bound to every parameter and reads every
-// column of every row as the window does.
-void runAlone(sqlite3 *db, const QByteArray &sql, const QByteArray &id)
+// Runs a prepared statement with the id bound to every parameter and reads
+// every column of every row as the window does.
+void step(sqlite3_stmt *stmt, const QByteArray &id)
 {
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        qFatal("%s: %s", sql.constData(), sqlite3_errmsg(db));
+    sqlite3_reset(stmt);
     for (int p = 1; p <= sqlite3_bind_parameter_count(stmt); ++p)
         sqlite3_bind_text(stmt, p, id.constData(), int(id.size()), SQLITE_STATIC);
     while (sqlite3_step(stmt) == SQLITE_ROW)
         for (int c = 0; c < sqlite3_column_count(stmt); ++c)
             sqlite3_column_text(stmt, c);
+}
+
+sqlite3_stmt *prepare(sqlite3 *db, const QByteArray &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        qFatal("%s: %s", sql.constData(), sqlite3_errmsg(db));
+    return stmt;
+}
+
+// A statement prepared, run and finalised, as for the statements the window
+// prepares on each pick.
+void runAlone(sqlite3 *db, const QByteArray &sql, const QByteArray &id)
+{
+    sqlite3_stmt *stmt = prepare(db, sql);
+    step(stmt, id);
     sqlite3_finalize(stmt);
 }
 
@@ -61,11 +79,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc < 2) {
-        out << "usage: bench-prj-status PROGRAM_FOLDER (filled by orvane-gen)\n";
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    bench::Organisation organisation(app.arguments(), out);
+    const QString folder = organisation.folder();
     ProgramFolder::setPath(folder);
     Messages::setHandler([&out](const Message &m) {
         out << "message: " << m.text << '\n';
@@ -108,51 +123,85 @@ int main(int argc, char *argv[])
                .arg(picker->count())
                .arg(openMs, 0, 'f', 1);
 
-    QList<double> windowTimes, paintedTimes;
+    // The first round picks every project in turn and warms the file cache.
     QStringList ids;
     for (int i = 0; i < picks; ++i) {
-        timer.restart();
         window->chooseProject(i);
-        windowTimes.append(timer.nsecsElapsed() / 1e6);
         QCoreApplication::processEvents();
-        paintedTimes.append(timer.nsecsElapsed() / 1e6);
         ids.append(window->prjid);
     }
 
-    // The same statements through sqlite3 alone, on connections of its own.
+    // The program's statements without the window (QtSql): what of the pick
+    // is reading.
+    Timeconnectionclass cn;
+    cn.Conopen();
+    AccessClass acn;
+    acn.Conopen();
+    ProjectStatusReader reader(cn.cn());
+
+    // The same statements through sqlite3 alone, on connections of its own:
+    // the project lookup and the four status statements prepared once, the
+    // estimate on each pick, as the window does.
     sqlite3 *mainDb = nullptr, *reportDb = nullptr;
     sqlite3_open_v2(QDir(folder).filePath(QStringLiteral("orvane.db")).toUtf8().constData(), &mainDb,
                     SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open_v2(QDir(folder).filePath(QStringLiteral("orvreps.db")).toUtf8().constData(), &reportDb,
                     SQLITE_OPEN_READONLY, nullptr);
-    QList<QByteArray> mainSql;
-    mainSql.append("SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type FROM project "
-                   "WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1");
+    const QByteArray lookupSql = "SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type FROM project "
+                                 "WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1";
+    sqlite3_stmt *lookup = prepare(mainDb, lookupSql);
+    QList<sqlite3_stmt *> statusStatements;
     for (const QString &s : projectStatusMainStatements())
-        mainSql.append(s.toUtf8());
+        statusStatements.append(prepare(mainDb, s.toUtf8()));
     const QByteArray reportSql = projectStatusReportStatement().toUtf8();
-    QList<double> aloneTimes;
-    for (const QString &id : std::as_const(ids)) {
-        const QByteArray key = id.toUtf8();
-        timer.restart();
-        for (const QByteArray &sql : std::as_const(mainSql))
-            runAlone(mainDb, sql, key);
-        runAlone(reportDb, reportSql, key);
-        aloneTimes.append(timer.nsecsElapsed() / 1e6);
+
+    // Each pick is timed three ways one after the other, so that the three
+    // share the machine's load. Odd rounds pick one project after the other
+    // as fast as the window goes; even rounds let the window repaint after
+    // each pick, as a user sees it.
+    QList<double> windowTimes, paintedTimes, readTimes, aloneTimes;
+    for (int round = 1; round < kRounds; ++round) {
+        for (int i = 0; i < picks; ++i) {
+            timer.restart();
+            window->chooseProject(i);
+            if (round % 2 == 1) {
+                windowTimes.append(timer.nsecsElapsed() / 1e6);
+            } else {
+                QCoreApplication::processEvents();
+                paintedTimes.append(timer.nsecsElapsed() / 1e6);
+            }
+
+            const QString &id = ids.at(i);
+            timer.restart();
+            reader.wbs(id);
+            reader.defects(id);
+            reader.changes(id);
+            reader.overall(acn.acn(), id);
+            readTimes.append(timer.nsecsElapsed() / 1e6);
+
+            const QByteArray key = id.toUtf8();
+            timer.restart();
+            step(lookup, key);
+            for (sqlite3_stmt *stmt : std::as_const(statusStatements))
+                step(stmt, key);
+            runAlone(reportDb, reportSql, key);
+            aloneTimes.append(timer.nsecsElapsed() / 1e6);
+        }
     }
+    sqlite3_finalize(lookup);
+    for (sqlite3_stmt *stmt : std::as_const(statusStatements))
+        sqlite3_finalize(stmt);
     sqlite3_close(mainDb);
     sqlite3_close(reportDb);
 
-    const double w = median(windowTimes), a = median(aloneTimes);
-    out << QStringLiteral("pick a project (%1 picks): window median %2 ms, slowest %3 ms; "
-                          "with repaint median %4 ms\n")
-               .arg(picks)
-               .arg(w, 0, 'f', 2)
+    out << QStringLiteral("%1 picks: slowest %2 ms; with the repaint, median %3 ms\n")
+               .arg(windowTimes.size())
                .arg(*std::max_element(windowTimes.cbegin(), windowTimes.cend()), 0, 'f', 2)
                .arg(median(paintedTimes), 0, 'f', 2);
-    out << QStringLiteral("same statements through sqlite3 alone: median %1 ms; ratio %2\n")
-               .arg(a, 0, 'f', 2)
-               .arg(a > 0 ? w / a : 0.0, 0, 'f', 2);
+    bench::printComparison(out, QStringLiteral("pick a project (lookup and four lists, median)"),
+                           median(windowTimes), median(aloneTimes));
+    out << QStringLiteral("of a pick, reading the four lists' figures through the program's statements: median %1 ms\n")
+               .arg(median(readTimes), 0, 'f', 2);
     Windows::reset();
     return 0;
 }

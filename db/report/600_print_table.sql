@@ -1,6 +1,6 @@
 -- The print table: the lines of the last metric print-out or report fill,
 -- ten text cells each, read back in the order they were written.
-CREATE TABLE IF NOT EXISTS tbl_prj_status (
+CREATE TABLE tbl_prj_status (
     line_no INTEGER PRIMARY KEY AUTOINCREMENT,
     field1 TEXT,
     field2 TEXT,

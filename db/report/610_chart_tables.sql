@@ -2,20 +2,20 @@
 -- back in the order written.
 
 -- One entry of a one-series chart: its label and its value as text.
-CREATE TABLE IF NOT EXISTS graph (
+CREATE TABLE graph (
     firstfield TEXT,
     secondfield TEXT
 );
 
 -- One stage of a project status chart.
-CREATE TABLE IF NOT EXISTS PrjStatGraph (
+CREATE TABLE PrjStatGraph (
     stage TEXT,
     defined INTEGER,
     completed INTEGER
 );
 
 -- One attribute of the project productivity chart.
-CREATE TABLE IF NOT EXISTS PrjStatMetgraph (
+CREATE TABLE PrjStatMetgraph (
     attribute TEXT,
     productivity TEXT,
     org_productivity REAL

@@ -30,9 +30,16 @@ frm_PrjStatGraphs::frm_PrjStatGraphs(QWidget *parent)
 
 frm_PrjStatGraphs::~frm_PrjStatGraphs() = default;
 
+ProjectStatusReader &frm_PrjStatGraphs::reader()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ProjectStatusReader>(openedMainDb());
+    return *m_reader;
+}
+
 void frm_PrjStatGraphs::load()
 {
-    mainDb();
+    openConnections();
     allocated_projects_list(currentUser().empid);
 }
 
@@ -56,48 +63,38 @@ void frm_PrjStatGraphs::SSTab1_Click() { m_chart->hide(); }
 
 void frm_PrjStatGraphs::status_overall()
 {
-    m_overall->clear();
-    QList<SummaryRow> summary;
-    QString error;
-    if (!overallSummary(mainDb(), reportDb(), prjid, &summary, &error)) {
-        reportFailure(error);
+    const DbResult<QList<SummaryRow>> summary = reader().overall(openedReportDb(), prjid);
+    if (!succeeded(summary)) {
+        m_overall->clear();
         return;
     }
     QList<QStringList> rows;
-    for (const SummaryRow &r : summary)
+    for (const SummaryRow &r : *summary)
         rows.append({r.attribute, r.value});
     m_overall->setRows(rows);
 }
 
-void frm_PrjStatGraphs::drawStageChart(bool (*count)(const QSqlDatabase &, const QString &,
-                                                     QList<StageProgress> *, QString *))
+void frm_PrjStatGraphs::drawStageChart(StageReader read)
 {
-    QList<StageProgress> stages;
-    QString error;
-    if (!count(mainDb(), prjid, &stages, &error)) {
-        reportFailure(error);
+    const DbResult<QList<StageProgress>> stages = (reader().*read)(prjid);
+    if (!succeeded(stages))
         return;
-    }
     QList<StageTotals> totals;
-    for (const StageProgress &s : stages)
+    for (const StageProgress &s : *stages)
         totals.append({s.stage, s.defined, s.completed});
-    if (!writePrjStatGraph(reportDb(), totals, &error)) {
-        reportFailure(error);
+    if (!succeeded(writePrjStatGraph(openedReportDb(), totals)))
         return;
-    }
-    const QList<ChartRow> rows = readPrjStatGraph(reportDb(), int(totals.size()), &error);
-    if (!error.isEmpty()) {
-        reportFailure(error);
+    const DbResult<QList<ChartRow>> rows = readPrjStatGraph(openedReportDb(), int(totals.size()));
+    if (!succeeded(rows))
         return;
-    }
     QWidget *page = ui->SSTab1->currentWidget();
     if (m_chart->parentWidget() != page)
         page->layout()->addWidget(m_chart);
-    m_chart->showSeries(ChartType::Bar, {QStringLiteral("Defined"), QStringLiteral("Completed")}, rows);
+    m_chart->showSeries(ChartType::Bar, {QStringLiteral("Defined"), QStringLiteral("Completed")}, *rows);
 }
 
-void frm_PrjStatGraphs::status_wbs_chart() { drawStageChart(wbsProgress); }
-void frm_PrjStatGraphs::status_defect_chart() { drawStageChart(defectProgress); }
-void frm_PrjStatGraphs::status_change_chart() { drawStageChart(changeProgress); }
+void frm_PrjStatGraphs::status_wbs_chart() { drawStageChart(&ProjectStatusReader::wbs); }
+void frm_PrjStatGraphs::status_defect_chart() { drawStageChart(&ProjectStatusReader::defects); }
+void frm_PrjStatGraphs::status_change_chart() { drawStageChart(&ProjectStatusReader::changes); }
 
 } // namespace orvane

@@ -39,9 +39,13 @@ protected:
 
 private:
     void SSTab1_Click();
-    void drawStageChart(bool (*count)(const QSqlDatabase &, const QString &, QList<StageProgress> *, QString *));
+    void drawStageChart(StageReader read);
+
+    // The status statements, prepared on the first pick.
+    ProjectStatusReader &reader();
 
     std::unique_ptr<Ui::frm_PrjStatGraphs> ui;
+    std::unique_ptr<ProjectStatusReader> m_reader;
     MetricList *m_overall;
     ChartWidget *m_chart;
 };

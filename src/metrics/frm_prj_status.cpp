@@ -28,10 +28,16 @@ frm_prj_status::frm_prj_status(QWidget *parent) : ProjectMetricWindow(parent), u
 
 frm_prj_status::~frm_prj_status() = default;
 
+ProjectStatusReader &frm_prj_status::reader()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ProjectStatusReader>(openedMainDb());
+    return *m_reader;
+}
+
 void frm_prj_status::load()
 {
-    mainDb();
-    reportDb();
+    openConnections(true);
     m_empid = lookupEmployeeId();
     allocated_projects_list(m_empid.toLongLong());
 }
@@ -52,37 +58,32 @@ void frm_prj_status::clearProject()
     m_changes->clear();
 }
 
-void frm_prj_status::fillProgress(MetricList *list, bool (*count)(const QSqlDatabase &, const QString &,
-                                                                   QList<StageProgress> *, QString *))
+void frm_prj_status::fillProgress(MetricList *list, StageReader read)
 {
-    list->clear();
-    QList<StageProgress> stages;
-    QString error;
-    if (!count(mainDb(), prjid, &stages, &error)) {
-        reportFailure(error);
+    const DbResult<QList<StageProgress>> stages = (reader().*read)(prjid);
+    if (!succeeded(stages)) {
+        list->clear();
         return;
     }
     QList<QStringList> rows;
-    for (const StageProgress &s : stages)
+    for (const StageProgress &s : *stages)
         rows.append(s.cells());
     list->setRows(rows);
 }
 
-void frm_prj_status::status_wbs_progress() { fillProgress(m_wbs, wbsProgress); }
-void frm_prj_status::status_defect_progress() { fillProgress(m_defects, defectProgress); }
-void frm_prj_status::status_change_progress() { fillProgress(m_changes, changeProgress); }
+void frm_prj_status::status_wbs_progress() { fillProgress(m_wbs, &ProjectStatusReader::wbs); }
+void frm_prj_status::status_defect_progress() { fillProgress(m_defects, &ProjectStatusReader::defects); }
+void frm_prj_status::status_change_progress() { fillProgress(m_changes, &ProjectStatusReader::changes); }
 
 void frm_prj_status::status_overall()
 {
-    m_overall->clear();
-    QList<SummaryRow> summary;
-    QString error;
-    if (!overallSummary(mainDb(), reportDb(), prjid, &summary, &error)) {
-        reportFailure(error);
+    const DbResult<QList<SummaryRow>> summary = reader().overall(openedReportDb(), prjid);
+    if (!succeeded(summary)) {
+        m_overall->clear();
         return;
     }
     QList<QStringList> rows;
-    for (const SummaryRow &r : summary)
+    for (const SummaryRow &r : *summary)
         rows.append({r.attribute, r.value});
     m_overall->setRows(rows);
 }

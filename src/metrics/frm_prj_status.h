@@ -37,10 +37,13 @@ protected:
 
 private:
     void cmdPrep_Click();
-    void fillProgress(MetricList *list,
-                      bool (*count)(const QSqlDatabase &, const QString &, QList<StageProgress> *, QString *));
+    void fillProgress(MetricList *list, StageReader read);
+
+    // The status statements, prepared on the first pick.
+    ProjectStatusReader &reader();
 
     std::unique_ptr<Ui::frm_prj_status> ui;
+    std::unique_ptr<ProjectStatusReader> m_reader;
     QString m_empid;
     MetricList *m_overall;
     MetricList *m_wbs;

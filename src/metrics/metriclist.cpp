@@ -61,11 +61,13 @@ void MetricList::addNumberedRow(const QString &refNo, const QStringList &cells)
 
 void MetricList::setRows(const QList<QStringList> &rows)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(rows.size());
+    QList<QStringList> numbered;
+    numbered.reserve(rows.size());
     for (const QStringList &r : rows)
-        m_rows.append(QStringList{QString::number(m_rows.size() + 1)} + r);
+        numbered.append(QStringList{QString::number(numbered.size() + 1)} + r);
+    // A reset lets the views lay the rows out once, when they next paint.
+    beginResetModel();
+    m_rows = std::move(numbered);
     endResetModel();
     emit filled();
 }

@@ -3,7 +3,7 @@
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
 #include "app/core/session.h"
-#include "data/timeconnectionclass.h"
+#include "data/sql.h"
 
 #include <QComboBox>
 #include <QSqlError>
@@ -13,7 +13,7 @@
 
 namespace orvane {
 
-bool allocatedProjects(const QSqlDatabase &db, qint64 empid, AllocatedProjects *out, QString *error)
+DbResult<AllocatedProjects> allocatedProjects(const QSqlDatabase &db, qint64 empid)
 {
     // One statement for the whole list: the allocations still in force, in
     // the order first made, with the project each names (if it still exists).
@@ -27,59 +27,45 @@ bool allocatedProjects(const QSqlDatabase &db, qint64 empid, AllocatedProjects *
         "LEFT JOIN project p ON p.rowid = (SELECT rowid FROM project WHERE fqv_zv_project_id = a.id LIMIT 1) "
         "ORDER BY a.first"));
     q.addBindValue(empid);
-    if (!q.exec()) {
-        *error = q.lastError().text();
-        return false;
-    }
-    out->projects.clear();
-    out->wrongIds = 0;
+    if (DbStatus s = sql::exec(q, QStringLiteral("list the employee's projects")); !s)
+        return s.error();
+    AllocatedProjects out;
     while (q.next()) {
         if (q.value(2).toBool())
-            out->projects.append({q.value(0).toString(), q.value(1).toString()});
+            out.projects.append({q.value(0).toString(), q.value(1).toString()});
         else
-            ++out->wrongIds;
+            ++out.wrongIds;
     }
-    return true;
+    return out;
 }
 
-MetricWindow::MetricWindow(QWidget *parent)
-    : ChildWindow(parent), m_cn(std::make_unique<Timeconnectionclass>()), m_acn(std::make_unique<AccessClass>())
-{
-}
+MetricWindow::MetricWindow(QWidget *parent) : DatabaseWindow(parent) {}
 
 MetricWindow::~MetricWindow() = default;
 
-QSqlDatabase MetricWindow::mainDb()
+QSqlDatabase MetricWindow::openedMainDb()
 {
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
-    return m_cn->cn();
+    openConnections();
+    return mainDb();
 }
 
-QSqlDatabase MetricWindow::reportDb()
+QSqlDatabase MetricWindow::openedReportDb()
 {
-    if (!m_acn->isOpen())
-        m_acn->Conopen();
-    return m_acn->acn();
+    if (!reportConnection().isOpen())
+        reportConnection().Conopen();
+    return reportDb();
 }
 
-void MetricWindow::closeReportConnection()
-{
-    if (m_acn->isOpen())
-        m_acn->close();
-}
-
-bool MetricWindow::reportConnectionOpen() const { return m_acn->isOpen(); }
+bool MetricWindow::reportConnectionOpen() const { return reportDb().isOpen(); }
 
 QString MetricWindow::lookupEmployeeId()
 {
-    QSqlQuery q(mainDb());
-    q.prepare(QStringLiteral("SELECT empid FROM emptable WHERE upper(userid) = upper(?) ORDER BY rowid LIMIT 1"));
-    q.addBindValue(currentUser().userid);
-    if (!q.exec()) {
-        reportFailure(q.lastError().text());
+    QSqlQuery q(openedMainDb());
+    if (!succeeded(sql::exec(q, QStringLiteral("look up the current user"),
+                             QStringLiteral("SELECT empid FROM emptable WHERE upper(userid) = upper(?) "
+                                            "ORDER BY rowid LIMIT 1"),
+                             {currentUser().userid})))
         return QString();
-    }
     if (!q.next()) {
         inform(kUserIdNotFound);
         return QString();
@@ -89,19 +75,14 @@ QString MetricWindow::lookupEmployeeId()
 
 void MetricWindow::printReport(const QString &layout, const QList<PrintLine> &lines)
 {
-    QString error;
-    const bool filled = fillPrintTable(reportDb(), lines, &error);
+    const DbStatus filled = fillPrintTable(openedReportDb(), lines);
     // The viewer's engine reads the file itself; the window lets go first.
-    closeReportConnection();
-    if (!filled) {
-        reportFailure(error);
+    reportConnection().close();
+    if (!succeeded(filled))
         return;
-    }
     repname = layout;
     frm_sql_reports::showPrintOut(*this);
 }
-
-void MetricWindow::reportFailure(const QString &error) { Messages::failure(error); }
 
 void MetricWindow::inform(const QString &text) { Messages::info(text, kAppTitle); }
 
@@ -152,17 +133,14 @@ void ProjectMetricWindow::allocated_projects_list(qint64 empid)
         const QSignalBlocker block(m_picker);
         m_picker->clear();
     }
-    AllocatedProjects allocated;
-    QString error;
-    if (!allocatedProjects(mainDb(), empid, &allocated, &error)) {
-        reportFailure(error);
+    const DbResult<AllocatedProjects> allocated = allocatedProjects(openedMainDb(), empid);
+    if (!succeeded(allocated))
         return;
-    }
-    for (int i = 0; i < allocated.wrongIds; ++i)
+    for (int i = 0; i < allocated->wrongIds; ++i)
         inform(kWrongProjectIds);
     {
         const QSignalBlocker block(m_picker);
-        for (const PickerProject &p : allocated.projects)
+        for (const PickerProject &p : allocated->projects)
             m_picker->addItem(p.name, p.id);
         m_picker->setCurrentIndex(-1);
     }
@@ -172,18 +150,27 @@ void ProjectMetricWindow::allocated_projects_list(qint64 empid)
 
 void ProjectMetricWindow::cmb_prjname_Click()
 {
-    const QString id = m_picker->currentData().toString();
-    QSqlQuery q(mainDb());
-    q.prepare(QStringLiteral("SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type FROM project "
-                             "WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        reportFailure(q.lastError().text());
-        return;
+    const QString purpose = QStringLiteral("look up the chosen project");
+    // Prepared on the first pick; the main connection stays open with the window.
+    if (!m_lookup) {
+        m_lookup = std::make_unique<QSqlQuery>(openedMainDb());
+        m_lookup->setForwardOnly(true);
+        if (!m_lookup->prepare(QStringLiteral("SELECT fqv_hv_est_tech, fqv_zv_project_id, fqv_zv_project_type "
+                                              "FROM project WHERE fqv_zv_project_id = ? ORDER BY rowid LIMIT 1"))) {
+            const DbError failed = dbError(purpose, m_lookup->lastError());
+            m_lookup.reset();
+            succeeded(failed);
+            return;
+        }
     }
+    QSqlQuery &q = *m_lookup;
+    q.addBindValue(m_picker->currentData().toString());
+    if (!succeeded(sql::exec(q, purpose)))
+        return;
     if (!q.next()) {
         // The project went away after the list was filled: show nothing
         // rather than the previous project's figures under the new name.
+        q.finish();
         inform(kIntegrityAffected);
         prjid.clear();
         projectType.clear();

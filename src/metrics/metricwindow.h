@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "metrics/metriccells.h"
 #include "metrics/printtable.h"
 #include "reportview/frm_sql_reports.h"
@@ -11,11 +11,9 @@
 #include <optional>
 
 class QComboBox;
+class QSqlQuery;
 
 namespace orvane {
-
-class AccessClass;
-class Timeconnectionclass;
 
 // A project of the picker: each entry keeps its project's id, so that two
 // projects of the same name can both be chosen.
@@ -29,7 +27,7 @@ struct AllocatedProjects {
 };
 // The projects an employee is allocated to and not de-allocated from, in the
 // order first allocated; one entry per project.
-bool allocatedProjects(const QSqlDatabase &db, qint64 empid, AllocatedProjects *out, QString *error);
+DbResult<AllocatedProjects> allocatedProjects(const QSqlDatabase &db, qint64 empid);
 
 inline const QString kUserIdNotFound = QStringLiteral("User Id not found - contact Administrator");
 inline const QString kWrongProjectIds =
@@ -40,7 +38,7 @@ inline const QString kIntegrityAffected = QStringLiteral("Allocation Data integr
 // kept open between fills (the print closes the report connection; the next
 // fill that needs it opens it again), the current user's employee id, and the
 // print-out through the metric print viewer.
-class MetricWindow : public ChildWindow, public MetricPrintSource {
+class MetricWindow : public DatabaseWindow, public MetricPrintSource {
     Q_OBJECT
 public:
     ~MetricWindow() override;
@@ -58,9 +56,8 @@ protected:
     explicit MetricWindow(QWidget *parent = nullptr);
 
     // The window's connections, opened where closed.
-    QSqlDatabase mainDb();
-    QSqlDatabase reportDb();
-    void closeReportConnection();
+    QSqlDatabase openedMainDb();
+    QSqlDatabase openedReportDb();
 
     // The current user's employee id as text: the first row of emptable
     // whose user id matches without regard to case. Without one,
@@ -72,14 +69,8 @@ protected:
     // with it. A failing fill is reported and nothing is shown.
     void printReport(const QString &layout, const QList<PrintLine> &lines);
 
-    // Shows a database failure once, with the database's text.
-    static void reportFailure(const QString &error);
     // The subsystem's messages: one OK button, caption "Orvane".
     static void inform(const QString &text);
-
-private:
-    std::unique_ptr<Timeconnectionclass> m_cn;
-    std::unique_ptr<AccessClass> m_acn;
 };
 
 // The four windows of one project: a project picker `cmb_prjname` of the
@@ -124,6 +115,7 @@ private:
 
     QComboBox *m_picker = nullptr;
     bool m_changedJustNow = false;
+    std::unique_ptr<QSqlQuery> m_lookup;
 };
 
 } // namespace orvane

@@ -1,5 +1,8 @@
 #include "metrics/printtable.h"
 
+#include "data/sql.h"
+#include "data/transaction.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -35,49 +38,40 @@ QList<PrintLine> printSection(const QString &title, const QStringList &headers, 
     return lines;
 }
 
-bool fillPrintTable(const QSqlDatabase &constDb, const QList<PrintLine> &lines, QString *error)
+DbStatus fillPrintTable(const QSqlDatabase &db, const QList<PrintLine> &lines)
 {
-    QSqlDatabase db = constDb;
-    const auto fail = [&](const QSqlError &e) {
-        *error = e.text();
-        db.rollback();
-        return false;
-    };
-    if (!db.transaction()) {
-        *error = db.lastError().text();
-        return false;
-    }
+    const QString purpose = QStringLiteral("fill the print table");
+    Transaction tx(db, purpose);
+    if (!tx.status())
+        return tx.status();
+    if (DbStatus s = sql::exec(db, purpose, QStringLiteral("DELETE FROM tbl_prj_status")); !s)
+        return s;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM tbl_prj_status")))
-        return fail(q.lastError());
     if (!q.prepare(QStringLiteral("INSERT INTO tbl_prj_status (field1, field2, field3, field4, field5, field6, "
                                   "field7, field8, field9, field10) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        return fail(q.lastError());
+        return dbError(purpose, q.lastError());
     for (const PrintLine &line : lines) {
         for (int c = 0; c < kPrintColumns; ++c) {
             const QString cell = line.value(c);
             q.bindValue(c, cell.isNull() ? QVariant() : QVariant(cell));
         }
-        if (!q.exec())
-            return fail(q.lastError());
+        if (DbStatus s = sql::exec(q, purpose); !s)
+            return s;
     }
     q.finish();
-    if (!db.commit())
-        return fail(db.lastError());
-    return true;
+    return tx.commit();
 }
 
-QList<PrintLine> readPrintTable(const QSqlDatabase &db, QString *error)
+DbResult<QList<PrintLine>> readPrintTable(const QSqlDatabase &db)
 {
-    QList<PrintLine> lines;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT field1, field2, field3, field4, field5, field6, field7, field8, field9, "
-                               "field10 FROM tbl_prj_status ORDER BY line_no"))) {
-        if (error)
-            *error = q.lastError().text();
-        return lines;
-    }
+    if (DbStatus s = sql::exec(q, QStringLiteral("read the print table"),
+                               QStringLiteral("SELECT field1, field2, field3, field4, field5, field6, field7, field8, "
+                                              "field9, field10 FROM tbl_prj_status ORDER BY line_no"));
+        !s)
+        return s.error();
+    QList<PrintLine> lines;
     while (q.next()) {
         PrintLine line;
         for (int c = 0; c < kPrintColumns; ++c) {

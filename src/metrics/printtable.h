@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dberror.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -27,13 +29,12 @@ PrintLine printData(const QStringList &row);
 // header, rule, the list's rows and a closing rule.
 QList<PrintLine> printSection(const QString &title, const QStringList &headers, const QList<QStringList> &rows);
 
-// Empties the print table and writes the lines in order, as one transaction.
-// False with the database's text in *error when it fails; the table then
-// keeps its earlier rows.
-bool fillPrintTable(const QSqlDatabase &db, const QList<PrintLine> &lines, QString *error);
+// Empties the print table and writes the lines in order, as one transaction;
+// on failure the table keeps its earlier rows.
+DbStatus fillPrintTable(const QSqlDatabase &db, const QList<PrintLine> &lines);
 
-// The lines of the print table in the order written (tests and reports);
-// unset columns read as null QStrings.
-QList<PrintLine> readPrintTable(const QSqlDatabase &db, QString *error = nullptr);
+// The lines of the print table in the order written; unset columns read as
+// null QStrings.
+DbResult<QList<PrintLine>> readPrintTable(const QSqlDatabase &db);
 
 } // namespace orvane

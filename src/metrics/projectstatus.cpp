@@ -1,6 +1,7 @@
 #include "metrics/projectstatus.h"
 
 #include "app/core/conventions.h"
+#include "data/sql.h"
 #include "metrics/metriccells.h"
 
 #include <QSqlError>
@@ -38,21 +39,13 @@ QString countStagesSql(const char *table, const char *key, const QList<StageColu
         .arg(sums.join(QStringLiteral(", ")), QLatin1String(table), QLatin1String(key));
 }
 
-bool countStages(const QSqlDatabase &db, const QString &sql, const QList<StageColumns> &stages,
-                 const QString &prjid, QList<StageProgress> *out, QString *error)
+DbResult<QList<StageProgress>> countStages(QSqlQuery &q, const QList<StageColumns> &stages, const QString &prjid)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        *error = q.lastError().text();
-        return false;
-    }
     q.addBindValue(prjid);
-    if (!q.exec() || !q.next()) {
-        *error = q.lastError().text();
-        return false;
-    }
-    out->clear();
+    if (DbStatus s = sql::exec(q, QStringLiteral("count the project's stages")); !s)
+        return s.error();
+    q.next();
+    QList<StageProgress> out;
     for (int i = 0; i < stages.size(); ++i) {
         StageProgress p;
         p.stage = QLatin1String(stages.at(i).stage);
@@ -60,9 +53,10 @@ bool countStages(const QSqlDatabase &db, const QString &sql, const QList<StageCo
         p.completed = q.value(4 * i + 1).toLongLong();
         p.underProgress = q.value(4 * i + 2).toLongLong();
         p.toBeAllocated = q.value(4 * i + 3).toLongLong();
-        out->append(p);
+        out.append(p);
     }
-    return true;
+    q.finish();
+    return out;
 }
 
 const QList<StageColumns> kWbsStages = {
@@ -130,56 +124,77 @@ QStringList StageProgress::cells() const
 QStringList projectStatusMainStatements() { return {wbsSql(), defectSql(), changeSql(), kSummarySql}; }
 QString projectStatusReportStatement() { return kEstimateSql; }
 
-bool wbsProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error)
+namespace {
+QSqlQuery preparedQuery(const QSqlDatabase &db, const QString &statement, DbStatus &status)
 {
-    return countStages(db, wbsSql(), kWbsStages, prjid, out, error);
-}
-
-bool defectProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error)
-{
-    return countStages(db, defectSql(), kDefectStages, prjid, out, error);
-}
-
-bool changeProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error)
-{
-    return countStages(db, changeSql(), kChangeStages, prjid, out, error);
-}
-
-bool overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb, const QString &prjid,
-                    QList<SummaryRow> *out, QString *error)
-{
-    out->clear();
-    QSqlQuery q(mainDb);
+    QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(kSummarySql);
+    if (status && !q.prepare(statement))
+        status = dbError(QStringLiteral("prepare the project's status"), q.lastError());
+    return q;
+}
+} // namespace
+
+ProjectStatusReader::ProjectStatusReader(const QSqlDatabase &mainDb)
+    : m_wbs(preparedQuery(mainDb, wbsSql(), m_prepared)),
+      m_defects(preparedQuery(mainDb, defectSql(), m_prepared)),
+      m_changes(preparedQuery(mainDb, changeSql(), m_prepared)),
+      m_summary(preparedQuery(mainDb, kSummarySql, m_prepared))
+{
+}
+
+DbResult<QList<StageProgress>> ProjectStatusReader::wbs(const QString &prjid)
+{
+    if (!m_prepared)
+        return m_prepared.error();
+    return countStages(m_wbs, kWbsStages, prjid);
+}
+
+DbResult<QList<StageProgress>> ProjectStatusReader::defects(const QString &prjid)
+{
+    if (!m_prepared)
+        return m_prepared.error();
+    return countStages(m_defects, kDefectStages, prjid);
+}
+
+DbResult<QList<StageProgress>> ProjectStatusReader::changes(const QString &prjid)
+{
+    if (!m_prepared)
+        return m_prepared.error();
+    return countStages(m_changes, kChangeStages, prjid);
+}
+
+DbResult<QList<SummaryRow>> ProjectStatusReader::overall(const QSqlDatabase &reportDb, const QString &prjid)
+{
+    if (!m_prepared)
+        return m_prepared.error();
+    const QString purpose = QStringLiteral("read the project's overall summary");
+    QList<SummaryRow> out;
+    QSqlQuery &q = m_summary;
     q.bindValue(QStringLiteral(":id"), prjid);
-    if (!q.exec() || !q.next()) {
-        *error = q.lastError().text();
-        return false;
-    }
+    if (DbStatus s = sql::exec(q, purpose); !s)
+        return s.error();
+    q.next();
     if (q.value(0).toBool()) {
-        out->append({QStringLiteral("Group Leader/Manager"), cellText(q.value(1))});
-        out->append({QStringLiteral("Project Manager"), cellText(q.value(2))});
-        out->append({QStringLiteral("Project Leader"), cellText(q.value(3))});
+        out.append({QStringLiteral("Group Leader/Manager"), cellText(q.value(1))});
+        out.append({QStringLiteral("Project Manager"), cellText(q.value(2))});
+        out.append({QStringLiteral("Project Leader"), cellText(q.value(3))});
     }
-    out->append({QStringLiteral("Number of Persons Allocated"), cellText(q.value(4))});
+    out.append({QStringLiteral("Number of Persons Allocated"), cellText(q.value(4))});
     const double hours = q.value(5).toDouble();
+    q.finish();
 
     QSqlQuery e(reportDb);
     e.setForwardOnly(true);
-    e.prepare(kEstimateSql);
-    e.addBindValue(prjid);
-    if (!e.exec()) {
-        *error = e.lastError().text();
-        return false;
-    }
+    if (DbStatus s = sql::exec(e, purpose, kEstimateSql, {prjid}); !s)
+        return s.error();
     if (e.next()) {
-        out->append({QStringLiteral("Estimated Size"), cellText(e.value(0)) + QStringLiteral(" - ") + cellText(e.value(1))});
-        out->append({QStringLiteral("Estimated Effort in PD"), cellText(e.value(2))});
+        out.append({QStringLiteral("Estimated Size"), cellText(e.value(0)) + QStringLiteral(" - ") + cellText(e.value(1))});
+        out.append({QStringLiteral("Estimated Effort in PD"), cellText(e.value(2))});
     }
     // Timesheet hours in person-days of 8 hours.
-    out->append({QStringLiteral("Actual Effort in PD"), roundedText(hours / 8.0)});
-    return true;
+    out.append({QStringLiteral("Actual Effort in PD"), roundedText(hours / 8.0)});
+    return out;
 }
 
 } // namespace orvane

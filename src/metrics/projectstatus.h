@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/dberror.h"
+
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -25,11 +28,6 @@ struct StageProgress {
     QStringList cells() const;
 };
 
-// Each reads the project's records with one statement and counts every stage.
-bool wbsProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error);
-bool defectProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error);
-bool changeProgress(const QSqlDatabase &db, const QString &prjid, QList<StageProgress> *out, QString *error);
-
 // The rows of the overall summary (attribute, value), in order: the project's
 // group leader/manager, manager and leader when the project row exists; the
 // people allocated now; the estimate's size and effort when the consolidation
@@ -38,8 +36,28 @@ struct SummaryRow {
     QString attribute;
     QString value;
 };
-bool overallSummary(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb, const QString &prjid,
-                    QList<SummaryRow> *out, QString *error);
+
+// The project's status read with statements prepared once on the main
+// database and run again for every project picked (the estimate, on the
+// report database that a print closes, is prepared on each read). Each stage
+// count reads the project's records with one statement.
+class ProjectStatusReader {
+public:
+    explicit ProjectStatusReader(const QSqlDatabase &mainDb);
+
+    DbResult<QList<StageProgress>> wbs(const QString &prjid);
+    DbResult<QList<StageProgress>> defects(const QString &prjid);
+    DbResult<QList<StageProgress>> changes(const QString &prjid);
+    DbResult<QList<SummaryRow>> overall(const QSqlDatabase &reportDb, const QString &prjid);
+
+private:
+    DbStatus m_prepared; // before the statements, which it records
+    QSqlQuery m_wbs;
+    QSqlQuery m_defects;
+    QSqlQuery m_changes;
+    QSqlQuery m_summary;
+};
+using StageReader = DbResult<QList<StageProgress>> (ProjectStatusReader::*)(const QString &prjid);
 
 // The statements one pick runs, the project id bound to every parameter:
 // those on the main database, then the one on the report database

@@ -12,20 +12,6 @@ namespace orvane::test {
 // which has nothing.
 inline void addStatusFixture(TestProgram &p)
 {
-    // The tracking tables, for as long as their own scripts are not in the schema.
-    p.execMain("CREATE TABLE IF NOT EXISTS timesheets (ts_empid INTEGER, ts_prjid TEXT, ts_totaltime REAL)");
-    p.execMain("CREATE TABLE IF NOT EXISTS tqvzv_pro_component (fqv_wbs_id TEXT, fqv_wbs_module TEXT, fqv_wbs_com_name TEXT, "
-               "fqv_wbs_review INTEGER, fqv_wbs_Unittesting INTEGER, fqv_wbs_integration INTEGER, "
-               "fqv_construction_sch_startdate TEXT, fqv_construction_act_enddate TEXT, fqv_review_sch_startdate TEXT, "
-               "fqv_review_act_enddate TEXT, fqv_unittesting_sch_startdate TEXT, fqv_unittesting_act_enddate TEXT, "
-               "fqv_integration_sch_startdate TEXT, fqv_integration_act_enddate TEXT)");
-    p.execMain("CREATE TABLE IF NOT EXISTS tqvbm_bug (fqvbm_projectid TEXT, fqvbm_analyzed_sch_startdate TEXT, "
-               "fqvbm_analyzed_act_enddate TEXT, fqvbm_fixed_sch_startdate TEXT, fqvbm_fixed_act_enddate TEXT, "
-               "fqvbm_review_sch_startdate TEXT, fqvbm_review_act_enddate TEXT, fqvbm_unittesting_sch_startdate TEXT, "
-               "fqvbm_unittesting_act_enddate TEXT)");
-    p.execMain("CREATE TABLE IF NOT EXISTS tqvcm_chgmgr (fqvcm_project_id TEXT, fqvm_chm_id TEXT, "
-               "fqvcm_analyzed_est_stdate TEXT, fqvcm_analyzed_act_enddate TEXT, fqvcm_fixed_estt_stdate TEXT, "
-               "fqvcm_fixed_act_enddate TEXT, fqvcm_Test_est_stdt TEXT, fqvcm_Test_act_enddt TEXT)");
     p.execMain("INSERT INTO emptable (empid, ename, userid, empgroup, status) VALUES "
                "(7, 'Lars', 'lars', 'Project Leader', 'A'), (8, 'Mia', 'mia', 'Team Member', 'A'), "
                "(9, 'Noor', 'noor', 'Team Member', 'A')");

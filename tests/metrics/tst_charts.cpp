@@ -199,28 +199,27 @@ private slots:
     {
         TestProgram program;
         QSqlDatabase db = program.reportDb();
-        QString error;
-        QVERIFY(writeGraph(db, {{"Critical", "3"}, {"Major", ""}}, &error));
-        QVERIFY(writeGraph(db, {{"Zeta", "1"}, {"Alpha", "2"}}, &error));
-        const QList<ChartEntry> entries = readGraph(db, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(entries.size(), 2);
-        QCOMPARE(entries.at(0).label, QStringLiteral("Zeta"));
-        QCOMPARE(entries.at(1).value, QStringLiteral("2"));
+        QVERIFY(writeGraph(db, {{"Critical", "3"}, {"Major", ""}}));
+        QVERIFY(writeGraph(db, {{"Zeta", "1"}, {"Alpha", "2"}}));
+        const DbResult<QList<ChartEntry>> entries = readGraph(db);
+        QVERIFY(entries);
+        QCOMPARE(entries->size(), 2);
+        QCOMPARE(entries->at(0).label, QStringLiteral("Zeta"));
+        QCOMPARE(entries->at(1).value, QStringLiteral("2"));
 
-        QVERIFY(writePrjStatGraph(db, {{"Construction", 5, 2}, {"Review", 0, 0}, {"Integration", 70000, 1}}, &error));
-        QVERIFY(writePrjStatGraph(db, {{"Analysis", 3, 1}, {"Fixing", 40000, 39999}}, &error));
-        QList<ChartRow> rows = readPrjStatGraph(db, 4, &error);
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(1).label, QStringLiteral("Fixing"));
-        QCOMPARE(rows.at(1).values, (QStringList{"40000", "39999"}));
-        QCOMPARE(readPrjStatGraph(db, 1, &error).size(), 1);
+        QVERIFY(writePrjStatGraph(db, {{"Construction", 5, 2}, {"Review", 0, 0}, {"Integration", 70000, 1}}));
+        QVERIFY(writePrjStatGraph(db, {{"Analysis", 3, 1}, {"Fixing", 40000, 39999}}));
+        DbResult<QList<ChartRow>> rows = readPrjStatGraph(db, 4);
+        QCOMPARE(rows->size(), 2);
+        QCOMPARE(rows->at(1).label, QStringLiteral("Fixing"));
+        QCOMPARE(rows->at(1).values, (QStringList{"40000", "39999"}));
+        QCOMPARE(readPrjStatGraph(db, 1)->size(), 1);
 
-        QVERIFY(writePrjStatMetgraph(db, {{"Screens", "1.25", 0.1f}, {"Reports", " ", 2.5f}}, &error));
-        rows = readPrjStatMetgraph(db, 5, &error);
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(0).values, (QStringList{"1.25", "0.1"}));
-        QCOMPARE(rows.at(1).values, (QStringList{" ", "2.5"}));
+        QVERIFY(writePrjStatMetgraph(db, {{"Screens", "1.25", 0.1f}, {"Reports", " ", 2.5f}}));
+        rows = readPrjStatMetgraph(db, 5);
+        QCOMPARE(rows->size(), 2);
+        QCOMPARE(rows->at(0).values, (QStringList{"1.25", "0.1"}));
+        QCOMPARE(rows->at(1).values, (QStringList{" ", "2.5"}));
     }
 
     // A failing write leaves the earlier rows and says why.
@@ -228,15 +227,15 @@ private slots:
     {
         TestProgram program;
         QSqlDatabase db = program.reportDb();
-        QString error;
-        QVERIFY(writeGraph(db, {{"Kept", "1"}}, &error));
+        QVERIFY(writeGraph(db, {{"Kept", "1"}}));
         program.execReport("CREATE TRIGGER refuse BEFORE INSERT ON graph WHEN NEW.firstfield = 'Bad' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        QVERIFY(!writeGraph(db, {{"Good", "1"}, {"Bad", "2"}}, &error));
-        QVERIFY(error.contains("refused"));
-        const QList<ChartEntry> entries = readGraph(db, &error);
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.at(0).label, QStringLiteral("Kept"));
+        const DbStatus failed = writeGraph(db, {{"Good", "1"}, {"Bad", "2"}});
+        QVERIFY(!failed);
+        QVERIFY(failed.error().message().contains("refused"));
+        const DbResult<QList<ChartEntry>> entries = readGraph(db);
+        QCOMPARE(entries->size(), 1);
+        QCOMPARE(entries->at(0).label, QStringLiteral("Kept"));
     }
 };
 

@@ -31,16 +31,15 @@ private slots:
     void fillReplacesTheRows()
     {
         TestProgram program;
-        QString error;
-        QVERIFY(fillPrintTable(program.reportDb(), {{"first"}, {"1", "a"}}, &error));
+        QVERIFY(fillPrintTable(program.reportDb(), {{"first"}, {"1", "a"}}));
         QVERIFY(fillPrintTable(program.reportDb(), {{"Z"}, {"1", "", "3"}, printRule(),
-                                                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}, &error));
-        const QList<PrintLine> lines = readPrintTable(program.reportDb(), &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.at(0), QStringList{"Z"});
-        QCOMPARE(lines.at(1), (QStringList{"1", "", "3"}));
-        QCOMPARE(lines.at(3).size(), 10);
+                                                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}));
+        const DbResult<QList<PrintLine>> lines = readPrintTable(program.reportDb());
+        QVERIFY(lines);
+        QCOMPARE(lines->size(), 4);
+        QCOMPARE(lines->at(0), QStringList{"Z"});
+        QCOMPARE(lines->at(1), (QStringList{"1", "", "3"}));
+        QCOMPARE(lines->at(3).size(), 10);
         QCOMPARE(program.scalarReport("SELECT count(*) FROM tbl_prj_status WHERE field2 IS NULL").toInt(), 1);
         QCOMPARE(program.scalarReport("SELECT count(*) FROM tbl_prj_status WHERE field2 = ''").toInt(), 1);
     }
@@ -48,13 +47,13 @@ private slots:
     void failedFillKeepsTheEarlierRows()
     {
         TestProgram program;
-        QString error;
-        QVERIFY(fillPrintTable(program.reportDb(), {{"kept"}}, &error));
+        QVERIFY(fillPrintTable(program.reportDb(), {{"kept"}}));
         program.execReport("CREATE TRIGGER refuse BEFORE INSERT ON tbl_prj_status WHEN NEW.field1 = 'bad' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        QVERIFY(!fillPrintTable(program.reportDb(), {{"new"}, {"bad"}}, &error));
-        QVERIFY(error.contains("refused"));
-        QCOMPARE(readPrintTable(program.reportDb()), QList<PrintLine>{{"kept"}});
+        const DbStatus failed = fillPrintTable(program.reportDb(), {{"new"}, {"bad"}});
+        QVERIFY(!failed);
+        QVERIFY(failed.error().message().contains("refused"));
+        QCOMPARE(*readPrintTable(program.reportDb()), QList<PrintLine>{{"kept"}});
     }
 
     void cellTexts_data()

@@ -159,9 +159,9 @@ private slots:
     // Without its project row the summary starts with the allocation count.
     void summaryOfAMissingProject()
     {
-        QList<SummaryRow> rows;
-        QString error;
-        QVERIFY(overallSummary(program->mainDb(), program->reportDb(), "P9", &rows, &error));
+        const DbResult<QList<SummaryRow>> found = ProjectStatusReader(program->mainDb()).overall(program->reportDb(), "P9");
+        QVERIFY2(found, qPrintable(found.ok() ? QString() : found.error().message()));
+        const QList<SummaryRow> rows = *found;
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).attribute, QStringLiteral("Number of Persons Allocated"));
         QCOMPARE(rows.at(0).value, QStringLiteral("0"));
@@ -248,7 +248,7 @@ private slots:
         click(w, "cmdPrep");
         QVERIFY(!w->reportConnectionOpen());
         QCOMPARE(w->repname, QStringLiteral("\\rpt_prj_status.rpt"));
-        const QList<PrintLine> lines = readPrintTable(program->reportDb());
+        const QList<PrintLine> lines = *readPrintTable(program->reportDb());
         QCOMPARE(lines.size(), 4 + 7 + 4 + 4 + 3);
         QCOMPARE(lines.at(0), QStringList{"Overall Summary"});
         QVERIFY(lines.at(0).at(0) == "Overall Summary" && lines.at(0).size() == 1);
@@ -282,7 +282,7 @@ private slots:
         const QStringList text = viewerText();
         QVERIFY2(text.contains("Project : Hermes"), qPrintable(text.join('\n')));
         QVERIFY(!text.join('\n').contains("Apollo"));
-        QCOMPARE(readPrintTable(program->reportDb()).size(), 4 + 5 + 4 + 4 + 3);
+        QCOMPARE(readPrintTable(program->reportDb())->size(), 4 + 5 + 4 + 4 + 3);
     }
 
     // The print-out's page text, as the command-line renderer gives it from
@@ -314,7 +314,7 @@ private slots:
         program->execMain("DELETE FROM allocation");
         auto *w = open();
         click(w, "cmdPrep");
-        QCOMPARE(readPrintTable(program->reportDb()),
+        QCOMPARE(*readPrintTable(program->reportDb()),
                  (QList<PrintLine>{{"Overall Summary"}, {"WBS Summary"}, {"Defect Summary"}, {"Change Request Summary"}}));
         QVERIFY(viewerText().contains("Project :"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dberror.h"
 #include "metrics/charts/chartwidget.h"
 
 #include <QList>
@@ -9,13 +10,13 @@
 namespace orvane {
 
 // The chart tables of the report database. A chart empties its table and
-// writes its rows (one transaction), then reads them back in the order
-// written and hands them to the chart. On failure the functions return false
-// (or nothing) with the database's text in *error; the window reports it.
+// writes its rows (one transaction: on failure the table keeps its earlier
+// rows), then reads them back in the order written and hands them to the
+// chart. Failures come back as typed errors; the window reports them.
 
 // graph: one row per entry of a one-series chart (label, value as text).
-bool writeGraph(const QSqlDatabase &db, const QList<ChartEntry> &entries, QString *error);
-QList<ChartEntry> readGraph(const QSqlDatabase &db, QString *error);
+DbStatus writeGraph(const QSqlDatabase &db, const QList<ChartEntry> &entries);
+DbResult<QList<ChartEntry>> readGraph(const QSqlDatabase &db);
 
 // PrjStatGraph: one row per stage of a project status chart.
 struct StageTotals {
@@ -23,9 +24,9 @@ struct StageTotals {
     qint64 defined = 0;
     qint64 completed = 0;
 };
-bool writePrjStatGraph(const QSqlDatabase &db, const QList<StageTotals> &stages, QString *error);
+DbStatus writePrjStatGraph(const QSqlDatabase &db, const QList<StageTotals> &stages);
 // At most plannedRows rows, each a chart row of two values (defined, completed).
-QList<ChartRow> readPrjStatGraph(const QSqlDatabase &db, int plannedRows, QString *error);
+DbResult<QList<ChartRow>> readPrjStatGraph(const QSqlDatabase &db, int plannedRows);
 
 // PrjStatMetgraph: one row per attribute of the project productivity chart.
 struct AttributeProductivity {
@@ -33,8 +34,8 @@ struct AttributeProductivity {
     QString productivity;          // rounded, or a single blank
     float organisationProductivity = 0;
 };
-bool writePrjStatMetgraph(const QSqlDatabase &db, const QList<AttributeProductivity> &rows, QString *error);
+DbStatus writePrjStatMetgraph(const QSqlDatabase &db, const QList<AttributeProductivity> &rows);
 // At most plannedRows rows, each a chart row of two values (project, organisation).
-QList<ChartRow> readPrjStatMetgraph(const QSqlDatabase &db, int plannedRows, QString *error);
+DbResult<QList<ChartRow>> readPrjStatMetgraph(const QSqlDatabase &db, int plannedRows);
 
 } // namespace orvane
