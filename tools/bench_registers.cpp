@@ -23,17 +23,16 @@ using namespace orvane;
 
 namespace {
 
-constexpr int kRuns = 21;
+// Sub-millisecond figures: many runs, the median.
+constexpr int kRuns = 301;
 
-// Each run chooses the other of two projects, as a user going back and forth.
-double timeChoices(RegisterWindow &window, const QStringList &names)
+// A run chooses one of two projects, the other than the run before, as a
+// user going back and forth.
+void choose(RegisterWindow &window, const QString &name)
 {
     auto *box = window.findChild<QComboBox *>(QStringLiteral("cmb_projname"));
-    int turn = 0;
-    return bench::medianMs(kRuns, [&] {
-        box->setCurrentIndex(box->findText(names.at(turn++ % 2)));
-        emit box->activated(box->currentIndex());
-    });
+    box->setCurrentIndex(box->findText(name));
+    emit box->activated(box->currentIndex());
 }
 
 } // namespace
@@ -90,11 +89,11 @@ int main(int argc, char *argv[])
         if (box->count() < 2)
             qFatal("the user has fewer than two projects");
         const QStringList names{box->itemText(0), box->itemText(1)};
-        const double programMs = timeChoices(*r.window, names);
 
-        bench::Statements statements;
+        bench::Statements statements[2];
         long long items = 0;
-        for (const QString &name : names) {
+        for (int i = 0; i < 2; ++i) {
+            const QString &name = names.at(i);
             const QVariantList key = probe.row(QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type FROM "
                                                               "project WHERE fqv_zv_project_name = ? LIMIT 1"),
                                                {name});
@@ -103,7 +102,7 @@ int main(int argc, char *argv[])
                                {key.value(0)})
                          .value(0)
                          .toLongLong();
-            statements += {
+            statements[i] += {
                 {QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech FROM project "
                                 "WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
                  {name}},
@@ -112,37 +111,42 @@ int main(int argc, char *argv[])
                  {key.value(0)}},
                 {r.list, {key.value(0)}},
                 {stageProgressStatement(r.stages), {key.value(0)}}};
+            // The defect register also lists the phases of the project's
+            // type and the tasks of the first.
             if (r.window == &defects)
-                statements.append({QStringLiteral("SELECT DISTINCT fqv_zv_phase FROM tqvzv_task_master WHERE "
-                                                  "fqv_zv_prjtype = ? AND fqv_zv_phase IS NOT NULL"),
-                                   {key.value(1)}});
+                statements[i] += {{phasesStatement(), {key.value(1)}},
+                               {tasksStatement(), {probe.row(phasesStatement(), {key.value(1)}).value(0)}}};
             else
-                statements.append(
+                statements[i].append(
                     {QStringLiteral("SELECT fqvcm_chm_category FROM tqvcm_chmcategory ORDER BY rowid"), {}});
         }
-        // Both projects' statements, so half a run is one choice.
-        const double aloneMs = probe.medianMs(kRuns, statements) / 2;
+        const bench::Timings window = bench::medianInTurnMs(
+            kRuns, [&](int run) { choose(*r.window, names.at(run % 2)); },
+            [&](int run) { probe.run(statements[run % 2]); });
         out << QStringLiteral("%1: projects of %2 items on average\n").arg(r.label).arg(items / 2);
         bench::printComparison(out, QStringLiteral("pick a project in the %1 (window and its statements)").arg(r.label),
-                               programMs, aloneMs);
+                               window.programMs, window.sqliteMs);
         // The statements alone, as the window's data layer runs them.
-        int turn = 0;
-        const double dataMs = bench::medianMs(kRuns, [&] {
-            const QString name = names.at(turn++ % 2);
-            const auto project = projectByName(db, name);
-            const QString id = project.value() ? project.value()->id : QString();
-            registerModules(db, id);
-            if (r.window == &defects) {
-                projectDefects(db, id);
-                phasesOfType(db, project.value() ? project.value()->type : QString());
-            } else {
-                projectChangeRequests(db, id);
-                changeCategories(db);
-            }
-            stageProgress(db, r.stages, id);
-        });
-        bench::printComparison(out, QStringLiteral("pick a project in the %1 (its statements)").arg(r.label), dataMs,
-                               aloneMs);
+        const bench::Timings data = bench::medianInTurnMs(
+            kRuns,
+            [&](int run) {
+                const QString &name = names.at(run % 2);
+                const auto project = projectByName(db, name);
+                const QString id = project.value() ? project.value()->id : QString();
+                registerModules(db, id);
+                if (r.window == &defects) {
+                    projectDefects(db, id);
+                    const auto phases = phasesOfType(db, project.value() ? project.value()->type : QString());
+                    tasksOfPhase(db, phases.value().value(0));
+                } else {
+                    projectChangeRequests(db, id);
+                    changeCategories(db);
+                }
+                stageProgress(db, r.stages, id);
+            },
+            [&](int run) { probe.run(statements[run % 2]); });
+        bench::printComparison(out, QStringLiteral("pick a project in the %1 (its statements)").arg(r.label),
+                               data.programMs, data.sqliteMs);
     }
     return 0;
 }

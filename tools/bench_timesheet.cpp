@@ -48,7 +48,10 @@ int main(int argc, char *argv[])
     user.empgroup = QStringLiteral("Team Member");
     out << QStringLiteral("%1 time entries; employee %2, %3\n").arg(entries).arg(empid).arg(isoDate(day));
 
-    constexpr int kRuns = 15;
+    // Opening a window costs milliseconds; the statements alone are timed
+    // over many more runs, as their figures are below a millisecond.
+    constexpr int kRuns = 51;
+    constexpr int kStatementRuns = 301;
     // Opening: the load (today's rows) and the choice of the booked day.
     const double openMs = bench::medianMs(kRuns, [&] {
         frm_timesheet window;
@@ -103,28 +106,31 @@ int main(int argc, char *argv[])
                         "t.ts_description, t.ts_task, t.ts_timefrom, t.ts_timeto FROM timesheets t "
                         "WHERE t.ts_empid = ? AND t.ts_fordate = ? ORDER BY t.ts_timefrom"),
          {empid, isoDate(day)}}};
-    const double openAloneMs = probe.medianMs(kRuns, opening);
-    bench::printComparison(out, QStringLiteral("open the time sheet and show a day (window and its statements)"),
-                           openMs, openAloneMs);
+    out << QStringLiteral("open the time sheet and show a day (whole window, median of %1): %2 ms\n")
+               .arg(kRuns)
+               .arg(openMs, 0, 'f', 1);
 
     // The statements alone, as the window's data layer runs them.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
     db.setDatabaseName(path);
     if (!db.open())
         qFatal("cannot open %s", qPrintable(path));
-    const double dataMs = bench::medianMs(kRuns, [&] {
-        timesheetLockDate(db);
-        userProjects(db, empid, true);
-        projectByName(db, key.value(0).toString());
-        workElementModules(db, project);
-        phasesOfType(db, key.value(1).toString());
-        tasksOfPhase(db, firstPhase);
-        workElementComponents(db, project);
-        timesheetDay(db, empid, QDate::currentDate());
-        timesheetDay(db, empid, day);
-    });
-    bench::printComparison(out, QStringLiteral("open the time sheet and show a day (its statements)"), dataMs,
-                           openAloneMs);
+    const bench::Timings data = bench::medianInTurnMs(
+        kStatementRuns,
+        [&](int) {
+            timesheetLockDate(db);
+            userProjects(db, empid, true);
+            projectByName(db, key.value(0).toString());
+            workElementModules(db, project);
+            phasesOfType(db, key.value(1).toString());
+            tasksOfPhase(db, firstPhase);
+            workElementComponents(db, project);
+            timesheetDay(db, empid, QDate::currentDate());
+            timesheetDay(db, empid, day);
+        },
+        [&](int) { probe.run(opening); });
+    bench::printComparison(out, QStringLiteral("open the time sheet and show a day (its statements)"),
+                           data.programMs, data.sqliteMs);
 
     // Saving: a day of ten entries written again, as the window's save does.
     const QDate saveDay = day.addDays(1);
@@ -148,17 +154,14 @@ int main(int argc, char *argv[])
     saving.append({QStringLiteral("COMMIT"), {}});
     // The ten entries in place; each timed save replaces them.
     probe.run(saving);
-    double saveMs = 0;
-    {
-        frm_timesheet window;
-        window.ensureLoaded();
-        window.findChild<QDateEdit *>(QStringLiteral("dt_seldt"))->setDate(saveDay);
-        if (window.entries().size() != 10)
-            qFatal("the day does not hold ten entries");
-        auto *save = window.findChild<QPushButton *>(QStringLiteral("cmd_savets"));
-        saveMs = bench::medianMs(kRuns, [&] { save->click(); });
-    }
-    const double saveAloneMs = probe.medianMs(kRuns, saving);
-    bench::printComparison(out, QStringLiteral("save a day of ten entries"), saveMs, saveAloneMs);
+    frm_timesheet window;
+    window.ensureLoaded();
+    window.findChild<QDateEdit *>(QStringLiteral("dt_seldt"))->setDate(saveDay);
+    if (window.entries().size() != 10)
+        qFatal("the day does not hold ten entries");
+    auto *save = window.findChild<QPushButton *>(QStringLiteral("cmd_savets"));
+    const bench::Timings saved =
+        bench::medianInTurnMs(kRuns, [&](int) { save->click(); }, [&](int) { probe.run(saving); });
+    bench::printComparison(out, QStringLiteral("save a day of ten entries"), saved.programMs, saved.sqliteMs);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
 #include "tools/bench/bench.h"
+#include "tools/bench_sequence.h"
+#include "tracking/projectmodules.h"
 #include "tracking/emploading.h"
 #include "tracking/frm_wbs_allocation.h"
 #include "tracking/frm_wbs_summary.h"
@@ -32,7 +34,8 @@ int main(int argc, char *argv[])
     bench::Organisation organisation(app.arguments(), out);
     ProgramFolder::setPath(organisation.folder());
     const QString path = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
-    constexpr int kRuns = 9;
+    // Sub-millisecond figures: many runs, the median.
+    constexpr int kRuns = 301;
 
     // The employee with the most current allocations signs in.
     QString userid;
@@ -59,44 +62,69 @@ int main(int argc, char *argv[])
     user.empid = qint16(empid);
     user.empgroup = QStringLiteral("Project Leader");
 
-    // WBS Summary: alternate between the user's first two projects.
+    // WBS Summary: each run picks the other of the user's first two
+    // projects, as a user going back and forth.
     frm_wbs_summary summary;
     summary.ensureLoaded();
     auto *projects = summary.findChild<QComboBox *>(QStringLiteral("cmb_projname"));
+    auto *filter = summary.findChild<QComboBox *>(QStringLiteral("cmb_filter"));
     if (projects->count() < 2)
         qFatal("the user has fewer than two projects");
-    int next = 1;
-    const double pickMs = bench::medianMs(kRuns, [&] {
-        projects->setCurrentIndex(next);
-        next = 1 - next;
-    });
-    const QString projectId = summary.project().id;
+    // The statements a pick runs, for both projects: the project, its
+    // modules, the phases of its type and the tasks of the first phase, the
+    // element list under the chosen stage and the progress table.
+    bench::Sequence probe(path);
+    bench::Statements picking[2];
     long long elements = 0;
-    const double aloneMs =
-        bench::sqliteAloneMs(path, stageProgressStatement(workElements()), kRuns, nullptr, {projectId})
-        + bench::sqliteAloneMs(path, workElementStatement(), kRuns, &elements, {projectId});
-    out << QStringLiteral("WBS Summary: %1 elements listed for the project picked (median of %2)\n")
-               .arg(elements)
+    for (int i = 0; i < 2; ++i) {
+        const QString name = projects->itemText(i);
+        const QVariantList key = probe.row(projectStatement(), {name});
+        const QString id = key.value(0).toString();
+        picking[i].append({projectStatement(), {name}});
+        if (const std::optional<ModuleSource> source = estimateModuleSource(key.value(2).toString()))
+            picking[i].append({estimateModuleStatement(*source), {id}});
+        picking[i].append({workElementModuleStatement(), {id}});
+        picking[i].append({phasesStatement(), {key.value(1)}});
+        const QString firstPhase = probe.row(phasesStatement(), {key.value(1)}).value(0).toString();
+        picking[i].append({tasksStatement(), {firstPhase}});
+        const QString list = workElementStatement(summaryStageCondition(filter->currentText()));
+        picking[i].append({list, {id}});
+        picking[i].append({stageProgressStatement(workElements()), {id}});
+        elements += probe.row(QStringLiteral("select count(*) from (%1)").arg(list), {id}).value(0).toLongLong();
+    }
+    // The window shows the first project; run 0 picks the second.
+    const bench::Timings pick = bench::medianInTurnMs(
+        kRuns, [&](int run) { projects->setCurrentIndex((run + 1) % 2); },
+        [&](int run) { probe.run(picking[(run + 1) % 2]); });
+    out << QStringLiteral("WBS Summary: %1 elements listed per project picked on average (median of %2)\n")
+               .arg(elements / 2)
                .arg(kRuns);
-    bench::printComparison(out, QStringLiteral("pick a project (module list, phases, element list, progress table) "
-                                               "vs progress and element statements alone"),
-                           pickMs, aloneMs);
+    bench::printComparison(out, QStringLiteral("pick a project (project, modules, phases, tasks, element list, "
+                                               "progress table) vs the same statements alone"),
+                           pick.programMs, pick.sqliteMs);
 
-    // Work allocation: list the project's elements of a stage.
+    // Work allocation: each run lists the project's elements of the other
+    // of the first two stages.
     frm_wbs_allocation allocation;
     allocation.ensureLoaded();
     auto *stages = allocation.findChild<QComboBox *>(QStringLiteral("cmb_filter"));
-    int stage = 0;
-    const double listMs = bench::medianMs(kRuns, [&] {
-        stage = stage == 0 ? 1 : 0;
-        stages->setCurrentIndex(stage);
-    });
-    stages->setCurrentIndex(0);
+    bench::Statements listing[2];
     long long listed = 0;
-    const double listAloneMs =
-        bench::sqliteAloneMs(path, allocation.listStatement(), kRuns, &listed, {allocation.projectId()});
-    out << QStringLiteral("WBS Allocation: %1 elements to allocate for Construction\n").arg(listed);
-    bench::printComparison(out, QStringLiteral("list a stage's elements vs the statement alone"), listMs, listAloneMs);
+    for (int i = 0; i < 2; ++i) {
+        stages->setCurrentIndex(i);
+        listing[i].append({allocation.listStatement(), {allocation.projectId()}});
+        listed += probe.row(QStringLiteral("select count(*) from (%1)").arg(allocation.listStatement()),
+                            {allocation.projectId()})
+                      .value(0)
+                      .toLongLong();
+    }
+    stages->setCurrentIndex(0);
+    const bench::Timings list = bench::medianInTurnMs(
+        kRuns, [&](int run) { stages->setCurrentIndex((run + 1) % 2); },
+        [&](int run) { probe.run(listing[(run + 1) % 2]); });
+    out << QStringLiteral("WBS Allocation: %1 elements listed per stage on average\n").arg(listed / 2);
+    bench::printComparison(out, QStringLiteral("list a stage's elements vs the statement alone"), list.programMs,
+                           list.sqliteMs);
 
     // Employee loading: the busiest Construction member over a quarter.
     QTreeWidget panel;
@@ -115,16 +143,16 @@ int main(int argc, char *argv[])
         const QDate from = dateFromText(q.value(1).toString()).addDays(60);
         const QDate to = from.addMonths(3).addDays(-1);
         q.finish();
-        const double loadingMs =
-            bench::medianMs(kRuns, [&] { emploading_list(db, busiest, from, to, &panel); });
-        const double loadingAloneMs = bench::sqliteAloneMs(path, employeeLoadingStatement(), kRuns, nullptr,
-                                                           {busiest, isoDate(from), isoDate(to)});
+        const bench::Statements loading{
+            {employeeLoadingStatement(), {busiest, isoDate(from), isoDate(to)}}};
+        const bench::Timings load = bench::medianInTurnMs(
+            kRuns, [&](int) { emploading_list(db, busiest, from, to, &panel); }, [&](int) { probe.run(loading); });
         out << QStringLiteral("Employee loading: %1 stages of employee %2 from %3 to %4\n")
                    .arg(panel.topLevelItemCount())
                    .arg(busiest)
                    .arg(isoDate(from), isoDate(to));
         bench::printComparison(out, QStringLiteral("one employee's loading over a quarter vs the statement alone"),
-                               loadingMs, loadingAloneMs);
+                               load.programMs, load.sqliteMs);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -1,6 +1,7 @@
 #include "data/connections.h"
 
 #include "app/core/programfolder.h"
+#include "data/sql.h"
 #include "data/sqlitefile.h"
 
 #include <QHash>
@@ -70,6 +71,7 @@ void releaseConnection(const QString &name)
     if (--*it > 0)
         return;
     r.holds.erase(it);
+    sql::dropKeptStatements(name);
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QSqlQuery;
 
@@ -30,5 +31,22 @@ DbResult<QVariant> scalar(const QSqlDatabase &db, const QString &purpose, const 
 // The first column of every row, as text.
 DbResult<QStringList> column(const QSqlDatabase &db, const QString &purpose, const QString &sql,
                              const QVariantList &values = {});
+
+// Reads a window repeats on every choice (the lists refilled for each project
+// picked) keep their statement prepared on the connection and run it again
+// with the new values instead of preparing it anew. The statement runs
+// forward only; read gets the query positioned before the first row and
+// reads its rows by index; the statement is reset afterwards. Do not run the
+// same statement text again from within read.
+DbStatus readKept(const QSqlDatabase &db, const QString &purpose, const QString &sql, const QVariantList &values,
+                  const std::function<void(QSqlQuery &)> &read);
+// scalar and column over a kept statement.
+DbResult<QVariant> scalarKept(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                              const QVariantList &values = {});
+DbResult<QStringList> columnKept(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                                 const QVariantList &values = {});
+// Drops the statements kept on the connection of that name (before it
+// closes); on the connection's own thread.
+void dropKeptStatements(const QString &connectionName);
 
 } // namespace orvane::sql

@@ -21,27 +21,27 @@ StageColumns stage(const QString &caption, const QString &member, const QString 
 DbResult<QList<RegisterItem>> items(const QSqlDatabase &db, const QString &purpose, const QString &statement,
                                     const QString &projectId, int dateColumn)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (const DbStatus read = sql::exec(q, purpose, statement, {projectId}); !read)
-        return read.error();
-    const int columns = q.record().count();
     QList<RegisterItem> list;
-    while (q.next()) {
-        RegisterItem item;
-        item.id = q.value(0).toLongLong();
-        item.cells.reserve(columns - 1);
-        for (int c = 1; c < columns; ++c) {
-            const QVariant v = q.value(c);
-            if (v.isNull())
-                item.cells.append(QStringLiteral(" "));
-            else if (c == dateColumn)
-                item.cells.append(shortDateText(dateFromText(v.toString())));
-            else
-                item.cells.append(v.toString());
+    const DbStatus read = sql::readKept(db, purpose, statement, {projectId}, [&](QSqlQuery &q) {
+        const int columns = q.record().count();
+        while (q.next()) {
+            RegisterItem item;
+            item.id = q.value(0).toLongLong();
+            item.cells.reserve(columns - 1);
+            for (int c = 1; c < columns; ++c) {
+                const QVariant v = q.value(c);
+                if (v.isNull())
+                    item.cells.append(QStringLiteral(" "));
+                else if (c == dateColumn)
+                    item.cells.append(shortDateText(dateFromText(v.toString())));
+                else
+                    item.cells.append(v.toString());
+            }
+            list.append(item);
         }
-        list.append(item);
-    }
+    });
+    if (!read)
+        return read.error();
     return list;
 }
 
@@ -101,7 +101,7 @@ const StageItems &changeRequestStages()
 
 DbResult<QStringList> registerModules(const QSqlDatabase &db, const QString &projectId)
 {
-    return sql::column(db, QStringLiteral("list the modules of the project"),
+    return sql::columnKept(db, QStringLiteral("list the modules of the project"),
                        QStringLiteral("SELECT DISTINCT fqv_wbs_module FROM tqvzv_pro_component "
                                       "WHERE fqv_wbs_id = ? AND fqv_wbs_module IS NOT NULL ORDER BY 1"),
                        {projectId});
@@ -109,7 +109,7 @@ DbResult<QStringList> registerModules(const QSqlDatabase &db, const QString &pro
 
 DbResult<QStringList> changeCategories(const QSqlDatabase &db)
 {
-    return sql::column(db, QStringLiteral("list the change types"),
+    return sql::columnKept(db, QStringLiteral("list the change types"),
                        QStringLiteral("SELECT fqvcm_chm_category FROM tqvcm_chmcategory ORDER BY rowid"));
 }
 

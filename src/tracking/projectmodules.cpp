@@ -1,27 +1,33 @@
 #include "tracking/projectmodules.h"
 
 #include "app/core/messages.h"
+#include "data/sql.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace orvane {
 
+QString projectStatement()
+{
+    return QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech from project "
+                          "where fqv_zv_project_name = ? order by rowid limit 1");
+}
+
 DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const QString &name)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech from project "
-                             "where fqv_zv_project_name = ? order by rowid limit 1"));
-    q.addBindValue(name);
-    if (!q.exec())
-        return dbError(QStringLiteral("read the project"), q.lastError());
-    if (!q.next())
-        return std::optional<ProjectKey>();
-    return std::optional<ProjectKey>(
-        ProjectKey{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    std::optional<ProjectKey> project;
+    const DbStatus read =
+        sql::readKept(db, QStringLiteral("read the project"), projectStatement(), {name}, [&](QSqlQuery &q) {
+            if (q.next())
+                project = ProjectKey{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        });
+    if (!read)
+        return read.error();
+    return project;
 }
 
 std::optional<ModuleSource> estimateModuleSource(const QString &technique)
@@ -45,31 +51,38 @@ std::optional<ModuleSource> estimateModuleSource(const QString &technique)
     return std::nullopt;
 }
 
+QString estimateModuleStatement(const ModuleSource &source)
+{
+    return QStringLiteral("select distinct %1 from %2 where %3 = ? and %1 is not null")
+        .arg(source.moduleColumn, source.table, source.projectColumn);
+}
+
+QString workElementModuleStatement()
+{
+    return QStringLiteral("select distinct fqv_wbs_module from tqvzv_pro_component where fqv_wbs_id = ?");
+}
+
 DbResult<QStringList> projectModules(const QSqlDatabase &db, const QString &projectId,
                                      const QString &technique)
 {
     const QString purpose = QStringLiteral("read the project's modules");
     QStringList modules;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     if (const std::optional<ModuleSource> source = estimateModuleSource(technique)) {
-        q.prepare(QStringLiteral("select distinct %1 from %2 where %3 = ? and %1 is not null")
-                      .arg(source->moduleColumn, source->table, source->projectColumn));
-        q.addBindValue(projectId);
-        if (!q.exec())
-            return dbError(purpose, q.lastError());
-        while (q.next())
-            modules.append(q.value(0).toString());
+        const DbResult<QStringList> estimated = sql::columnKept(db, purpose, estimateModuleStatement(*source), {projectId});
+        if (!estimated)
+            return estimated;
+        modules = *estimated;
     }
-    q.prepare(QStringLiteral("select distinct fqv_wbs_module from tqvzv_pro_component where fqv_wbs_id = ?"));
-    q.addBindValue(projectId);
-    if (!q.exec())
-        return dbError(purpose, q.lastError());
-    while (q.next()) {
-        const QString module = q.value(0).toString();
-        if (!modules.contains(module, Qt::CaseSensitive))
-            modules.append(module);
-    }
+    const QSet<QString> listed(modules.cbegin(), modules.cend());
+    const DbStatus read = sql::readKept(db, purpose, workElementModuleStatement(), {projectId}, [&](QSqlQuery &q) {
+        while (q.next()) {
+            const QString module = q.value(0).toString();
+            if (!listed.contains(module))
+                modules.append(module);
+        }
+    });
+    if (!read)
+        return read.error();
     return modules;
 }
 

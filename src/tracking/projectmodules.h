@@ -19,6 +19,7 @@ struct ProjectKey {
 };
 
 // The first project row whose name equals the text; no value when none.
+QString projectStatement();
 DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const QString &name);
 
 // Where an estimation technique counts its modules; none for a technique
@@ -30,6 +31,10 @@ struct ModuleSource {
 };
 std::optional<ModuleSource> estimateModuleSource(const QString &technique);
 
+// The statements behind projectModules, the project id bound to their one
+// placeholder.
+QString estimateModuleStatement(const ModuleSource &source);
+QString workElementModuleStatement();
 // The distinct modules the project's estimate counted (nulls left out), then
 // the distinct work-element modules that no entry equals exactly yet.
 DbResult<QStringList> projectModules(const QSqlDatabase &db, const QString &projectId,

@@ -2,6 +2,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/messages.h"
+#include "data/sql.h"
 #include "tracking/emploading.h"
 #include "tracking/textrowsmodel.h"
 #include "tracking/userprojects.h"
@@ -215,26 +216,23 @@ void StageAllocationWindow::listItems()
     QList<QStringList> rows;
     if (const QString sql = listStatement(); !sql.isEmpty()) {
         const QList<ListColumn> columns = listColumns();
-        QSqlQuery q(db());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        q.addBindValue(m_projectId);
-        if (!q.exec()) {
-            succeeded(dbError(QStringLiteral("list the items of the stage"), q.lastError()));
-        } else {
-            while (q.next()) {
-                m_keys.append(q.value(0));
-                QStringList row;
-                for (int i = 0; i < columns.size(); ++i) {
-                    const QVariant v = q.value(i + 1);
-                    if (columns.at(i).isDate)
-                        row.append(dateIsSet(v) ? shortDateText(dateFromText(v.toString())) : QStringLiteral(" "));
-                    else
-                        row.append(v.toString());
-                }
-                rows.append(row);
-            }
-        }
+        succeeded(sql::readKept(db(), QStringLiteral("list the items of the stage"), sql, {m_projectId},
+                                [&](QSqlQuery &q) {
+                                    while (q.next()) {
+                                        m_keys.append(q.value(0));
+                                        QStringList row;
+                                        row.reserve(columns.size());
+                                        for (int i = 0; i < columns.size(); ++i) {
+                                            const QVariant v = q.value(i + 1);
+                                            if (columns.at(i).isDate)
+                                                row.append(dateIsSet(v) ? shortDateText(dateFromText(v.toString()))
+                                                                        : QStringLiteral(" "));
+                                            else
+                                                row.append(v.toString());
+                                        }
+                                        rows.append(row);
+                                    }
+                                }));
     }
     m_list->setRows(rows);
     // Every listing asks for a new double-click before anything is saved.

@@ -1,6 +1,7 @@
 #include "tracking/stageprogress.h"
 
 #include "app/core/conventions.h"
+#include "data/sql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,26 +44,28 @@ QString stageProgressStatement(const StageItems &items)
 DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageItems &items,
                                            const QString &projectId)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString sql = stageProgressStatement(items);
     const QString purpose = QStringLiteral("count the stage progress of the project");
-    if (!q.prepare(sql))
-        return dbError(purpose, q.lastError());
-    q.addBindValue(projectId);
-    if (!q.exec() || !q.next())
-        return dbError(purpose, q.lastError());
     QList<ProgressRow> rows;
-    int c = 0;
-    for (const StageColumns &s : items.stages) {
-        ProgressRow row;
-        row.caption = s.caption;
-        row.defined = q.value(c++).toInt();
-        row.completed = q.value(c++).toInt();
-        row.underProgress = q.value(c++).toInt();
-        row.toBeAllocated = q.value(c++).toInt();
-        rows.append(row);
-    }
+    bool counted = false;
+    const DbStatus read = sql::readKept(db, purpose, stageProgressStatement(items), {projectId}, [&](QSqlQuery &q) {
+        if (!q.next())
+            return;
+        counted = true;
+        int c = 0;
+        for (const StageColumns &s : items.stages) {
+            ProgressRow row;
+            row.caption = s.caption;
+            row.defined = q.value(c++).toInt();
+            row.completed = q.value(c++).toInt();
+            row.underProgress = q.value(c++).toInt();
+            row.toBeAllocated = q.value(c++).toInt();
+            rows.append(row);
+        }
+    });
+    if (!read)
+        return read.error();
+    if (!counted)
+        return DbError{purpose, QString()};
     return rows;
 }
 

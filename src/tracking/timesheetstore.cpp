@@ -11,7 +11,7 @@ namespace orvane {
 
 DbResult<std::optional<QDate>> timesheetLockDate(const QSqlDatabase &db)
 {
-    const DbResult<QVariant> stored = sql::scalar(db, QStringLiteral("read the lock date"),
+    const DbResult<QVariant> stored = sql::scalarKept(db, QStringLiteral("read the lock date"),
                                                   QStringLiteral("SELECT ldate FROM lock ORDER BY rowid LIMIT 1"));
     if (!stored)
         return stored.error();
@@ -22,7 +22,7 @@ DbResult<std::optional<QDate>> timesheetLockDate(const QSqlDatabase &db)
 
 DbResult<QStringList> workElementModules(const QSqlDatabase &db, const QString &projectId)
 {
-    return sql::column(db, QStringLiteral("list the modules of the project"),
+    return sql::columnKept(db, QStringLiteral("list the modules of the project"),
                        QStringLiteral("SELECT DISTINCT fqv_wbs_module FROM tqvzv_pro_component "
                                       "WHERE fqv_wbs_id = ? AND fqv_wbs_module IS NOT NULL ORDER BY 1"),
                        {projectId});
@@ -30,7 +30,7 @@ DbResult<QStringList> workElementModules(const QSqlDatabase &db, const QString &
 
 DbResult<QStringList> workElementComponents(const QSqlDatabase &db, const QString &projectId)
 {
-    return sql::column(db, QStringLiteral("list the components of the project"),
+    return sql::columnKept(db, QStringLiteral("list the components of the project"),
                        QStringLiteral("SELECT DISTINCT fqv_wbs_com_name FROM tqvzv_pro_component "
                                       "WHERE fqv_wbs_id = ? AND fqv_wbs_com_name IS NOT NULL ORDER BY 1"),
                        {projectId});
@@ -38,23 +38,22 @@ DbResult<QStringList> workElementComponents(const QSqlDatabase &db, const QStrin
 
 DbResult<QList<TimeEntry>> timesheetDay(const QSqlDatabase &db, int empid, const QDate &date)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const DbStatus read = sql::exec(
-        q, QStringLiteral("read the day's time entries"),
+    QList<TimeEntry> entries;
+    const DbStatus read = sql::readKept(
+        db, QStringLiteral("read the day's time entries"),
         QStringLiteral("SELECT t.ts_prjid, coalesce((SELECT p.fqv_zv_project_name FROM project p "
                        "  WHERE p.fqv_zv_project_id = t.ts_prjid), t.ts_prjid, ''), "
                        "t.ts_module, t.ts_component, t.ts_description, t.ts_task, t.ts_timefrom, t.ts_timeto "
                        "FROM timesheets t WHERE t.ts_empid = ? AND t.ts_fordate = ? ORDER BY t.ts_timefrom"),
-        {empid, isoDate(date)});
+        {empid, isoDate(date)}, [&](QSqlQuery &q) {
+            while (q.next()) {
+                entries.append({q.value(0), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                q.value(4).toString(), q.value(5).toString(), q.value(6).toString().left(5),
+                                q.value(7).toString().left(5)});
+            }
+        });
     if (!read)
         return read.error();
-    QList<TimeEntry> entries;
-    while (q.next()) {
-        entries.append({q.value(0), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                        q.value(4).toString(), q.value(5).toString(), q.value(6).toString().left(5),
-                        q.value(7).toString().left(5)});
-    }
     return entries;
 }
 

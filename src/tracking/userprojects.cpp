@@ -2,6 +2,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/session.h"
+#include "data/sql.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -27,23 +28,24 @@ DbResult<UserProjects> userProjects(const QSqlDatabase &db, const QVariant &empi
 {
     // One statement: the distinct ids with their names; a null name marks an
     // id without a project row.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select a.pid, p.fqv_zv_project_name, p.fqv_zv_project_id is null from "
-                             "(select distinct fqv_zv_project_id as pid from allocation "
-                             "where fqv_zv_empid = ?%1) a "
-                             "left join project p on p.fqv_zv_project_id = a.pid")
-                  .arg(currentOnly ? QStringLiteral(" and fqv_zv_de_allocated_date is null") : QString()));
-    q.addBindValue(empid.isNull() ? QVariant(0) : empid);
-    if (!q.exec())
-        return dbError(QStringLiteral("read the user's projects"), q.lastError());
     UserProjects result;
-    while (q.next()) {
-        if (q.value(2).toBool())
-            ++result.wrongIds;
-        else
-            result.names.append(q.value(1).toString());
-    }
+    const DbStatus read = sql::readKept(
+        db, QStringLiteral("read the user's projects"),
+        QStringLiteral("select a.pid, p.fqv_zv_project_name, p.fqv_zv_project_id is null from "
+                       "(select distinct fqv_zv_project_id as pid from allocation "
+                       "where fqv_zv_empid = ?%1) a "
+                       "left join project p on p.fqv_zv_project_id = a.pid")
+            .arg(currentOnly ? QStringLiteral(" and fqv_zv_de_allocated_date is null") : QString()),
+        {empid.isNull() ? QVariant(0) : empid}, [&](QSqlQuery &q) {
+            while (q.next()) {
+                if (q.value(2).toBool())
+                    ++result.wrongIds;
+                else
+                    result.names.append(q.value(1).toString());
+            }
+        });
+    if (!read)
+        return read.error();
     return result;
 }
 

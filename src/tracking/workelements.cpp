@@ -1,5 +1,6 @@
 #include "tracking/workelements.h"
 
+#include "data/sql.h"
 #include "data/transaction.h"
 #include "tracking/stagemodel.h"
 
@@ -65,23 +66,19 @@ QString workElementStatement(const QString &condition)
 DbResult<QList<QStringList>> workElementRows(const QSqlDatabase &db, const QString &projectId,
                                             const QString &condition)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString sql = workElementStatement(condition);
-    const QString purpose = QStringLiteral("list the project's work elements");
-    if (!q.prepare(sql))
-        return dbError(purpose, q.lastError());
-    q.addBindValue(projectId);
-    if (!q.exec())
-        return dbError(purpose, q.lastError());
     QList<QStringList> rows;
-    while (q.next()) {
-        QStringList row;
-        row.reserve(8);
-        for (int c = 0; c < 8; ++c)
-            row.append(q.value(c).toString());
-        rows.append(row);
-    }
+    const DbStatus read = sql::readKept(db, QStringLiteral("list the project's work elements"),
+                                        workElementStatement(condition), {projectId}, [&](QSqlQuery &q) {
+                                            while (q.next()) {
+                                                QStringList row;
+                                                row.reserve(8);
+                                                for (int c = 0; c < 8; ++c)
+                                                    row.append(q.value(c).toString());
+                                                rows.append(row);
+                                            }
+                                        });
+    if (!read)
+        return read.error();
     return rows;
 }
 
@@ -187,20 +184,27 @@ DbResult<QStringList> componentTypes(const QSqlDatabase &db)
                   QStringLiteral("read the component types"));
 }
 
+QString phasesStatement()
+{
+    return QStringLiteral("select distinct fqv_zv_phase from tqvzv_task_master where fqv_zv_prjtype = ? "
+                          "and fqv_zv_phase is not null");
+}
+
+QString tasksStatement()
+{
+    return QStringLiteral("select distinct fqv_zv_task from tqvzv_task_master where fqv_zv_phase = ? "
+                          "and fqv_zv_task is not null");
+}
+
 DbResult<QStringList> phasesOfType(const QSqlDatabase &db, const QString &projectType)
 {
-    return column(db,
-                  QStringLiteral("select distinct fqv_zv_phase from tqvzv_task_master where fqv_zv_prjtype = ? "
-                                 "and fqv_zv_phase is not null"),
-                  {projectType}, QStringLiteral("read the phases of the project type"));
+    return sql::columnKept(db, QStringLiteral("read the phases of the project type"), phasesStatement(),
+                           {projectType});
 }
 
 DbResult<QStringList> tasksOfPhase(const QSqlDatabase &db, const QString &phase)
 {
-    return column(db,
-                  QStringLiteral("select distinct fqv_zv_task from tqvzv_task_master where fqv_zv_phase = ? "
-                                 "and fqv_zv_task is not null"),
-                  {phase}, QStringLiteral("read the tasks of the phase"));
+    return sql::columnKept(db, QStringLiteral("read the tasks of the phase"), tasksStatement(), {phase});
 }
 
 } // namespace orvane

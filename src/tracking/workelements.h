@@ -64,7 +64,9 @@ DbStatus deleteWorkElement(const QSqlDatabase &db, const WorkElementKey &key);
 DbResult<QStringList> attributeNames(const QSqlDatabase &db);
 DbResult<QStringList> componentTypes(const QSqlDatabase &db);
 // The distinct phases of a project type, and the distinct tasks of a phase
-// name under every project type.
+// name under every project type; their statements take the type or phase.
+QString phasesStatement();
+QString tasksStatement();
 DbResult<QStringList> phasesOfType(const QSqlDatabase &db, const QString &projectType);
 DbResult<QStringList> tasksOfPhase(const QSqlDatabase &db, const QString &phase);
 

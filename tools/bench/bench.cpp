@@ -23,6 +23,26 @@ double medianMs(int runs, const std::function<void()> &work)
     return times.at(times.size() / 2);
 }
 
+Timings medianInTurnMs(int runs, const std::function<void(int)> &program,
+                       const std::function<void(int)> &sqliteAlone)
+{
+    QList<double> programTimes;
+    QList<double> sqliteTimes;
+    const auto timed = [](const std::function<void(int)> &work, int run) {
+        QElapsedTimer timer;
+        timer.start();
+        work(run);
+        return timer.nsecsElapsed() / 1e6;
+    };
+    for (int run = 0; run < std::max(1, runs); ++run) {
+        programTimes.append(timed(program, run));
+        sqliteTimes.append(timed(sqliteAlone, run));
+    }
+    std::sort(programTimes.begin(), programTimes.end());
+    std::sort(sqliteTimes.begin(), sqliteTimes.end());
+    return {programTimes.at(programTimes.size() / 2), sqliteTimes.at(sqliteTimes.size() / 2)};
+}
+
 double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows,
                      const QVariantList &values)
 {
@@ -68,10 +88,12 @@ double sqliteAloneMs(const QString &path, const QString &sql, int runs, long lon
 
 void printComparison(QTextStream &out, const QString &label, double programMs, double sqliteMs)
 {
+    // Sub-millisecond figures keep three decimals.
+    const int decimals = std::max(programMs, sqliteMs) < 1 ? 3 : 1;
     out << QStringLiteral("%1: program %2 ms, sqlite3 alone %3 ms, ratio %4\n")
                .arg(label)
-               .arg(programMs, 0, 'f', 1)
-               .arg(sqliteMs, 0, 'f', 1)
+               .arg(programMs, 0, 'f', decimals)
+               .arg(sqliteMs, 0, 'f', decimals)
                .arg(sqliteMs > 0 ? QString::number(programMs / sqliteMs, 'f', 2) : QStringLiteral("-"));
     out.flush();
 }

@@ -10,6 +10,16 @@ namespace orvane::bench {
 // Median wall time in milliseconds of `runs` calls of the work.
 double medianMs(int runs, const std::function<void()> &work);
 
+// Median wall times of two pieces of work run in turn, `runs` times each:
+// the program's, then the same result through the sqlite3 library alone, so
+// that both meet the same load of the machine. Each gets the run's number.
+struct Timings {
+    double programMs = 0;
+    double sqliteMs = 0;
+};
+Timings medianInTurnMs(int runs, const std::function<void(int run)> &program,
+                       const std::function<void(int run)> &sqliteAlone);
+
 // The same statement through the sqlite3 C library alone, on its own
 // connection to the file: every row stepped and every column read, as a
 // window's model would. Median of `runs`; the row count in *rows.

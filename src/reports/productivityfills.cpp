@@ -1,0 +1,96 @@
+#include "reports/productivityfills.h"
+
+#include "app/core/conventions.h"
+#include "data/sql.h"
+#include "metrics/printtable.h"
+#include "reports/scratchtable.h"
+
+#include <QSqlQuery>
+
+namespace orvane {
+
+namespace {
+
+const QString kProjectElements = QStringLiteral("fqv_wbs_id = ?");
+const QString kEmployeeElements =
+    QStringLiteral("fqv_construction_empid = (SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1) "
+                   "AND fqv_wbs_com_act_size > 0");
+
+} // namespace
+
+QString productivityQuery(const QString &where)
+{
+    // Sizes per component first, so that the component's hours are read
+    // once whatever number of its elements carry the attribute.
+    return QStringLiteral(
+               "WITH component AS (\n"
+               "  SELECT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, fqv_wbs_module AS module,\n"
+               "         fqv_wbs_com_name AS com, total(fqv_wbs_com_act_size) AS size\n"
+               "  FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL%1\n"
+               "  GROUP BY 1, 2, 3, 4\n"
+               ")\n"
+               "SELECT a.fqv_yv_attrib, total(c.size) AS size,\n"
+               "       total((SELECT total(t.ts_totaltime) FROM timesheets t WHERE t.ts_prjid = c.prj\n"
+               "              AND t.ts_module = c.module AND t.ts_component = c.com)) AS hrs\n"
+               "FROM tqvzv_attributes a JOIN component c ON c.attr = a.fqv_yv_attrib\n"
+               "GROUP BY a.rowid ORDER BY a.rowid")
+        .arg(where.isEmpty() ? QString() : QStringLiteral(" AND ") + where);
+}
+
+namespace {
+
+DbStatus fillProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &where,
+                          const QVariantList &values)
+{
+    const QString purpose = QStringLiteral("Reading the productivity per attribute");
+    QSqlQuery q(main);
+    q.setForwardOnly(true);
+    if (DbStatus s = sql::exec(q, purpose, productivityQuery(where), values); !s)
+        return s;
+    QList<PrintLine> lines;
+    while (q.next()) {
+        const double size = q.value(1).toDouble();
+        // Person-days are rounded before they divide, as the list shows them.
+        const double pd = roundHalfEven(q.value(2).toDouble() / 8.0, 2);
+        if (pd == 0.0)
+            continue;
+        lines.append({QString::number(lines.size() + 1), q.value(0).toString(), numberText(size), numberText(pd),
+                      numberText(roundHalfEven(size / pd, 2)),
+                      numberText(roundHalfEven(double(float(size) / float(pd)), 2)), QLatin1String("")});
+    }
+    return fillPrintTable(report, lines);
+}
+
+} // namespace
+
+DbStatus fillOrganisationProductivity(const QSqlDatabase &main, const QSqlDatabase &report)
+{
+    return fillProductivity(main, report, QString(), {});
+}
+
+DbStatus fillProjectProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &projectId)
+{
+    return fillProductivity(main, report, kProjectElements, {projectId});
+}
+
+DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &employee)
+{
+    const QString purpose = QStringLiteral("Reading the employee's productivity");
+    QSqlQuery q(main);
+    q.setForwardOnly(true);
+    if (DbStatus s = sql::exec(q, purpose, productivityQuery(kEmployeeElements), {employee}); !s)
+        return s;
+    QList<QVariantList> rows;
+    while (q.next()) {
+        const double size = q.value(1).toDouble();
+        const double hours = q.value(2).toDouble();
+        if (hours <= 0.0)
+            continue;
+        const double pd = roundHalfEven(hours / 8.0, 2);
+        rows.append({q.value(0), size, hours, pd == 0.0 ? QVariant() : QVariant(size / pd)});
+    }
+    return replaceRows(report, QStringLiteral("Writing the productivity table"), QStringLiteral("tbl_productivity"),
+                       {"attr", "Size", "hrs", "productivity"}, rows);
+}
+
+} // namespace orvane

@@ -1,0 +1,200 @@
+#include "metrics/printtable.h"
+#include "reports/activityeffort.h"
+#include "reports/defectfills.h"
+#include "reports/productivityfills.h"
+#include "reportfixtures.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+
+class TestReportFills : public QObject {
+    Q_OBJECT
+private slots:
+    // Each stage takes the entries its member booked on the item's module
+    // and project between its actual dates (both included), whatever the
+    // phase; an item without dates is passed over and the items after it
+    // still count; an entry in two stages counts once, under the first.
+    void changeRequestEffort()
+    {
+        TestProgram p;
+        people(p);
+        activityFixture(p);
+        QVERIFY(fillActivityEffort(p.mainDb(), p.reportDb(), ReworkItems::ChangeRequests, "P1"));
+        QCOMPARE(rowsOf(p.reportDb(), kEffortRows),
+                 (Rows{{"CR-1", "Analysis", "2026-03-02", "2.5", "Asha"},
+                       {"CR-1", "Analysis", "2026-03-03", "0.5", "Asha"},
+                       {"CR-1", "Analysis", "2026-03-04", "1.25", "Asha"},
+                       {"CR-3", "Analysis", "2026-03-03", "0.75", "Asha"},
+                       {"CR-1", "Fixing", "2026-03-06", "3", "Bruno"},
+                       {"CR-2", "Fixing", "2026-03-07", "2", "Bruno"},
+                       {"CR-3", "Fixing", "2026-03-04", "1", "-"},
+                       {"CR-2", "Testing", "2026-03-09", "1.5", "Asha"}}));
+        QCOMPARE(rowsOf(p.reportDb(), "SELECT DISTINCT cmdr_desc, cmdr_category FROM rptdrcm WHERE cmdr_id = 'CR-1'"),
+                 (Rows{{"Change CR-1", "Design Change"}}));
+    }
+
+    // The defect fill replaces the change-request rows; review entries carry
+    // "Review", unit-testing entries "Testing"; the id is the defect's number.
+    void defectEffort()
+    {
+        TestProgram p;
+        people(p);
+        activityFixture(p);
+        QVERIFY(fillActivityEffort(p.mainDb(), p.reportDb(), ReworkItems::ChangeRequests, "P1"));
+        QVERIFY(fillActivityEffort(p.mainDb(), p.reportDb(), ReworkItems::Defects, "P1"));
+        QCOMPARE(rowsOf(p.reportDb(), kEffortRows),
+                 (Rows{{"1", "Analysis", "2026-03-10", "2", "Asha"},
+                       {"1", "Analysis", "2026-03-11", "1", "Asha"},
+                       {"1", "Fixing", "2026-03-12", "3", "Bruno"},
+                       {"2", "Fixing", "2026-03-13", "1.75", "Bruno"},
+                       {"1", "Review", "2026-03-12", "0.5", "Asha"},
+                       {"1", "Testing", "2026-03-13", "2.25", "Chen"}}));
+        QCOMPARE(p.scalarReport("SELECT typeof(cmdr_id) FROM rptdrcm LIMIT 1").toString(), QStringLiteral("integer"));
+        // A project without defects empties the table.
+        QVERIFY(fillActivityEffort(p.mainDb(), p.reportDb(), ReworkItems::Defects, "P3"));
+        QCOMPARE(p.scalarReport("SELECT count(*) FROM rptdrcm").toInt(), 0);
+    }
+
+    // A name with a quote matches as typed (values are bound).
+    void quotedModule()
+    {
+        TestProgram p;
+        p.addEmployee("Asha", "asha", "x", "Team Member");
+        p.addProject("O'P", "O'Brien");
+        addChange(p, "O'P", "CR-1", "Bob's", {1, "2026-03-02", "2026-03-02", none, none, none, none, none, none});
+        addEntry(p, "O'P", 1, "2026-03-02", "Bob's", "C", 2);
+        QVERIFY(fillActivityEffort(p.mainDb(), p.reportDb(), ReworkItems::ChangeRequests, "O'P"));
+        QCOMPARE(p.scalarReport("SELECT sum(cmdr_hrs) FROM rptdrcm").toDouble(), 2.0);
+    }
+
+    // One line per project in table order: all its hours, its change-request
+    // and defect hours as the two fills count them; empty where there are none.
+    void organisationRework()
+    {
+        TestProgram p;
+        people(p);
+        activityFixture(p);
+        QVERIFY(fillOrganisationRework(p.mainDb(), p.reportDb()));
+        QCOMPARE(readPrintTable(p.reportDb()).value(),
+                 (QList<PrintLine>{{"Apollo", "29", "12.5", "10.5"}, {"Hermes", "6", "6"}, {"Zeus"}}));
+        QCOMPARE(p.scalarReport("SELECT count(*) FROM tbl_prj_status WHERE field4 IS NULL").toInt(), 2);
+        // The same figures as the project fills give.
+        for (const auto &[items, column] : {std::pair{ReworkItems::ChangeRequests, 2}, std::pair{ReworkItems::Defects, 3}}) {
+            QVERIFY(fillActivityEffort(p.mainDb(), p.reportDb(), items, "P1"));
+            QCOMPARE(p.scalarReport("SELECT sum(cmdr_hrs) FROM rptdrcm").toDouble(),
+                     column == 2 ? 12.5 : 10.5);
+        }
+    }
+
+    // Size per person-day: the summed size of the attribute's elements over
+    // their hours / 8 (rounded to 2 decimals first, halves to even); entries
+    // belong to an element by project, module and component; attributes
+    // without hours or outside the catalogue get no line.
+    void productivity_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QList<PrintLine>>("lines");
+        QTest::newRow("organisation") << QString()
+                                      << QList<PrintLine>{{"1", "LOC", "180", "4.12", "43.69", "43.69", ""},
+                                                          {"2", "Screens", "7", "0.88", "7.95", "7.95", ""}};
+        QTest::newRow("project") << QStringLiteral("P1")
+                                 << QList<PrintLine>{{"1", "LOC", "150", "2.62", "57.25", "57.25", ""},
+                                                     {"2", "Screens", "4", "0.75", "5.33", "5.33", ""}};
+        // 12 hours on size 30: 1.5 person-days, 20 per person-day; 1 hour is 0.12.
+        QTest::newRow("12 hours on size 30") << QStringLiteral("P2")
+                                             << QList<PrintLine>{{"1", "LOC", "30", "1.5", "20", "20", ""},
+                                                                 {"2", "Screens", "3", "0.12", "25", "25", ""}};
+        QTest::newRow("no elements") << QStringLiteral("P9") << QList<PrintLine>{};
+    }
+    void productivity()
+    {
+        QFETCH(QString, project);
+        QFETCH(QList<PrintLine>, lines);
+        TestProgram p;
+        people(p);
+        productivityFixture(p);
+        QVERIFY(fillPrintTable(p.reportDb(), {{"old"}}));
+        QVERIFY(project.isNull() ? fillOrganisationProductivity(p.mainDb(), p.reportDb())
+                                 : fillProjectProductivity(p.mainDb(), p.reportDb(), project));
+        QCOMPARE(readPrintTable(p.reportDb()).value(), lines);
+    }
+
+    // The employee's elements with a size above 0: sizes summed over all of
+    // them, hours of every employee booked on them, size per person-day.
+    void employeeProductivity_data()
+    {
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("Asha") << "Asha" << Rows{{"LOC", "130", "24", QVariant(130 * 8 / 24.0).toString()}};
+        // 7 hours are 0.88 person-days.
+        QTest::newRow("Bruno") << "Bruno"
+                               << Rows{{"LOC", "50", "4", "100"}, {"Screens", "7", "7", QVariant(7 / 0.88).toString()}};
+        QTest::newRow("unknown name") << "Nobody" << Rows{};
+    }
+    void employeeProductivity()
+    {
+        QFETCH(QString, employee);
+        QFETCH(Rows, rows);
+        TestProgram p;
+        people(p);
+        productivityFixture(p);
+        p.execReport("INSERT INTO tbl_productivity (attr) VALUES ('old')");
+        QVERIFY(fillEmployeeProductivity(p.mainDb(), p.reportDb(), employee));
+        QCOMPARE(rowsOf(p.reportDb(), "SELECT attr, Size, hrs, productivity FROM tbl_productivity ORDER BY rowid"), rows);
+    }
+
+    // Severity counts over every defect (a type outside the catalogue counts
+    // nowhere, a duplicate catalogue row does not count twice), per function
+    // point of the consolidated size or per 1 when there is none.
+    void defectMetrics_data()
+    {
+        QTest::addColumn<QVariantList>("equiFp");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("size 40") << QVariantList{30.0, 10.0, QVariant()}
+                                 << QStringList{"40", "7", "0.175", "4", "0.1", "2", "0.05", "1", "0.025"};
+        QTest::newRow("no estimate") << QVariantList{} << QStringList{"0", "7", "7", "4", "4", "2", "2", "1", "1"};
+    }
+    void defectMetrics()
+    {
+        QFETCH(QVariantList, equiFp);
+        QFETCH(QStringList, figures);
+        TestProgram p;
+        defectFixture(p);
+        for (const QVariant &fp : equiFp)
+            p.execReport("INSERT INTO Report_EstimationData (fqvzv_prjid, fqv_zv_equi_fp) VALUES ('P', ?)", {fp});
+        QVERIFY(fillDefectMetrics(p.mainDb(), p.reportDb()));
+        const QList<PrintLine> lines = readPrintTable(p.reportDb()).value();
+        QStringList captions, values;
+        for (const PrintLine &l : lines) {
+            captions.append(l.value(0));
+            values.append(l.value(1));
+        }
+        QCOMPARE(captions, (QStringList{"Estimated Size in FP", "Total Defects Uncovered", "Defects per FP(Defect Density)",
+                                        "Total Critical Defects Uncovered",
+                                        "Critical Defects per FP(Defect Injection Rate)", "Total Major Defects Uncovered",
+                                        "Major Defects per FP(Defect Injection Rate)", "Total Minor Defects Uncovered",
+                                        "Minor Defects per FP(Defect Injection Rate)"}));
+        QCOMPARE(values, figures);
+    }
+
+    void defectsByOriginAndCategory()
+    {
+        TestProgram p;
+        defectFixture(p);
+        QVERIFY(fillDefectOrigin(p.mainDb(), p.reportDb()));
+        QCOMPARE(readPrintTable(p.reportDb()).value(),
+                 (QList<PrintLine>{{"Requirements"}, {"Design", "3"}, {"Coding", "4"}, {"Review"}, {"Testing"},
+                                   {"Documentation"}, {"Deployment"}, {"Not Applicable"}, {"Extra"}}));
+        QVERIFY(fillDefectCategories(p.mainDb(), p.reportDb()));
+        QCOMPARE(readPrintTable(p.reportDb()).value(),
+                 (QList<PrintLine>{{"Design Flaw", "1"}, {"Interface Mismatch", "2"}, {"Logic Error", "3"},
+                                   {"Screen Layout Error", "1"}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportFills)
+#include "tst_reportfills.moc"
