@@ -1,7 +1,9 @@
 #include "metrics/metricwindows.h"
 
 #include "app/core/windows.h"
+#include "metrics/frm_PrjMetrics.h"
 #include "metrics/frm_PrjStatGraphs.h"
+#include "metrics/frm_prj_metrics.h"
 #include "metrics/frm_prj_status.h"
 
 namespace orvane {
@@ -9,5 +11,7 @@ void registerMetricWindows()
 {
     Windows::registerWindow(QStringLiteral("frm_prj_status"), [] { return new frm_prj_status; });
     Windows::registerWindow(QStringLiteral("frm_PrjStatGraphs"), [] { return new frm_PrjStatGraphs; });
+    Windows::registerWindow(QStringLiteral("frm_prj_metrics"), [] { return new frm_prj_metrics; });
+    Windows::registerWindow(QStringLiteral("frm_PrjMetrics"), [] { return new frm_PrjMetrics; });
 }
 } // namespace orvane
