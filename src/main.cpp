@@ -17,6 +17,7 @@
 #include "planning/frm_isbsg.h"
 #include "planning/frm_tstpts.h"
 #include "planning/schedulewindows.h"
+#include "reports/reportwindows.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/reportview.h"
 #include "tracking/frm_timesheet.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     orvane::registerTestPointsWindow();
     orvane::registerCostWindows();
     orvane::registerScheduleWindows();
+    orvane::registerReportCatalogueWindows();
 
     orvane::StartUp startUp;
     startUp.start();

@@ -1,0 +1,15 @@
+#include "reports/reportwindows.h"
+
+#include "app/core/windows.h"
+#include "reports/frm_cm_reps.h"
+#include "reports/frm_dr_reps.h"
+#include "reports/frm_wbs_reps.h"
+
+namespace orvane {
+void registerReportCatalogueWindows()
+{
+    Windows::registerWindow(QStringLiteral("frm_wbs_reps"), [] { return new frm_wbs_reps; });
+    Windows::registerWindow(QStringLiteral("frm_dr_reps"), [] { return new frm_dr_reps; });
+    Windows::registerWindow(QStringLiteral("frm_cm_reps"), [] { return new frm_cm_reps; });
+}
+} // namespace orvane
