@@ -3,6 +3,7 @@
 #include "app/core/windows.h"
 #include "reports/frm_cm_reps.h"
 #include "reports/frm_dr_reps.h"
+#include "reports/frm_emp_reps.h"
 #include "reports/frm_wbs_reps.h"
 
 namespace orvane {
@@ -11,5 +12,6 @@ void registerReportCatalogueWindows()
     Windows::registerWindow(QStringLiteral("frm_wbs_reps"), [] { return new frm_wbs_reps; });
     Windows::registerWindow(QStringLiteral("frm_dr_reps"), [] { return new frm_dr_reps; });
     Windows::registerWindow(QStringLiteral("frm_cm_reps"), [] { return new frm_cm_reps; });
+    Windows::registerWindow(QStringLiteral("frm_emp_reps"), [] { return new frm_emp_reps; });
 }
 } // namespace orvane
