@@ -29,9 +29,10 @@ PrintLine printHeader(const QStringList &titles, const QString &serial)
 
 PrintLine printData(const QStringList &row) { return row; }
 
-QList<PrintLine> printSection(const QString &title, const QStringList &headers, const QList<QStringList> &rows)
+QList<PrintLine> printSection(const QString &title, const QStringList &headers, const QList<QStringList> &rows,
+                              const QString &serial)
 {
-    QList<PrintLine> lines{printTitle(title), printRule(), printHeader(headers), printRule()};
+    QList<PrintLine> lines{printTitle(title), printRule(), printHeader(headers, serial), printRule()};
     for (const QStringList &r : rows)
         lines.append(printData(r));
     lines.append(printRule());

@@ -26,8 +26,10 @@ PrintLine printHeader(const QStringList &titles, const QString &serial = QString
 // A list row as shown ("Ref. No." first).
 PrintLine printData(const QStringList &row);
 // A section of the organisational and project print-outs: title, rule,
-// header, rule, the list's rows and a closing rule.
-QList<PrintLine> printSection(const QString &title, const QStringList &headers, const QList<QStringList> &rows);
+// header ("Sl No" or serial, then the column titles), rule, the list's rows
+// and a closing rule.
+QList<PrintLine> printSection(const QString &title, const QStringList &headers, const QList<QStringList> &rows,
+                              const QString &serial = QStringLiteral("Sl No"));
 
 // Empties the print table and writes the lines in order, as one transaction;
 // on failure the table keeps its earlier rows.

@@ -1,0 +1,473 @@
+#include "metrics/orgmetrics.h"
+
+#include "app/core/conventions.h"
+#include "data/sql.h"
+#include "metrics/charts/chartwidget.h"
+#include "metrics/metriccells.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
+
+namespace orvane::org {
+
+namespace {
+
+// Per attribute of the catalogue: the size of the elements built with it,
+// and the hours of the entries booked on those elements. An element is its
+// project, module and component; the distinct elements of an attribute are
+// taken first, so an entry counts once however many phases and tasks its
+// component has.
+const QString kAttributeSql = QStringLiteral(
+    "SELECT a.fqv_yv_attrib, coalesce(s.size, 0), coalesce(h.hours, 0) "
+    "FROM tqvzv_attributes a "
+    "LEFT JOIN (SELECT fqv_wbs_com_act_attribute AS attr, total(fqv_wbs_com_act_size) AS size "
+    "           FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL "
+    "           GROUP BY fqv_wbs_com_act_attribute) s ON s.attr = a.fqv_yv_attrib "
+    "LEFT JOIN (SELECT e.attr AS attr, total(t.ts_totaltime) AS hours "
+    "           FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, "
+    "                        fqv_wbs_module AS module, fqv_wbs_com_name AS component "
+    "                 FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL) e "
+    "           JOIN timesheets t ON t.ts_prjid = e.prj AND t.ts_module = e.module "
+    "                            AND t.ts_component = e.component "
+    "           GROUP BY e.attr) h ON h.attr = a.fqv_yv_attrib "
+    "ORDER BY a.rowid");
+
+const QString kFunctionPointsSql = QStringLiteral("SELECT total(fqv_zv_equi_fp) FROM Report_EstimationData");
+
+// Defects per category first (the category index), then each category's
+// first type row gives its severity and source. Severities are compared
+// exactly, as the type window stores them.
+const QString kCategoryCounts = QStringLiteral(
+    "WITH counts AS (SELECT fqvbm_bugcategory AS cat, count(*) AS n FROM tqvbm_bug GROUP BY fqvbm_bugcategory), "
+    "typed AS (SELECT n, (SELECT fqvbm_bug_severity FROM tqvbm_bug_type WHERE fqvbm_real_bug = counts.cat "
+    "                     ORDER BY rowid LIMIT 1) AS severity, "
+    "                    (SELECT fqvbm_bug_source FROM tqvbm_bug_type WHERE fqvbm_real_bug = counts.cat "
+    "                     ORDER BY rowid LIMIT 1) AS source "
+    "          FROM counts) ");
+
+const QString kDefectTotalsSql = kCategoryCounts + QStringLiteral(
+    "SELECT coalesce(sum(n), 0), "
+    "  coalesce(sum(CASE WHEN severity = 'Critical' COLLATE BINARY THEN n END), 0), "
+    "  coalesce(sum(CASE WHEN severity = 'Major' COLLATE BINARY THEN n END), 0), "
+    "  coalesce(sum(CASE WHEN severity = 'Minor' COLLATE BINARY THEN n END), 0) "
+    "FROM typed");
+
+const QString kSourceCountSql = QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT fqvbm_bug_source FROM tqvbm_bug_type)");
+
+const QString kDefectCategoriesSql = QStringLiteral(
+    "SELECT t.fqvbm_real_bug, b.n FROM tqvbm_bug_type t "
+    "JOIN (SELECT fqvbm_bugcategory AS cat, count(*) AS n FROM tqvbm_bug GROUP BY fqvbm_bugcategory) b "
+    "  ON b.cat = t.fqvbm_real_bug "
+    "ORDER BY t.rowid");
+
+const QString kDefectOriginsSql = kCategoryCounts + QStringLiteral(
+    "SELECT s.source, coalesce(sum(typed.n), 0) "
+    "FROM (SELECT fqvbm_bug_source AS source, min(rowid) AS first FROM tqvbm_bug_type "
+    "      GROUP BY fqvbm_bug_source) s "
+    "LEFT JOIN typed ON typed.source = s.source "
+    "GROUP BY s.first ORDER BY s.first");
+
+const QString kEstimatesSql = QStringLiteral("SELECT fqvzv_prjid, fqvzv_pd FROM Report_EstimationData ORDER BY rowid");
+// The hours per phase and project in one pass over the index that holds them;
+// the project and phase sums are added up from it.
+const QString kBookedHoursSql = QStringLiteral(
+    "SELECT ts_description, ts_prjid, total(ts_totaltime) FROM timesheets GROUP BY ts_description, ts_prjid");
+const QString kProjectNamesSql =
+    QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_name FROM project ORDER BY rowid");
+
+const QString kPhasesSql = QStringLiteral(
+    "SELECT s.phase, "
+    "  (SELECT total(tqvyv_pd) FROM tqvorv_eff_dist WHERE tqvyv_phase = s.phase) "
+    "FROM (SELECT fqv_zv_phase AS phase, min(rowid) AS first FROM tqvzv_task_master "
+    "      GROUP BY fqv_zv_phase) s "
+    "ORDER BY s.first");
+
+const QString kChangeCountSql = QStringLiteral("SELECT count(*) FROM tqvcm_chgmgr");
+const QString kChangeCategoriesSql = QStringLiteral(
+    "SELECT c.fqvcm_chm_category, r.n FROM tqvcm_chmcategory c "
+    "JOIN (SELECT fqvcm_chmcategory AS cat, count(*) AS n FROM tqvcm_chgmgr GROUP BY fqvcm_chmcategory) r "
+    "  ON r.cat = c.fqvcm_chm_category "
+    "ORDER BY c.rowid");
+
+const QString kScheduleSql = QStringLiteral(
+    "SELECT fqv_zv_project_name, nullif(fqv_zv_project_end_date, ''), nullif(fqv_zv_prj_act_enddt, ''), "
+    "  julianday(nullif(fqv_zv_prj_act_enddt, '')) - julianday(nullif(fqv_zv_project_end_date, '')) "
+    "FROM project ORDER BY rowid");
+
+DbStatus run(QSqlQuery &q, const QString &purpose, const QString &statement)
+{
+    q.setForwardOnly(true);
+    return sql::exec(q, purpose, statement);
+}
+
+DbResult<QList<NamedCount>> namedCounts(const QSqlDatabase &db, const QString &purpose, const QString &statement)
+{
+    QSqlQuery q(db);
+    if (DbStatus s = run(q, purpose, statement); !s)
+        return s.error();
+    QList<NamedCount> out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toLongLong()});
+    return out;
+}
+
+QString figureText(double value) { return numberText(value); }
+
+// A stored date as the short date (with the time where it has one); the
+// text as it is when it is no date.
+QString dateCell(const QVariant &value, const QString &format)
+{
+    if (value.isNull())
+        return QString(QLatin1String(""));
+    const QString text = value.toString();
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return text;
+    if (text.size() > 10) {
+        const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
+        if (time.isValid() && time != QTime(0, 0))
+            return day.toString(format) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+    }
+    return day.toString(format);
+}
+
+// Ids and names compare without regard to case, as the database does.
+QString key(const QVariant &value) { return value.toString().toCaseFolded(); }
+
+} // namespace
+
+double AttributeEffort::personDays() const { return roundHalfEven(hours / 8.0, 2); }
+
+DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb)
+{
+    QSqlQuery q(mainDb);
+    if (DbStatus s = run(q, QStringLiteral("sum the size and effort per attribute"), kAttributeSql); !s)
+        return s.error();
+    QList<AttributeEffort> out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    return out;
+}
+
+QList<QStringList> productivityRows(const QList<AttributeEffort> &efforts)
+{
+    QList<QStringList> rows;
+    for (const AttributeEffort &e : efforts) {
+        const double pd = e.personDays();
+        if (pd == 0.0)
+            continue;
+        rows.append({e.attribute, figureText(e.size), figureText(pd), ratioText(e.size, pd)});
+    }
+    return rows;
+}
+
+DbResult<double> estimatedFunctionPoints(const QSqlDatabase &reportDb)
+{
+    const DbResult<QVariant> fp =
+        sql::scalar(reportDb, QStringLiteral("sum the estimated function points"), kFunctionPointsSql);
+    if (!fp)
+        return fp.error();
+    return fp->toDouble();
+}
+
+DbResult<DefectTotals> defectTotals(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb)
+{
+    const DbResult<double> fp = estimatedFunctionPoints(reportDb);
+    if (!fp)
+        return fp.error();
+    QSqlQuery q(mainDb);
+    if (DbStatus s = run(q, QStringLiteral("count the defects by severity"), kDefectTotalsSql); !s)
+        return s.error();
+    DefectTotals t;
+    t.fp = *fp;
+    if (q.next()) {
+        t.total = q.value(0).toLongLong();
+        t.critical = q.value(1).toLongLong();
+        t.major = q.value(2).toLongLong();
+        t.minor = q.value(3).toLongLong();
+    }
+    return t;
+}
+
+QList<QStringList> defectMetricRows(const DefectTotals &t)
+{
+    const auto count = [](qint64 n) { return QString::number(n); };
+    return {
+        {QStringLiteral("Estimated Size in FP"), roundedText(t.fp)},
+        {QStringLiteral("Total Defects Uncovered"), count(t.total)},
+        {QStringLiteral("FP per Defects (Defect Density)"), ratioText(t.fp, double(t.total))},
+        {QStringLiteral("Total Critical Defects Uncovered"), count(t.critical)},
+        {QStringLiteral("Critical Defects per FP(Critical Defect Density)"), ratioText(t.fp, double(t.critical))},
+        {QStringLiteral("Total Major Defects Uncovered"), count(t.major)},
+        {QStringLiteral("Major Defects per FP(Major Defect Density)"), ratioText(t.fp, double(t.major))},
+        {QStringLiteral("Total MinorDefects Uncovered"), count(t.minor)},
+        {QStringLiteral("Minor Defects per FP(Minor Defect Density)"), ratioText(t.fp, double(t.minor))},
+    };
+}
+
+DbResult<qint64> defectSourceCount(const QSqlDatabase &mainDb)
+{
+    const DbResult<QVariant> n = sql::scalar(mainDb, QStringLiteral("count the defect sources"), kSourceCountSql);
+    if (!n)
+        return n.error();
+    return n->toLongLong();
+}
+
+DbResult<QList<NamedCount>> defectCategoryCounts(const QSqlDatabase &mainDb)
+{
+    return namedCounts(mainDb, QStringLiteral("count the defects by category"), kDefectCategoriesSql);
+}
+
+DbResult<QList<NamedCount>> defectOriginCounts(const QSqlDatabase &mainDb)
+{
+    return namedCounts(mainDb, QStringLiteral("count the defects by origin"), kDefectOriginsSql);
+}
+
+QList<QStringList> countRows(const QList<NamedCount> &counts)
+{
+    QList<QStringList> rows;
+    for (const NamedCount &c : counts)
+        rows.append({c.name, QString::number(c.count)});
+    return rows;
+}
+
+std::optional<double> ProjectEffort::variance() const
+{
+    if (hours <= 0 || estimated <= 0)
+        return std::nullopt;
+    return roundHalfEven((actualPersonDays() - estimated) / estimated * 100.0, 2);
+}
+
+DbResult<BookedHours> bookedHours(const QSqlDatabase &mainDb)
+{
+    QSqlQuery q(mainDb);
+    if (DbStatus s = run(q, QStringLiteral("sum the hours booked per phase and project"), kBookedHoursSql); !s)
+        return s.error();
+    BookedHours out;
+    while (q.next()) {
+        const double hours = q.value(2).toDouble();
+        if (!q.value(0).isNull())
+            out.byPhase[key(q.value(0))] += hours;
+        if (!q.value(1).isNull())
+            out.byProject[key(q.value(1))] += hours;
+    }
+    return out;
+}
+
+DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb,
+                                              const BookedHours &booked)
+{
+    const QString purpose = QStringLiteral("compare the projects' estimated and actual effort");
+    QHash<QString, QString> names;
+    {
+        QSqlQuery q(mainDb);
+        if (DbStatus s = run(q, purpose, kProjectNamesSql); !s)
+            return s.error();
+        while (q.next())
+            names.insert(key(q.value(0)), q.value(1).toString());
+    }
+    QSqlQuery q(reportDb);
+    if (DbStatus s = run(q, purpose, kEstimatesSql); !s)
+        return s.error();
+    QList<ProjectEffort> out;
+    while (q.next()) {
+        const QString id = key(q.value(0));
+        ProjectEffort e;
+        e.projectName = names.value(id);
+        e.estimated = q.value(1).isNull() ? 0.0 : roundHalfEven(q.value(1).toDouble(), 2);
+        e.hours = booked.byProject.value(id);
+        out.append(e);
+    }
+    return out;
+}
+
+DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb)
+{
+    const DbResult<BookedHours> booked = bookedHours(mainDb);
+    if (!booked)
+        return booked.error();
+    return projectEfforts(mainDb, reportDb, *booked);
+}
+
+QList<QStringList> effortRows(const QList<ProjectEffort> &efforts)
+{
+    QList<QStringList> rows;
+    for (const ProjectEffort &e : efforts) {
+        const std::optional<double> v = e.variance();
+        rows.append({e.projectName, figureText(e.estimated), roundedText(e.actualPersonDays()),
+                     v ? numberText(*v) : QString(QLatin1String(""))});
+    }
+    return rows;
+}
+
+std::optional<double> PhaseEffort::variance() const
+{
+    if (estimated <= 0)
+        return std::nullopt;
+    return roundHalfEven((actualPersonDays() - estimated) / estimated * 100.0, 2);
+}
+
+DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb, const BookedHours &booked)
+{
+    QSqlQuery q(mainDb);
+    if (DbStatus s = run(q, QStringLiteral("compare the phases' planned and actual effort"), kPhasesSql); !s)
+        return s.error();
+    QList<PhaseEffort> out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toDouble(),
+                    q.value(0).isNull() ? 0.0 : booked.byPhase.value(key(q.value(0)))});
+    return out;
+}
+
+DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb)
+{
+    const DbResult<BookedHours> booked = bookedHours(mainDb);
+    if (!booked)
+        return booked.error();
+    return phaseEfforts(mainDb, *booked);
+}
+
+QList<QStringList> phaseRows(const QList<PhaseEffort> &phases)
+{
+    double sum = 0;
+    for (const PhaseEffort &p : phases)
+        sum += p.hours;
+    QList<QStringList> rows;
+    for (const PhaseEffort &p : phases) {
+        const std::optional<double> v = p.variance();
+        rows.append({p.phase, figureText(p.estimated), roundedText(p.actualPersonDays()),
+                     v ? numberText(*v) : QString(QLatin1String("")), ratioText(p.hours, sum, 100.0)});
+    }
+    return rows;
+}
+
+DbResult<ChangeTotals> changeTotals(const QSqlDatabase &mainDb, const QSqlDatabase &reportDb)
+{
+    const DbResult<double> fp = estimatedFunctionPoints(reportDb);
+    if (!fp)
+        return fp.error();
+    const DbResult<QVariant> n = sql::scalar(mainDb, QStringLiteral("count the change requests"), kChangeCountSql);
+    if (!n)
+        return n.error();
+    return ChangeTotals{*fp, n->toLongLong()};
+}
+
+QList<QStringList> changeMetricRows(const ChangeTotals &t)
+{
+    return {
+        {QStringLiteral("Estimated Size in FP"), roundedText(t.fp)},
+        {QStringLiteral("Number of Changes"), QString::number(t.changes)},
+        {QStringLiteral("FP (Estimated) per Change"), ratioText(t.fp, double(t.changes))},
+    };
+}
+
+DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb)
+{
+    return namedCounts(mainDb, QStringLiteral("count the change requests by category"), kChangeCategoriesSql);
+}
+
+DbResult<QList<ProjectSchedule>> projectSchedules(const QSqlDatabase &mainDb)
+{
+    QSqlQuery q(mainDb);
+    if (DbStatus s = run(q, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql); !s)
+        return s.error();
+    QList<ProjectSchedule> out;
+    while (q.next()) {
+        ProjectSchedule p{q.value(0).toString(), q.value(1), q.value(2), std::nullopt};
+        if (!q.value(3).isNull())
+            p.varianceDays = q.value(3).toDouble();
+        out.append(p);
+    }
+    return out;
+}
+
+QList<QStringList> scheduleRows(const QList<ProjectSchedule> &projects)
+{
+    const QString format = shortDateFormat();
+    QList<QStringList> rows;
+    rows.reserve(projects.size());
+    for (const ProjectSchedule &p : projects)
+        rows.append({p.projectName, dateCell(p.scheduled, format), dateCell(p.actual, format),
+                     p.varianceDays ? numberText(roundHalfEven(*p.varianceDays, 4)) : QString(QLatin1String(""))});
+    return rows;
+}
+
+QList<ChartEntry> productivityEntries(const QList<AttributeEffort> &efforts)
+{
+    QList<ChartEntry> out;
+    for (const QStringList &row : productivityRows(efforts))
+        out.append({row.at(0), row.at(3)});
+    return out;
+}
+
+QList<ChartEntry> defectDensityEntries(const DefectTotals &t)
+{
+    return {
+        {QStringLiteral("FP per Defects (Defect Density)"), ratioText(t.fp, double(t.total))},
+        {QStringLiteral("FP per Critical Defects (Defect Injection Rate)"), ratioText(t.fp, double(t.critical))},
+        {QStringLiteral("FP per Major Defects(Defect Injection Rate)"), ratioText(t.fp, double(t.major))},
+        {QStringLiteral("FP per Minor Defects(Defect Injection Rate)"), ratioText(t.fp, double(t.minor))},
+    };
+}
+
+QList<ChartEntry> countEntries(const QList<NamedCount> &counts)
+{
+    QList<ChartEntry> out;
+    for (const NamedCount &c : counts)
+        out.append({c.name, QString::number(c.count)});
+    return out;
+}
+
+QList<ChartEntry> effortVarianceEntries(const QList<ProjectEffort> &efforts)
+{
+    QList<ChartEntry> out;
+    for (const ProjectEffort &e : efforts) {
+        const std::optional<double> v = e.variance();
+        out.append({e.projectName, numberText(v.value_or(0.0))});
+    }
+    return out;
+}
+
+QList<ChartEntry> phaseVarianceEntries(const QList<QStringList> &phaseRows)
+{
+    QList<ChartEntry> out;
+    for (const QStringList &row : phaseRows)
+        out.append({row.at(0), row.at(3).isEmpty() ? QStringLiteral("0") : row.at(3)});
+    return out;
+}
+
+QList<ChartEntry> phaseSpentEntries(const QList<QStringList> &phaseRows)
+{
+    QList<ChartEntry> out;
+    for (const QStringList &row : phaseRows)
+        out.append({row.at(0), row.at(4)});
+    return out;
+}
+
+QList<ChartEntry> changeMetricEntries(const ChangeTotals &totals)
+{
+    QList<ChartEntry> out;
+    for (const QStringList &row : changeMetricRows(totals))
+        out.append({row.at(0), row.at(1)});
+    return out;
+}
+
+QList<ChartEntry> scheduleEntries(const QList<ProjectSchedule> &projects)
+{
+    QList<ChartEntry> out;
+    for (const ProjectSchedule &p : projects)
+        out.append({p.projectName, numberText(roundHalfEven(p.varianceDays.value_or(0.0), 4))});
+    return out;
+}
+
+QStringList orgMetricsMainStatements()
+{
+    return {kAttributeSql,        kDefectTotalsSql, kSourceCountSql, kDefectCategoriesSql, kDefectOriginsSql,
+            kBookedHoursSql,      kProjectNamesSql, kPhasesSql,      kChangeCountSql,      kChangeCategoriesSql,
+            kScheduleSql};
+}
+
+QStringList orgMetricsReportStatements() { return {kFunctionPointsSql, kEstimatesSql}; }
+
+} // namespace orvane::org

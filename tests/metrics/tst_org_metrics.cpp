@@ -1,0 +1,289 @@
+#include "app/core/conventions.h"
+#include "app/core/windows.h"
+#include "app/mdi_timesheet.h"
+#include "metrics/frm_org_metrics.h"
+#include "metrics/metriclist.h"
+#include "metrics/metricwindows.h"
+#include "metrics/printtable.h"
+#include "reportview/frm_sql_reports.h"
+#include "reportview/reportview.h"
+#include "reportview/reportviewer.h"
+#include "reportview/engine/reportdocument.h"
+#include "orgfixture.h"
+#include "statusfixture.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+using namespace orvane;
+using namespace orvane::test;
+
+using Rows = QList<QStringList>;
+Q_DECLARE_METATYPE(Rows)
+
+class TestOrgMetrics : public FreshProgramTest {
+    Q_OBJECT
+
+    frm_org_metrics *open()
+    {
+        return qobject_cast<frm_org_metrics *>(Windows::show(QStringLiteral("frm_org_metrics")));
+    }
+    static Rows rowsOf(QWidget *w, const QString &list)
+    {
+        return static_cast<MetricList *>(child<QTreeView>(w, list)->model())->rows();
+    }
+    static QStringList headersOf(QWidget *w, const QString &list)
+    {
+        return static_cast<MetricList *>(child<QTreeView>(w, list)->model())->headers();
+    }
+    // Clicks a tab as the user does.
+    static void clickTab(QWidget *w, int index)
+    {
+        QTabBar *bar = child<QTabWidget>(w, QStringLiteral("SSTab1"))->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+private slots:
+    void init()
+    {
+        start(QStringLiteral("Lars"), QStringLiteral("lars"), 7, QStringLiteral("Project Leader"));
+        program->execMain("INSERT INTO emptable (empid, ename, userid, empgroup, status) "
+                          "VALUES (7, 'Lars', 'LARS', 'Project Leader', 'A')");
+        addOrgFixture(*program);
+        copyTemplates(*program);
+        registerMetricWindows();
+        registerReportWindows();
+    }
+    void cleanup()
+    {
+        Windows::reset();
+        finish();
+    }
+
+    void viewMenuAndToolbarShowTheWindow()
+    {
+        MDI_TimeSheet frame;
+        frame.show();
+        for (const char *name : {"mnuOrgMetrics", "reports"}) {
+            QAction *entry = frame.findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY(entry->isEnabled());
+        }
+        frame.findChild<QAction *>(QStringLiteral("reports"))->trigger();
+        auto *w = Windows::find<frm_org_metrics>(QStringLiteral("frm_org_metrics"));
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Organizational Metrics"));
+        QVERIFY(rec->messages.isEmpty());
+    }
+
+    // Every tab's lists for the hand-worked organisation. The mended cases:
+    // P1's entries count once for LOC although its component has two
+    // elements, and not for P2's Screens element of the same names; a size of
+    // 0 shows 0; hours stand against person-days as person-days; the phase
+    // variance is (actual - estimate) / estimate x 100; a density of no
+    // defects and a variance over no estimate are empty.
+    void tabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<Rows>("rows");
+        const QString apolloEnd = shortDateText(QDate(2026, 3, 31));
+        QTest::newRow("productivity") << 0 << "lsw_productivity"
+                                      << Rows{{"1", "LOC", "500", "10", "50"}, {"2", "Screens", "0", "15", "0"}};
+        QTest::newRow("defects") << 1 << "lsw_defects"
+                                 << Rows{{"1", "Estimated Size in FP", "100"},
+                                         {"2", "Total Defects Uncovered", "5"},
+                                         {"3", "FP per Defects (Defect Density)", "20"},
+                                         {"4", "Total Critical Defects Uncovered", "2"},
+                                         {"5", "Critical Defects per FP(Critical Defect Density)", "50"},
+                                         {"6", "Total Major Defects Uncovered", "0"},
+                                         {"7", "Major Defects per FP(Major Defect Density)", ""},
+                                         {"8", "Total MinorDefects Uncovered", "1"},
+                                         {"9", "Minor Defects per FP(Minor Defect Density)", "100"}};
+        QTest::newRow("defect categories") << 1 << "lsw_defcats"
+                                           << Rows{{"1", "Logic Error", "2"}, {"2", "UI Glitch", "1"}, {"3", "Odd", "1"}};
+        QTest::newRow("defect origins") << 1 << "lsw_def_cause"
+                                        << Rows{{"1", "Coding", "3"}, {"2", "Requirements", "0"},
+                                                {"3", "Design", "1"}, {"4", "Documentation", "0"}};
+        QTest::newRow("effort") << 2 << "lsw_effort"
+                                << Rows{{"1", "Apollo", "10", "12.5", "25"}, {"2", "Hermes", "20", "15", "-25"},
+                                        {"3", "Zeus", "0", "0", ""}};
+        QTest::newRow("phases") << 2 << "lsw_phases"
+                                << Rows{{"1", "Design", "15", "13", "-13.33", "47.27"},
+                                        {"2", "Construction", "5", "12", "140", "43.64"},
+                                        {"3", "Testing", "0", "2.5", "", "9.09"},
+                                        {"4", "Support", "0", "0", "", "0"}};
+        QTest::newRow("changes") << 3 << "lsw_changes"
+                                 << Rows{{"1", "Estimated Size in FP", "100"}, {"2", "Number of Changes", "4"},
+                                         {"3", "FP (Estimated) per Change", "25"}};
+        QTest::newRow("change categories") << 3 << "lsw_chmcats" << Rows{{"1", "Scope", "2"}, {"2", "Cosmetic", "1"}};
+        QTest::newRow("schedule") << 4 << "lsw_sched"
+                                  << Rows{{"1", "Apollo", apolloEnd, shortDateText(QDate(2026, 4, 10)), "10"},
+                                          {"2", "Hermes", shortDateText(QDate(2026, 6, 30)), "", ""},
+                                          {"3", "Zeus", "", "", ""}};
+    }
+    void tabs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(Rows, rows);
+        auto *w = open();
+        if (tab != 0) {
+            QVERIFY(rowsOf(w, list).isEmpty()); // filled when its tab is first chosen
+            clickTab(w, tab);
+        }
+        QCOMPARE(rowsOf(w, list), rows);
+        QVERIFY(rec->messages.isEmpty());
+    }
+
+    void effortHeadingsSayPersonDays()
+    {
+        auto *w = open();
+        QCOMPARE(headersOf(w, "lsw_effort"),
+                 (QStringList{"Ref. No.", "Project name", "Estimated (PD)", "Actual (PD)", "% variance"}));
+        QCOMPARE(headersOf(w, "lsw_phases"), (QStringList{"Ref. No.", "Phase", "Estimated Effort (PD)",
+                                                          "Actual Effort (PD)", "% Variance", "% spent of phase"}));
+    }
+
+    // A click on the tab shown computes it again; nothing is cached.
+    void clickRecomputes()
+    {
+        auto *w = open();
+        clickTab(w, 3);
+        program->execMain("INSERT INTO tqvcm_chgmgr (fqvcm_project_id, fqvcm_chmcategory) VALUES ('P1', 'Cosmetic')");
+        clickTab(w, 3);
+        QCOMPARE(rowsOf(w, "lsw_chmcats"), (Rows{{"1", "Scope", "2"}, {"2", "Cosmetic", "2"}}));
+        QCOMPARE(rowsOf(w, "lsw_changes").at(1), (QStringList{"2", "Number of Changes", "5"}));
+    }
+
+    // An empty organisation: the fixed rows with zero counts and empty quotients.
+    void emptyOrganisation()
+    {
+        for (const char *table : {"project", "tqvzv_task_values", "tqvzv_attributes", "tqvzv_pro_component",
+                                  "timesheets", "tqvzv_task_master", "tqvorv_eff_dist", "tqvbm_bug_type",
+                                  "tqvbm_bug", "tqvcm_chmcategory", "tqvcm_chgmgr"})
+            program->execMain(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        auto *w = open();
+        QVERIFY(rowsOf(w, "lsw_productivity").isEmpty());
+        clickTab(w, 1);
+        const Rows defects = rowsOf(w, "lsw_defects");
+        QCOMPARE(defects.size(), 9);
+        for (const QStringList &row : defects)
+            QCOMPARE(row.at(2), row.at(1).startsWith("Total") || row.at(1).startsWith("Estimated") ? "0" : "");
+        QVERIFY(rowsOf(w, "lsw_defcats").isEmpty() && rowsOf(w, "lsw_def_cause").isEmpty());
+        clickTab(w, 2);
+        QVERIFY(rowsOf(w, "lsw_effort").isEmpty() && rowsOf(w, "lsw_phases").isEmpty());
+        clickTab(w, 3);
+        QCOMPARE(rowsOf(w, "lsw_changes"), (Rows{{"1", "Estimated Size in FP", "0"}, {"2", "Number of Changes", "0"},
+                                                  {"3", "FP (Estimated) per Change", ""}}));
+        clickTab(w, 4);
+        QVERIFY(rowsOf(w, "lsw_sched").isEmpty());
+    }
+
+    // The consolidation at load sets a task-based project's estimate to the
+    // sum of its task averages, and a second opening leaves it there.
+    void consolidationAtLoadKeepsTaskEstimates()
+    {
+        open();
+        QCOMPARE(program->scalarMain("SELECT fqv_zv_estime FROM project WHERE fqv_zv_project_id = 'P1'").toDouble(), 10.0);
+        Windows::reset();
+        registerMetricWindows();
+        open();
+        QCOMPARE(program->scalarMain("SELECT fqv_zv_estime FROM project WHERE fqv_zv_project_id = 'P1'").toDouble(), 10.0);
+        QCOMPARE(program->scalarReport("SELECT count(*) FROM Report_EstimationData").toInt(), 3);
+    }
+
+    // Defect counts of a category are not bounded by 16 bits.
+    void largeCategoryCount()
+    {
+        program->execMain("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                          "INSERT INTO tqvbm_bug (fqvbm_projectid, fqvbm_bugcategory) SELECT 'P1', 'UI Glitch' FROM n");
+        auto *w = open();
+        clickTab(w, 1);
+        QCOMPARE(rowsOf(w, "lsw_defcats").at(1), (QStringList{"2", "UI Glitch", "40001"}));
+        QCOMPARE(rowsOf(w, "lsw_defects").at(7), (QStringList{"8", "Total MinorDefects Uncovered", "40001"}));
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("user not found") << "DELETE FROM emptable" << 0
+                                        << QStringList{"User Id not found - contact Administrator"};
+        QTest::newRow("more than 50 sources")
+            << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+               "INSERT INTO tqvbm_bug_type (fqvbm_real_bug, fqvbm_bug_severity, fqvbm_bug_source) "
+               "SELECT 'T' || i, 'Minor', 'Source ' || i FROM n"
+            << 1 << QStringList{"It is possible to have a maximum of only 50 sources of defects"};
+    }
+    void messages()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, tab);
+        QFETCH(QStringList, expected);
+        program->execMain(setup);
+        auto *w = open();
+        clickTab(w, tab);
+        QCOMPARE(rec->texts(), expected);
+        // The window goes on: the lists are filled as usual.
+        QVERIFY(!rowsOf(w, tab == 0 ? "lsw_productivity" : "lsw_def_cause").isEmpty());
+    }
+
+    // The print recomputes the first four tabs and writes eight sections;
+    // the viewer shows them.
+    void print()
+    {
+        auto *w = open();
+        click(w, "cmd_rpt");
+        QVERIFY(!w->reportConnectionOpen());
+        QCOMPARE(w->repname, QStringLiteral("\\rpt_org_metrics.rpt"));
+        QVERIFY(!w->printedProjectName().has_value());
+        // The lists of the tabs not yet chosen are filled by the print.
+        QCOMPARE(rowsOf(w, "lsw_chmcats").size(), 2);
+        QVERIFY(rowsOf(w, "lsw_sched").isEmpty());
+
+        const QList<PrintLine> lines = *readPrintTable(program->reportDb());
+        QStringList titles;
+        for (const PrintLine &l : lines)
+            if (l.size() == 1)
+                titles << l.at(0);
+        QCOMPARE(titles, (QStringList{"Productivity Metrics", "Defect Metrics", "Defect by Origin",
+                                      "Defects by Category", "Effort Variance Metrics", "Phase-wise Effort Metrics",
+                                      "Change Metrics", "Category-wise Changes"}));
+        const PrintLine rule{"=================", "===============", "=========", "=========",
+                             "=========", "=========", "========="};
+        QCOMPARE(lines.mid(0, 7), (QList<PrintLine>{
+                                      {"Productivity Metrics"},
+                                      rule,
+                                      {"Sl No", "Attribute", "Size", "Effort in PD", "Productivity",
+                                       "Project Productivity", "Org Productivity"},
+                                      rule,
+                                      {"1", "LOC", "500", "10", "50"},
+                                      {"2", "Screens", "0", "15", "0"},
+                                      rule}));
+        const qsizetype effort = lines.indexOf(PrintLine{"Effort Variance Metrics"});
+        QCOMPARE(lines.at(effort + 2), (PrintLine{"Sl. No", "Atribute", "Estimated (PD)", "Actual (PD)", "%Variance", "", ""}));
+        QCOMPARE(lines.at(effort + 4), (PrintLine{"1", "Apollo", "10", "12.5", "25"}));
+        QCOMPARE(lines.size(), 8 * 5 + 2 + 9 + 4 + 3 + 3 + 4 + 3 + 2);
+
+        auto *viewer = Windows::find<frm_sql_reports>(kMetricPrintViewer);
+        QVERIFY(viewer && viewer->isLoaded());
+        QStringList text;
+        for (int p = 0; p < viewer->viewer()->pageCount(); ++p)
+            text += viewer->viewer()->document()->pageText(p);
+        const QString all = text.join('\n');
+        QVERIFY2(all.contains("Organizational Metrics") && all.contains("Category-wise Changes") &&
+                     all.contains("Apollo") && all.contains("-13.33"),
+                 qPrintable(all));
+
+        // Printing again leaves one print's rows.
+        click(w, "cmd_rpt");
+        QCOMPARE(readPrintTable(program->reportDb())->size(), lines.size());
+    }
+};
+
+QTEST_MAIN(TestOrgMetrics)
+#include "tst_org_metrics.moc"
