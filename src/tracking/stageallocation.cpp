@@ -171,10 +171,10 @@ void StageAllocationWindow::chooseAction()
             return DbResult<QStringList>(list);
         }();
         if (succeeded(names)) {
-            // Each attribute once, however often Make is chosen; a shown one stays.
+            // Each attribute once, however often Make is chosen.
             const QString shown = c.cmb_attr->currentText();
             refillBox(c.cmb_attr, names.value());
-            if (!shown.isEmpty())
+            if (keepsShownAttribute() && !shown.isEmpty())
                 c.cmb_attr->setEditText(shown);
         }
     }

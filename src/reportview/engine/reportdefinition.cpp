@@ -43,7 +43,10 @@ namespace {
 
 class TemplateReader {
 public:
-    TemplateReader(const QByteArray &xml, ReportDefinition &def) : m_xml(xml), m_def(def) {}
+    TemplateReader(const QByteArray &xml, ReportDefinition &def, const QString &folder)
+        : m_xml(xml), m_def(def), m_folder(folder)
+    {
+    }
 
     bool read()
     {
@@ -66,6 +69,7 @@ public:
     }
 
     QString error() const { return m_error; }
+    bool errorIsWhole() const { return m_whole; }
 
 private:
     bool finish()
@@ -78,7 +82,7 @@ private:
     void fail(const QString &message)
     {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("%1 (line %2)").arg(message).arg(m_xml.lineNumber());
+            m_error = m_whole ? message : QStringLiteral("%1 (line %2)").arg(message).arg(m_xml.lineNumber());
         m_xml.raiseError(message);
     }
 
@@ -166,6 +170,8 @@ private:
                     body.parameters.push_back(p);
                     m_xml.skipCurrentElement();
                 }
+            } else if (n == u"command") {
+                readCommand(body);
             } else if (n == u"query") {
                 allow({u"table"_qs});
                 body.hasQuery = true;
@@ -210,6 +216,64 @@ private:
                 fail(QStringLiteral("unknown element <%1>").arg(n.toString()));
             }
         }
+    }
+
+    // <command set="DataEnvironment2" name="Command9_Grouping" [member="Command9"]/>:
+    // the command's parameters, rows and levels stand in for <parameters>,
+    // <query> and <groups>.
+    void readCommand(ReportBody &body)
+    {
+        allow({u"set"_qs, u"name"_qs, u"member"_qs});
+        if (body.hasQuery || !body.groups.empty() || !body.parameters.empty()) {
+            fail(QStringLiteral("<command> replaces <parameters>, <query> and <groups>; the body has one already"));
+            return;
+        }
+        const QString setName = attr(u"set"_qs).trimmed();
+        if (setName.isEmpty() || setName.contains(u'/') || setName.contains(u'\\')) {
+            fail(QStringLiteral("<command> needs the name of its command set"));
+            return;
+        }
+        QString why;
+        auto set = CommandSet::load(QDir(m_folder).filePath(setName + QStringLiteral(".env")), &why);
+        if (!set) {
+            // The set's own message names its file and line.
+            m_whole = true;
+            fail(why);
+            return;
+        }
+        const ReportCommand *command = set->command(attr(u"name"_qs));
+        if (!command) {
+            fail(QStringLiteral("command set %1 has no command %2").arg(setName, attr(u"name"_qs)));
+            return;
+        }
+        const CommandLevel *root = command->level(attr(u"member"_qs));
+        if (!root) {
+            fail(QStringLiteral("command %1 has no level %2").arg(command->name, attr(u"member"_qs)));
+            return;
+        }
+        body.commandSet = set;
+        body.command = command->name;
+        body.commandMember = attr(u"member"_qs);
+        body.hasQuery = true;
+        for (const CommandParameter &cp : command->parameters) {
+            Parameter p;
+            p.name = cp.name;
+            p.type = cp.type == CommandParameter::Type::Integer    ? Parameter::Type::Number
+                     : cp.type == CommandParameter::Type::DateTime ? Parameter::Type::Date
+                                                                   : Parameter::Type::Text;
+            body.parameters.push_back(p);
+        }
+        QStringList levels;
+        describeCommand(*root, &levels, &body.commandAggregates);
+        for (const QString &level : levels) {
+            Group g;
+            g.name = level;
+            g.by = std::make_shared<Expr>();
+            g.by->kind = Expr::Kind::Field;
+            g.by->name = u'#' + level;
+            body.groups.push_back(g);
+        }
+        m_xml.skipCurrentElement();
     }
 
     void expect(const char16_t *name)
@@ -365,6 +429,23 @@ private:
         auto check = [&](const ExprPtr &root, const QString &where) {
             visitExpr(root, [&](const Expr &cn) {
                 auto &e = const_cast<Expr &>(cn);
+                // A command's aggregate (Aggregate1) reads as a field of its
+                // level's rows: the aggregate over that level's group.
+                if (e.kind == Expr::Kind::Field) {
+                    for (const auto &[a, level] : body.commandAggregates) {
+                        if (a->name.compare(e.name, Qt::CaseInsensitive) != 0)
+                            continue;
+                        auto field = std::make_shared<Expr>();
+                        field->kind = Expr::Kind::Field;
+                        field->name = a->field;
+                        e.kind = Expr::Kind::Aggregate;
+                        e.agg = a->function;
+                        e.qualifier = level;
+                        e.name.clear();
+                        e.args = {field};
+                        break;
+                    }
+                }
                 if (e.kind == Expr::Kind::Parameter) {
                     if (e.paramIndex < 0) {
                         e.paramIndex = body.parameterIndex(e.name);
@@ -375,6 +456,15 @@ private:
                     bool known = false;
                     for (const auto &l : body.lookups)
                         known |= l.name.compare(e.qualifier, Qt::CaseInsensitive) == 0;
+                    // Level.field: a field of a command's level that the
+                    // level above already names.
+                    const ReportCommand *command = body.commandSet ? body.commandSet->command(body.command) : nullptr;
+                    if (!known && command && command->level(e.qualifier)) {
+                        e.kind = Expr::Kind::Field;
+                        e.name = e.qualifier + u'.' + e.name;
+                        e.qualifier.clear();
+                        known = true;
+                    }
                     if (!known)
                         fail(QStringLiteral("%1: unknown lookup %2").arg(where, e.qualifier));
                 } else if (e.kind == Expr::Kind::Aggregate && !e.qualifier.isEmpty()) {
@@ -420,6 +510,8 @@ private:
 
     QXmlStreamReader m_xml;
     ReportDefinition &m_def;
+    QString m_folder;
+    bool m_whole = false;
     TextStyle m_baseStyle;
     QString m_error;
 };
@@ -427,15 +519,17 @@ private:
 } // namespace
 
 std::shared_ptr<const ReportDefinition> ReportDefinition::parse(const QByteArray &xml, const QString &fileName,
-                                                                QString *error)
+                                                                QString *error, const QString &folder)
 {
     auto def = std::make_shared<ReportDefinition>();
     def->fileName = fileName;
     def->name = QFileInfo(fileName).completeBaseName();
-    TemplateReader reader(xml, *def);
+    TemplateReader reader(xml, *def, folder.isEmpty() ? QFileInfo(fileName).absolutePath() : folder);
     if (!reader.read()) {
         if (error)
-            *error = QStringLiteral("The report template \"%1\" cannot be used: %2.").arg(fileName, reader.error());
+            *error = reader.errorIsWhole()
+                         ? reader.error()
+                         : QStringLiteral("The report template \"%1\" cannot be used: %2.").arg(fileName, reader.error());
         return nullptr;
     }
     if (def->title.isEmpty())
@@ -458,7 +552,7 @@ std::shared_ptr<const ReportDefinition> ReportDefinition::load(const QString &pa
             *error = QStringLiteral("The report template \"%1\" cannot be read: %2.").arg(info.fileName(), file.errorString());
         return nullptr;
     }
-    return parse(file.readAll(), info.fileName(), error);
+    return parse(file.readAll(), info.fileName(), error, info.absolutePath());
 }
 
 } // namespace orvane::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportview/engine/expression.h"
+#include "reportview/engine/reportcommands.h"
 
 #include <QColor>
 #include <QLineF>
@@ -92,6 +93,14 @@ struct ReportBody {
     std::vector<Lookup> lookups;
     std::vector<Group> groups;
     std::vector<Section> sections;
+    // A body bound to a report command reads the command's rows (its level
+    // `commandMember` when given) instead of a query.
+    std::shared_ptr<const CommandSet> commandSet;
+    QString command;
+    QString commandMember;
+    // The command's aggregates with the level each spans; a field of that
+    // name reads as the aggregate.
+    std::vector<std::pair<const CommandLevel::Aggregate *, QString>> commandAggregates;
 
     // Sections of each kind in file order.
     std::vector<int> sectionsOf(SectionType type, int group = -1) const;
@@ -111,8 +120,10 @@ struct ReportDefinition : ReportBody {
     // Reads a template file. A missing or broken file gives nullptr and a
     // message naming the file.
     static std::shared_ptr<const ReportDefinition> load(const QString &path, QString *error);
+    // A template bound to a report command finds the command set file
+    // (<set>.env) in `folder`.
     static std::shared_ptr<const ReportDefinition> parse(const QByteArray &xml, const QString &fileName,
-                                                         QString *error);
+                                                         QString *error, const QString &folder = QString());
 };
 
 } // namespace orvane::report

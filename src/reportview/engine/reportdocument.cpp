@@ -494,7 +494,10 @@ private:
             }
             ds->params.push_back(parameterValue(body.parameters[i], v));
         }
-        if (body.hasQuery) {
+        if (body.commandSet) {
+            if (!loadCommandRows(body, *ds))
+                return -1;
+        } else if (body.hasQuery) {
             QSqlQuery q;
             if (!runQuery(body, input, body.queryTable, body.sql, ds->params, q))
                 return -1;
@@ -534,6 +537,44 @@ private:
         computeGroups(*ds);
         m_doc.m_datasets.push_back(std::move(ds));
         return int(m_doc.m_datasets.size()) - 1;
+    }
+
+    // The rows of the report command the body is bound to, from the
+    // databases its levels name.
+    bool loadCommandRows(const ReportBody &body, Dataset &ds)
+    {
+        const ReportCommand *command = body.commandSet->command(body.command);
+        DatabaseOpener open = [this](const QString &database, QString *why) {
+            const QString path = m_input.databases.value(database);
+            if (path.isEmpty()) {
+                *why = QStringLiteral("no %1 database is given").arg(database);
+                return QSqlDatabase();
+            }
+            return m_pool.open(path, why);
+        };
+        QVariantList values;
+        for (const QVariant &v : ds.params)
+            values << v;
+        CommandRows rows;
+        QString why;
+        if (!runCommand(*command, body.commandMember, values, open, &rows, &why)) {
+            fail(why);
+            return false;
+        }
+        ds.columnCount = int(rows.columns.size());
+        QHash<QString, int> columns;
+        for (int c = ds.columnCount - 1; c >= 0; --c)
+            columns.insert(rows.columns[c].toLower(), c);
+        for (auto &row : rows.rows) {
+            if (ds.rowCount % Dataset::kBlockRows == 0) {
+                ds.blocks.emplace_back();
+                ds.blocks.back().reserve(size_t(ds.columnCount) * Dataset::kBlockRows);
+            }
+            for (QVariant &v : row)
+                ds.blocks.back().push_back(normalised(v));
+            ++ds.rowCount;
+        }
+        return resolveFields(body, columns);
     }
 
     // Fields are found by name once per template body.
