@@ -1,7 +1,7 @@
 #include "defects/frm_myproj.h"
 #include "ui_frm_myproj.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "tracking/projectmodules.h"
 #include "tracking/userprojects.h"
 

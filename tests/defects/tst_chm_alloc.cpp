@@ -1,5 +1,5 @@
 #include "app/core/conventions.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "defects/defectwindows.h"
 #include "defects/frm_chm_alloc.h"
 #include "trackingfixture.h"

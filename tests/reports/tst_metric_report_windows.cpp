@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "registerfixture.h"
 #include "reportfixtures.h"
 #include "reports/frm_def_reports.h"
