@@ -79,6 +79,14 @@ bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString
     return ok;
 }
 
+namespace {
+// Runs a list's statement; a failure is shown once.
+bool listed(QSqlQuery &q, const QString &statement, const QVariantList &values = {})
+{
+    return succeeded(sql::exec(q, QStringLiteral("list the projects"), statement, values));
+}
+} // namespace
+
 bool userprojects_list(QComboBox *box, const QString &username, const QString &flag)
 {
     box->clear();
@@ -86,18 +94,18 @@ bool userprojects_list(QComboBox *box, const QString &username, const QString &f
     {
         QSqlQuery q(openModuleConnection());
         if (!username.isEmpty()) {
-            ok = runQuery(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project "
+            ok = listed(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project "
                                             "WHERE upper(fqv_zv_project_incharge) = ?"),
                           {username.toUpper()});
         } else if (flag == QLatin1String("E")) {
             // The time sheet records entries by employee id and leaves the
             // user id empty: entries count as the user's by either.
-            ok = runQuery(q, QStringLiteral("SELECT p.fqv_zv_project_name FROM "
+            ok = listed(q, QStringLiteral("SELECT p.fqv_zv_project_name FROM "
                                             "(SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_userid = ? OR ts_empid = ?) t "
                                             "JOIN project p ON p.fqv_zv_project_id = t.ts_prjid"),
                           {currentUser().userid, int(currentUser().empid)});
         } else {
-            ok = runQuery(q, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
+            ok = listed(q, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
         }
         while (ok && q.next())
             box->addItem(q.value(0).toString());
