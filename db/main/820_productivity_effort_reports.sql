@@ -28,10 +28,8 @@ CREATE TABLE tqvzv_est_summary_report (
     fqvzv_Variance REAL
 );
 
--- The productivity reports find elements by phase, by task and by the
--- members of their stages; the effort reports read one project's entries by
--- employee and date.
+-- The productivity reports find elements by phase and by task, and projects
+-- by their manager.
 CREATE INDEX pro_component_phase ON tqvzv_pro_component (fqv_wbs_com_phase);
 CREATE INDEX pro_component_task ON tqvzv_pro_component (fqv_wbs_com_task);
-CREATE INDEX timesheets_project_emp_day ON timesheets (ts_prjid, ts_empid, ts_fordate);
 CREATE INDEX project_hv_pm ON project (fqv_hv_pm);
