@@ -2,7 +2,7 @@
 #include "reportsform/timesheet_report.h"
 #include "ui_timesheet_report.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/sql.h"
 #include "reportsform/productivitytab.h"

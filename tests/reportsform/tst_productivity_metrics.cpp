@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "goldenpages.h"
 #include "reportsform/productivitytab.h"
 #include "reportsform/reportsformwindows.h"
