@@ -22,9 +22,6 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
 
 void Timesheet_Report::connectProductivityTab()
 {
-    // The frame keeps to the height of its selectors; the tab's own spacer
-    // takes the rest of a maximised window.
-    ui->prodLayout_v->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(ui->cmb_prdtech_name, &QComboBox::activated, this, &Timesheet_Report::cmb_prdtech_name_Click);
     connect(ui->cmb_prdtype, &QComboBox::activated, this, &Timesheet_Report::cmb_prdtype_Click);
     connect(ui->Cmd_prdgen, &QPushButton::clicked, this, &Timesheet_Report::Cmd_prdgen_Click);
