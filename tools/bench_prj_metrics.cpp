@@ -17,6 +17,7 @@
 #include "metrics/frm_PrjMetrics.h"
 #include "metrics/frm_prj_metrics.h"
 #include "metrics/metricwindows.h"
+#include "metrics/orgmetrics.h"
 #include "metrics/projectmetrics.h"
 #include "reportsform/timesheet_report.h"
 #include "tools/bench/bench.h"
@@ -50,18 +51,24 @@ double median(QList<double> v)
 double slowest(const QList<double> &v) { return v.isEmpty() ? 0 : *std::max_element(v.cbegin(), v.cend()); }
 
 // Runs one statement with the id bound to every parameter and reads every
-// column of every row, as the program does.
-void runAlone(sqlite3 *db, const QByteArray &sql, const QByteArray &id)
+// column of every row, as the program does; true when a row's last column
+// holds a figure other than 0.
+bool runAlone(sqlite3 *db, const QByteArray &sql, const QByteArray &id)
 {
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
         qFatal("%s: %s", sql.constData(), sqlite3_errmsg(db));
     for (int p = 1; p <= sqlite3_bind_parameter_count(stmt); ++p)
         sqlite3_bind_text(stmt, p, id.constData(), int(id.size()), SQLITE_STATIC);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+    bool figure = false;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(stmt);
+        for (int c = 0; c < columns; ++c)
             sqlite3_column_text(stmt, c);
+        figure = figure || (columns > 0 && sqlite3_column_double(stmt, columns - 1) != 0.0);
+    }
     sqlite3_finalize(stmt);
+    return figure;
 }
 
 double timed(const std::function<void()> &work)
@@ -210,6 +217,8 @@ int main(int argc, char *argv[])
                     SQLITE_OPEN_READONLY, nullptr);
     const QStringList s = projectMetricsMainStatements();
     const QByteArray estimate = projectMetricsReportStatement().toUtf8();
+    // The organisation's productivity, read when the project has hours.
+    const QByteArray orgProductivity = org::orgMetricsMainStatements().at(0).toUtf8();
     // attribute efforts, defects by type, defect types, hours, phase store,
     // phases, changes by category, change categories
     const QList<QList<QByteArray>> aloneMain = {
@@ -230,7 +239,8 @@ int main(int argc, char *argv[])
                 const double p = timed([&] { readers.at(t)(id); });
                 const double a = timed([&] {
                     for (const QByteArray &sql : aloneMain.at(t))
-                        runAlone(mainAlone, sql, key);
+                        if (runAlone(mainAlone, sql, key) && t == 0)
+                            runAlone(mainAlone, orgProductivity, key);
                     if (t > 0)
                         runAlone(reportAlone, estimate, key);
                 });

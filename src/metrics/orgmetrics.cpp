@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
+#include <functional>
 
 namespace orvane::org {
 
@@ -16,20 +17,22 @@ namespace {
 // Per attribute of the catalogue: the size of the elements built with it,
 // and the hours of the entries booked on those elements. An element is its
 // project, module and component; the distinct elements of an attribute are
-// taken first, so an entry counts once however many phases and tasks its
-// component has.
+// taken first (in the order of their index), so an entry counts once however
+// many phases and tasks its component has, and each element's hours are one
+// look-up in the index of the entries by element.
 const QString kAttributeSql = QStringLiteral(
     "SELECT a.fqv_yv_attrib, coalesce(s.size, 0), coalesce(h.hours, 0) "
     "FROM tqvzv_attributes a "
     "LEFT JOIN (SELECT fqv_wbs_com_act_attribute AS attr, total(fqv_wbs_com_act_size) AS size "
     "           FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL "
     "           GROUP BY fqv_wbs_com_act_attribute) s ON s.attr = a.fqv_yv_attrib "
-    "LEFT JOIN (SELECT e.attr AS attr, total(t.ts_totaltime) AS hours "
+    "LEFT JOIN (SELECT e.attr AS attr, "
+    "                  total((SELECT total(t.ts_totaltime) FROM timesheets t "
+    "                         WHERE t.ts_prjid = e.prj AND t.ts_module = e.module "
+    "                           AND t.ts_component = e.component)) AS hours "
     "           FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, "
     "                        fqv_wbs_module AS module, fqv_wbs_com_name AS component "
     "                 FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL) e "
-    "           JOIN timesheets t ON t.ts_prjid = e.prj AND t.ts_module = e.module "
-    "                            AND t.ts_component = e.component "
     "           GROUP BY e.attr) h ON h.attr = a.fqv_yv_attrib "
     "ORDER BY a.rowid");
 
@@ -95,20 +98,22 @@ const QString kScheduleSql = QStringLiteral(
     "  julianday(nullif(fqv_zv_prj_act_enddt, '')) - julianday(nullif(fqv_zv_project_end_date, '')) "
     "FROM project ORDER BY rowid");
 
-DbStatus run(QSqlQuery &q, const QString &purpose, const QString &statement)
+// Every tab is read again on each click: its statements stay prepared.
+DbStatus read(const QSqlDatabase &db, const QString &purpose, const QString &statement,
+              const std::function<void(QSqlQuery &)> &rows)
 {
-    q.setForwardOnly(true);
-    return sql::exec(q, purpose, statement);
+    return sql::readKept(db, purpose, statement, {}, rows);
 }
 
 DbResult<QList<NamedCount>> namedCounts(const QSqlDatabase &db, const QString &purpose, const QString &statement)
 {
-    QSqlQuery q(db);
-    if (DbStatus s = run(q, purpose, statement); !s)
-        return s.error();
     QList<NamedCount> out;
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toLongLong()});
+    if (DbStatus s = read(db, purpose, statement, [&](QSqlQuery &q) {
+            while (q.next())
+                out.append({q.value(0).toString(), q.value(1).toLongLong()});
+        });
+        !s)
+        return s.error();
     return out;
 }
 
@@ -141,12 +146,14 @@ double AttributeEffort::personDays() const { return roundHalfEven(hours / 8.0, 2
 
 DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb)
 {
-    QSqlQuery q(mainDb);
-    if (DbStatus s = run(q, QStringLiteral("sum the size and effort per attribute"), kAttributeSql); !s)
-        return s.error();
     QList<AttributeEffort> out;
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    if (DbStatus s = read(mainDb, QStringLiteral("sum the size and effort per attribute"), kAttributeSql,
+                          [&](QSqlQuery &q) {
+                              while (q.next())
+                                  out.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+                          });
+        !s)
+        return s.error();
     return out;
 }
 
@@ -165,7 +172,7 @@ QList<QStringList> productivityRows(const QList<AttributeEffort> &efforts)
 DbResult<double> estimatedFunctionPoints(const QSqlDatabase &reportDb)
 {
     const DbResult<QVariant> fp =
-        sql::scalar(reportDb, QStringLiteral("sum the estimated function points"), kFunctionPointsSql);
+        sql::scalarKept(reportDb, QStringLiteral("sum the estimated function points"), kFunctionPointsSql);
     if (!fp)
         return fp.error();
     return fp->toDouble();
@@ -176,17 +183,19 @@ DbResult<DefectTotals> defectTotals(const QSqlDatabase &mainDb, const QSqlDataba
     const DbResult<double> fp = estimatedFunctionPoints(reportDb);
     if (!fp)
         return fp.error();
-    QSqlQuery q(mainDb);
-    if (DbStatus s = run(q, QStringLiteral("count the defects by severity"), kDefectTotalsSql); !s)
-        return s.error();
     DefectTotals t;
     t.fp = *fp;
-    if (q.next()) {
-        t.total = q.value(0).toLongLong();
-        t.critical = q.value(1).toLongLong();
-        t.major = q.value(2).toLongLong();
-        t.minor = q.value(3).toLongLong();
-    }
+    if (DbStatus s = read(mainDb, QStringLiteral("count the defects by severity"), kDefectTotalsSql,
+                          [&](QSqlQuery &q) {
+                              if (!q.next())
+                                  return;
+                              t.total = q.value(0).toLongLong();
+                              t.critical = q.value(1).toLongLong();
+                              t.major = q.value(2).toLongLong();
+                              t.minor = q.value(3).toLongLong();
+                          });
+        !s)
+        return s.error();
     return t;
 }
 
@@ -208,7 +217,7 @@ QList<QStringList> defectMetricRows(const DefectTotals &t)
 
 DbResult<qint64> defectSourceCount(const QSqlDatabase &mainDb)
 {
-    const DbResult<QVariant> n = sql::scalar(mainDb, QStringLiteral("count the defect sources"), kSourceCountSql);
+    const DbResult<QVariant> n = sql::scalarKept(mainDb, QStringLiteral("count the defect sources"), kSourceCountSql);
     if (!n)
         return n.error();
     return n->toLongLong();
@@ -241,17 +250,19 @@ std::optional<double> ProjectEffort::variance() const
 
 DbResult<BookedHours> bookedHours(const QSqlDatabase &mainDb)
 {
-    QSqlQuery q(mainDb);
-    if (DbStatus s = run(q, QStringLiteral("sum the hours booked per phase and project"), kBookedHoursSql); !s)
-        return s.error();
     BookedHours out;
-    while (q.next()) {
-        const double hours = q.value(2).toDouble();
-        if (!q.value(0).isNull())
-            out.byPhase[key(q.value(0))] += hours;
-        if (!q.value(1).isNull())
-            out.byProject[key(q.value(1))] += hours;
-    }
+    if (DbStatus s = read(mainDb, QStringLiteral("sum the hours booked per phase and project"), kBookedHoursSql,
+                          [&](QSqlQuery &q) {
+                              while (q.next()) {
+                                  const double hours = q.value(2).toDouble();
+                                  if (!q.value(0).isNull())
+                                      out.byPhase[key(q.value(0))] += hours;
+                                  if (!q.value(1).isNull())
+                                      out.byProject[key(q.value(1))] += hours;
+                              }
+                          });
+        !s)
+        return s.error();
     return out;
 }
 
@@ -260,25 +271,25 @@ DbResult<QList<ProjectEffort>> projectEfforts(const QSqlDatabase &mainDb, const 
 {
     const QString purpose = QStringLiteral("compare the projects' estimated and actual effort");
     QHash<QString, QString> names;
-    {
-        QSqlQuery q(mainDb);
-        if (DbStatus s = run(q, purpose, kProjectNamesSql); !s)
-            return s.error();
-        while (q.next())
-            names.insert(key(q.value(0)), q.value(1).toString());
-    }
-    QSqlQuery q(reportDb);
-    if (DbStatus s = run(q, purpose, kEstimatesSql); !s)
+    if (DbStatus s = read(mainDb, purpose, kProjectNamesSql, [&](QSqlQuery &q) {
+            while (q.next())
+                names.insert(key(q.value(0)), q.value(1).toString());
+        });
+        !s)
         return s.error();
     QList<ProjectEffort> out;
-    while (q.next()) {
-        const QString id = key(q.value(0));
-        ProjectEffort e;
-        e.projectName = names.value(id);
-        e.estimated = q.value(1).isNull() ? 0.0 : roundHalfEven(q.value(1).toDouble(), 2);
-        e.hours = booked.byProject.value(id);
-        out.append(e);
-    }
+    if (DbStatus s = read(reportDb, purpose, kEstimatesSql, [&](QSqlQuery &q) {
+            while (q.next()) {
+                const QString id = key(q.value(0));
+                ProjectEffort e;
+                e.projectName = names.value(id);
+                e.estimated = q.value(1).isNull() ? 0.0 : roundHalfEven(q.value(1).toDouble(), 2);
+                e.hours = booked.byProject.value(id);
+                out.append(e);
+            }
+        });
+        !s)
+        return s.error();
     return out;
 }
 
@@ -310,13 +321,15 @@ std::optional<double> PhaseEffort::variance() const
 
 DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb, const BookedHours &booked)
 {
-    QSqlQuery q(mainDb);
-    if (DbStatus s = run(q, QStringLiteral("compare the phases' planned and actual effort"), kPhasesSql); !s)
-        return s.error();
     QList<PhaseEffort> out;
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toDouble(),
-                    q.value(0).isNull() ? 0.0 : booked.byPhase.value(key(q.value(0)))});
+    if (DbStatus s = read(mainDb, QStringLiteral("compare the phases' planned and actual effort"), kPhasesSql,
+                          [&](QSqlQuery &q) {
+                              while (q.next())
+                                  out.append({q.value(0).toString(), q.value(1).toDouble(),
+                                              q.value(0).isNull() ? 0.0 : booked.byPhase.value(key(q.value(0)))});
+                          });
+        !s)
+        return s.error();
     return out;
 }
 
@@ -347,7 +360,7 @@ DbResult<ChangeTotals> changeTotals(const QSqlDatabase &mainDb, const QSqlDataba
     const DbResult<double> fp = estimatedFunctionPoints(reportDb);
     if (!fp)
         return fp.error();
-    const DbResult<QVariant> n = sql::scalar(mainDb, QStringLiteral("count the change requests"), kChangeCountSql);
+    const DbResult<QVariant> n = sql::scalarKept(mainDb, QStringLiteral("count the change requests"), kChangeCountSql);
     if (!n)
         return n.error();
     return ChangeTotals{*fp, n->toLongLong()};
@@ -369,16 +382,18 @@ DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb)
 
 DbResult<QList<ProjectSchedule>> projectSchedules(const QSqlDatabase &mainDb)
 {
-    QSqlQuery q(mainDb);
-    if (DbStatus s = run(q, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql); !s)
-        return s.error();
     QList<ProjectSchedule> out;
-    while (q.next()) {
-        ProjectSchedule p{q.value(0).toString(), q.value(1), q.value(2), std::nullopt};
-        if (!q.value(3).isNull())
-            p.varianceDays = q.value(3).toDouble();
-        out.append(p);
-    }
+    if (DbStatus s = read(mainDb, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql,
+                          [&](QSqlQuery &q) {
+                              while (q.next()) {
+                                  ProjectSchedule p{q.value(0).toString(), q.value(1), q.value(2), std::nullopt};
+                                  if (!q.value(3).isNull())
+                                      p.varianceDays = q.value(3).toDouble();
+                                  out.append(p);
+                              }
+                          });
+        !s)
+        return s.error();
     return out;
 }
 

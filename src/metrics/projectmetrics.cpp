@@ -3,6 +3,7 @@
 #include "app/core/conventions.h"
 #include "data/sql.h"
 #include "metrics/metriccells.h"
+#include "metrics/orgmetrics.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -16,34 +17,23 @@ const QString kEstimateSql = QStringLiteral("SELECT fqvzv_size, fqvzv_tech, fqv_
                                             "FROM Report_EstimationData WHERE fqvzv_prjid = ? ORDER BY rowid LIMIT 1");
 
 // Per attribute of the catalogue that the project's elements have: the
-// project's size and hours, and the organisation's. Hours are summed once
-// per (project, module, component) of the attribute's elements, so an entry
-// that two elements share counts once; the organisation's figures are read
-// only for attributes with project hours, the only ones shown.
+// project's size and hours. Hours are summed once per module and component of
+// the attribute's elements, so an entry that two elements share counts once;
+// each is one look-up in the index of the entries by element. The
+// organisation's figures come from its own statement (orgmetrics.h).
 const QString kAttributeEffortSql = QStringLiteral(
-    "WITH proj AS ("
-    "  SELECT fqv_wbs_com_act_attribute AS attr, total(fqv_wbs_com_act_size) AS size "
-    "  FROM tqvzv_pro_component WHERE fqv_wbs_id = :p GROUP BY fqv_wbs_com_act_attribute), "
-    "projhours AS ("
-    "  SELECT k.attr AS attr, total(t.ts_totaltime) AS hours "
-    "  FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_module AS m, fqv_wbs_com_name AS c "
-    "        FROM tqvzv_pro_component WHERE fqv_wbs_id = :p) k "
-    "  JOIN timesheets t ON t.ts_prjid = :p AND t.ts_module = k.m AND t.ts_component = k.c "
-    "  GROUP BY k.attr), "
-    "org AS ("
-    "  SELECT k.attr AS attr, total(k.size) AS size, total(k.hours) AS hours "
-    "  FROM (SELECT e.fqv_wbs_com_act_attribute AS attr, total(e.fqv_wbs_com_act_size) AS size, "
-    "          (SELECT total(ts_totaltime) FROM timesheets WHERE ts_prjid = e.fqv_wbs_id "
-    "             AND ts_module = e.fqv_wbs_module AND ts_component = e.fqv_wbs_com_name) AS hours "
-    "        FROM tqvzv_pro_component e "
-    "        WHERE e.fqv_wbs_com_act_attribute IN (SELECT attr FROM projhours WHERE hours <> 0) "
-    "        GROUP BY e.fqv_wbs_com_act_attribute, e.fqv_wbs_id, e.fqv_wbs_module, e.fqv_wbs_com_name) k "
-    "  GROUP BY k.attr) "
-    "SELECT a.fqv_yv_attrib, proj.size, coalesce(projhours.hours, 0), coalesce(org.size, 0), "
-    "       coalesce(org.hours, 0) "
-    "FROM tqvzv_attributes a JOIN proj ON proj.attr = a.fqv_yv_attrib "
-    "LEFT JOIN projhours ON projhours.attr = a.fqv_yv_attrib "
-    "LEFT JOIN org ON org.attr = a.fqv_yv_attrib "
+    "SELECT a.fqv_yv_attrib, p.size, coalesce(h.hours, 0) "
+    "FROM tqvzv_attributes a "
+    "JOIN (SELECT fqv_wbs_com_act_attribute AS attr, total(fqv_wbs_com_act_size) AS size "
+    "      FROM tqvzv_pro_component WHERE fqv_wbs_id = ? GROUP BY fqv_wbs_com_act_attribute) p "
+    "  ON p.attr = a.fqv_yv_attrib "
+    "LEFT JOIN (SELECT k.attr AS attr, "
+    "                  total((SELECT total(ts_totaltime) FROM timesheets "
+    "                         WHERE ts_prjid = ? AND ts_module = k.m AND ts_component = k.c)) AS hours "
+    "           FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_module AS m, "
+    "                        fqv_wbs_com_name AS c "
+    "                 FROM tqvzv_pro_component WHERE fqv_wbs_id = ?) k "
+    "           GROUP BY k.attr) h ON h.attr = a.fqv_yv_attrib "
     "ORDER BY a.rowid");
 
 const QString kDefectsByTypeSql = QStringLiteral(
@@ -55,8 +45,8 @@ const QString kHoursSql = QStringLiteral("SELECT total(ts_totaltime) FROM timesh
 const QString kStorePhaseActualsSql = QStringLiteral(
     "UPDATE tqvorv_eff_dist SET tqvyv_act_pd = "
     "  (SELECT round(total(ts_totaltime), 2) FROM timesheets "
-    "   WHERE ts_prjid = :p AND ts_description = tqvorv_eff_dist.tqvyv_phase) / 8.0 "
-    "WHERE tqvyv_projid = :p");
+    "   WHERE ts_prjid = ? AND ts_description = tqvorv_eff_dist.tqvyv_phase) / 8.0 "
+    "WHERE tqvyv_projid = ?");
 const QString kPhasesSql = QStringLiteral(
     "SELECT tqvyv_phase, tqvyv_pd, tqvyv_act_pd FROM tqvorv_eff_dist WHERE tqvyv_projid = ? ORDER BY rowid");
 const QString kChangesByCategorySql = QStringLiteral(
@@ -69,13 +59,13 @@ QString nameKey(const QString &name) { return name.toCaseFolded(); }
 DbResult<QHash<QString, qint64>> countsByName(const QSqlDatabase &db, const QString &purpose,
                                               const QString &statement, const QString &prjid)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, purpose, statement, {prjid}); !s)
-        return s.error();
     QHash<QString, qint64> counts;
-    while (q.next())
-        counts[nameKey(q.value(0).toString())] += q.value(1).toLongLong();
+    if (DbStatus s = sql::readKept(db, purpose, statement, {prjid}, [&](QSqlQuery &q) {
+            while (q.next())
+                counts[nameKey(q.value(0).toString())] += q.value(1).toLongLong();
+        });
+        !s)
+        return s.error();
     return counts;
 }
 
@@ -88,40 +78,58 @@ QString density(float fp, qint64 count) { return ratioText(double(fp), double(co
 
 DbResult<ProjectEstimate> projectEstimate(const QSqlDatabase &reportDb, const QString &prjid)
 {
-    QSqlQuery q(reportDb);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's estimate"), kEstimateSql, {prjid}); !s)
-        return s.error();
     ProjectEstimate e;
-    if (q.next()) {
-        e.found = true;
-        e.size = q.value(0);
-        e.tech = q.value(1).toString();
-        e.fp = q.value(2);
-        e.pd = q.value(3);
-    }
+    if (DbStatus s = sql::readKept(reportDb, QStringLiteral("read the project's estimate"), kEstimateSql, {prjid},
+                                   [&](QSqlQuery &q) {
+                                       if (!q.next())
+                                           return;
+                                       e.found = true;
+                                       e.size = q.value(0);
+                                       e.tech = q.value(1).toString();
+                                       e.fp = q.value(2);
+                                       e.pd = q.value(3);
+                                   });
+        !s)
+        return s.error();
     return e;
 }
 
 DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb, const QString &prjid)
 {
-    QSqlQuery q(mainDb);
-    q.setForwardOnly(true);
-    q.prepare(kAttributeEffortSql);
-    q.bindValue(QStringLiteral(":p"), prjid);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's productivity")); !s)
-        return s.error();
     QList<AttributeEffort> out;
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
-                    q.value(4).toDouble()});
+    bool booked = false;
+    if (DbStatus s = sql::readKept(mainDb, QStringLiteral("read the project's productivity"), kAttributeEffortSql,
+                                   {prjid, prjid, prjid}, [&](QSqlQuery &q) {
+                                       while (q.next()) {
+                                           out.append({q.value(0).toString(), q.value(1).toDouble(),
+                                                       q.value(2).toDouble()});
+                                           booked = booked || out.last().hours != 0.0;
+                                       }
+                                   });
+        !s)
+        return s.error();
+    // The organisation's figures stand only beside attributes with hours.
+    if (!booked)
+        return out;
+    const DbResult<QList<org::AttributeEffort>> organisation = org::attributeEfforts(mainDb);
+    if (!organisation)
+        return organisation.error();
+    QHash<QString, const org::AttributeEffort *> byAttribute;
+    for (const org::AttributeEffort &a : *organisation)
+        byAttribute.insert(a.attribute, &a);
+    for (AttributeEffort &a : out) {
+        if (const org::AttributeEffort *o = byAttribute.value(a.attribute)) {
+            a.orgSize = o->size;
+            a.orgHours = o->hours;
+        }
+    }
     return out;
 }
 
 DbResult<int> attributeCount(const QSqlDatabase &mainDb)
 {
-    DbResult<QVariant> n = sql::scalar(mainDb, QStringLiteral("count the attributes"),
-                                       QStringLiteral("SELECT count(*) FROM tqvzv_attributes"));
+    DbResult<QVariant> n = sql::scalarKept(mainDb, QStringLiteral("count the attributes"),
+                                           QStringLiteral("SELECT count(*) FROM tqvzv_attributes"));
     if (!n)
         return n.error();
     return n->toInt();
@@ -172,37 +180,36 @@ DbResult<DefectCounts> defectCounts(const QSqlDatabase &mainDb, const QString &p
     DbResult<QHash<QString, qint64>> byType = countsByName(mainDb, purpose, kDefectsByTypeSql, prjid);
     if (!byType)
         return byType.error();
-    QSqlQuery q(mainDb);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, purpose, kDefectTypesSql); !s)
-        return s.error();
-
     DefectCounts out;
     QSet<QString> typesSeen; // a type's first catalogue row decides its severity and source
     QHash<QString, int> originRow;
-    while (q.next()) {
-        const QString type = q.value(0).toString();
-        const QString severity = q.value(1).toString();
-        const QString source = q.value(2).toString();
-        const QString sourceKey = nameKey(source);
-        if (!originRow.contains(sourceKey)) {
-            originRow.insert(sourceKey, int(out.origins.size()));
-            out.origins.append({source, 0});
+    const DbStatus read = sql::readKept(mainDb, purpose, kDefectTypesSql, {}, [&](QSqlQuery &q) {
+        while (q.next()) {
+            const QString type = q.value(0).toString();
+            const QString severity = q.value(1).toString();
+            const QString source = q.value(2).toString();
+            const QString sourceKey = nameKey(source);
+            if (!originRow.contains(sourceKey)) {
+                originRow.insert(sourceKey, int(out.origins.size()));
+                out.origins.append({source, 0});
+            }
+            const qint64 count = byType->value(nameKey(type));
+            if (count > 0)
+                out.categories.append({type, count});
+            if (typesSeen.contains(nameKey(type)))
+                continue;
+            typesSeen.insert(nameKey(type));
+            if (severity == QLatin1String("Critical"))
+                out.critical += count;
+            else if (severity == QLatin1String("Major"))
+                out.major += count;
+            else if (severity == QLatin1String("Minor"))
+                out.minor += count;
+            out.origins[originRow.value(sourceKey)].count += count;
         }
-        const qint64 count = byType->value(nameKey(type));
-        if (count > 0)
-            out.categories.append({type, count});
-        if (typesSeen.contains(nameKey(type)))
-            continue;
-        typesSeen.insert(nameKey(type));
-        if (severity == QLatin1String("Critical"))
-            out.critical += count;
-        else if (severity == QLatin1String("Major"))
-            out.major += count;
-        else if (severity == QLatin1String("Minor"))
-            out.minor += count;
-        out.origins[originRow.value(sourceKey)].count += count;
-    }
+    });
+    if (!read)
+        return read.error();
     return out;
 }
 
@@ -244,7 +251,7 @@ QList<QStringList> countRows(const QList<NamedCount> &counts)
 
 DbResult<double> projectHours(const QSqlDatabase &mainDb, const QString &prjid)
 {
-    DbResult<QVariant> hours = sql::scalar(mainDb, QStringLiteral("sum the project's hours"), kHoursSql, {prjid});
+    DbResult<QVariant> hours = sql::scalarKept(mainDb, QStringLiteral("sum the project's hours"), kHoursSql, {prjid});
     if (!hours)
         return hours.error();
     return hours->toDouble();
@@ -261,21 +268,20 @@ QStringList overallEffortRow(const ProjectEstimate &e, double hours)
 
 DbStatus storePhaseActuals(const QSqlDatabase &mainDb, const QString &prjid)
 {
-    QSqlQuery q(mainDb);
-    q.prepare(kStorePhaseActualsSql);
-    q.bindValue(QStringLiteral(":p"), prjid);
-    return sql::exec(q, QStringLiteral("store the phases' actual effort"));
+    return sql::readKept(mainDb, QStringLiteral("store the phases' actual effort"), kStorePhaseActualsSql,
+                         {prjid, prjid}, [](QSqlQuery &) {});
 }
 
 DbResult<QList<PhaseEffort>> phaseEfforts(const QSqlDatabase &mainDb, const QString &prjid)
 {
-    QSqlQuery q(mainDb);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's effort distribution"), kPhasesSql, {prjid}); !s)
-        return s.error();
     QList<PhaseEffort> out;
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1), q.value(2)});
+    if (DbStatus s = sql::readKept(mainDb, QStringLiteral("read the project's effort distribution"), kPhasesSql,
+                                   {prjid}, [&](QSqlQuery &q) {
+                                       while (q.next())
+                                           out.append({q.value(0).toString(), q.value(1), q.value(2)});
+                                   });
+        !s)
+        return s.error();
     return out;
 }
 
@@ -304,7 +310,7 @@ DbResult<ChangeCounts> changeCounts(const QSqlDatabase &mainDb, const QString &p
     DbResult<QHash<QString, qint64>> byCategory = countsByName(mainDb, purpose, kChangesByCategorySql, prjid);
     if (!byCategory)
         return byCategory.error();
-    DbResult<QStringList> catalogue = sql::column(mainDb, purpose, kChangeCategoriesSql);
+    DbResult<QStringList> catalogue = sql::columnKept(mainDb, purpose, kChangeCategoriesSql);
     if (!catalogue)
         return catalogue.error();
     ChangeCounts out;

@@ -32,7 +32,8 @@ DbResult<ProjectEstimate> projectEstimate(const QSqlDatabase &reportDb, const QS
 // Productivity per attribute of the catalogue that the project's WBS elements
 // have, in catalogue order. A time entry belongs to an element by project,
 // module and component, and counts once for an attribute however many of its
-// elements share that module and component.
+// elements share that module and component. The organisation's figures
+// (org::attributeEfforts) are read only when the project has hours.
 struct AttributeEffort {
     QString attribute;
     double size = 0;     // the project's elements' actual size
@@ -124,9 +125,10 @@ QList<ChartEntry> changeChartEntries(const ProjectEstimate &estimate, const Chan
 
 // The statements of the four tabs on the main database, each with the project
 // id bound to every parameter (benchmarks time them through the sqlite3
-// library alone): attribute efforts, defects by type, the defect types, the
-// hours, the phase store, the phases, changes by category, the change
-// categories; and the statement of the report database (the estimate).
+// library alone): the project's attribute efforts (the organisation's are
+// org::orgMetricsMainStatements()'s first), defects by type, the defect
+// types, the hours, the phase store, the phases, changes by category, the
+// change categories; and the statement of the report database (the estimate).
 QStringList projectMetricsMainStatements();
 QString projectMetricsReportStatement();
 
