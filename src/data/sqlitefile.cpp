@@ -59,6 +59,10 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
     // Why WAL: see data/connections.h. Kept in the file once set; a file
     // that cannot switch (read-only folder) stays as it is.
     pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // The organisation-wide figures read indexes of tens of megabytes: read
+    // in place from the file's mapping rather than copied through a page
+    // cache of 2 MB, page by page, on every read.
+    pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "metrics/metriclist.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 namespace orvane {
 
@@ -22,13 +24,19 @@ MetricList *MetricList::install(QTreeView *view, const QStringList &headers)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
-    // Columns fit their contents once a fill is over, not after every row.
+    // Columns fit their contents once a fill is over, not after every row,
+    // and the list asks for the room they take (up to its maximum width), so
+    // no column hides beyond the list's edge.
     auto *fit = new QTimer(view);
     fit->setSingleShot(true);
     fit->setInterval(0);
-    connect(fit, &QTimer::timeout, view, [view, model] {
-        for (int c = 0; c < model->columnCount(); ++c)
+    connect(fit, &QTimer::timeout, view, [view, model, designed = view->minimumWidth()] {
+        int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < model->columnCount(); ++c) {
             view->resizeColumnToContents(c);
+            width += view->columnWidth(c);
+        }
+        view->setMinimumWidth(std::min(std::max(width, designed), view->maximumWidth()));
     });
     connect(model, &MetricList::filled, fit, qOverload<>(&QTimer::start));
     fit->start();

@@ -147,6 +147,29 @@ private slots:
                                                           "Actual Effort (PD)", "% Variance", "% spent of phase"}));
     }
 
+    // Every column of the defect lists shows whole, the figures beside the
+    // long attribute names included, in the maximised window.
+    void listsShowEveryColumn()
+    {
+        auto *w = open();
+        w->resize(1600, 1000);
+        clickTab(w, 1);
+        QTRY_VERIFY(child<QTreeView>(w, "lsw_defects")->minimumWidth() > 320);
+        for (const char *name : {"lsw_defects", "lsw_defcats", "lsw_def_cause"}) {
+            auto *list = child<QTreeView>(w, name);
+            QTRY_COMPARE(list->width(), list->minimumWidth());
+            const QFontMetrics metrics(list->font());
+            int columns = 0;
+            for (int c = 0; c < list->model()->columnCount(); ++c) {
+                for (int r = 0; r < list->model()->rowCount(); ++r)
+                    QVERIFY(metrics.horizontalAdvance(list->model()->index(r, c).data().toString())
+                            < list->columnWidth(c));
+                columns += list->columnWidth(c);
+            }
+            QVERIFY2(columns <= list->viewport()->width(), name);
+        }
+    }
+
     // A click on the tab shown computes it again; nothing is cached.
     void clickRecomputes()
     {

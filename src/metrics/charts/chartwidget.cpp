@@ -206,6 +206,7 @@ QAbstractAxis *ChartWidget::categoryAxis(const QStringList &categories)
     m_spacedAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_spacedAxis->setLabelsAngle(-90);
     m_spacedAxis->setGridLineVisible(false);
+    m_spacedAxis->setTruncateLabels(false);
     nameCategories();
     return m_spacedAxis;
 }
@@ -300,6 +301,13 @@ void ChartWidget::draw()
         QAbstractAxis *axis = categoryAxis(categories);
         chart->addAxis(axis, Qt::AlignBottom);
         series->attachAxis(axis);
+        if (m_spacedAxis) {
+            // Bars of a pixel or less: each takes its whole category, drawn
+            // without an outline that would wash it out.
+            series->setBarWidth(1.0);
+            for (QBarSet *set : series->barSets())
+                set->setPen(Qt::NoPen);
+        }
         QValueAxis *values = valueAxis(low, high * 1.1);
         chart->addAxis(values, Qt::AlignLeft);
         series->attachAxis(values);
