@@ -1,10 +1,16 @@
 #pragma once
 
 #include "app/framework/childwindow.h"
+#include "reportview/reportviewer.h"
 
 #include <QList>
+#include <QPointer>
+#include <QSqlDatabase>
 #include <QStringList>
+#include <array>
 #include <memory>
+
+class QComboBox;
 
 namespace Ui {
 class Timesheet_Report;
@@ -14,10 +20,18 @@ namespace orvane {
 
 class Timeconnectionclass;
 class AccessClass;
+class DataEnvironment;
+namespace report {
+struct LabelCaption;
+}
 
-// The reports-and-graphs window. Other windows call its public members on
-// the single instance without loading or showing it; those members use only
-// the window's own two connections, which stay with the object.
+// "Reports and Graphs": time-sheet, graph, schedule and effort, estimate,
+// productivity and quality reports on six tabs; the reports are layouts bound
+// to the report commands of DataEnvironment1 to DataEnvironment5.
+//
+// Other windows call its public members on the single instance without
+// loading or showing it; those members use only the window's own two
+// connections, which stay with the object.
 class Timesheet_Report : public ChildWindow {
     Q_OBJECT
 public:
@@ -42,19 +56,77 @@ public:
     QList<double> ModEst(const QString &projectName, const QStringList &modules);
     double module_estimate = 0.0;
 
+    // Values kept between events: the employee and project chosen on the
+    // time-sheet tab (0 and empty until chosen; -1 for a name that matches no
+    // employee), the project chosen on the quality tab.
+    int selected_empid = 0;
+    QString selected_project_id;
+    QString quality_project_id;
+
+    // Fills Combo2 (Graphs) with every project name; with no project it
+    // keeps its items.
+    void prjname();
+
+    // The report command set DataEnvironment1 ... DataEnvironment5 (n from 1).
+    DataEnvironment &dataEnvironment(int n);
+    // The preview window of the last report this window showed, while open.
+    ReportViewer *lastReport() const { return m_lastReport; }
+
+    // Makes the first item current and runs the list's choice handler, as a
+    // user's pick would (nothing when the list is empty).
+    static void selectFirst(QComboBox *box);
+
 protected:
     void load() override;
     void unload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // False when the main connection cannot be opened.
     bool openMain();
+    QSqlDatabase mainDb() const;
+    // The company name for a report heading; false (after a message) when the
+    // company details have no row or cannot be read.
+    bool companyForReport(QString *company);
+    void showLayout(int set, const QString &layout, const QList<report::LabelCaption> &labels);
+
+    void SSTab1_Click(int tab);
+    void fillProductivityAndQualityLists();
+
+    // TimeSheet Reports
+    void Cmb_reporttype_Click();
+    void cmb_timesheet_Click();
+    void Combo1_Click();
+    void datacombo1_Click();
+    void cmdok_Click();
+    void showTimesheetControls(bool projectList, bool employeeList, bool firstDates, bool secondDates);
+    bool employeeId(const QString &ename, int *empid);
+
+    // Estimate Reports
+    void cmb_projTech_Click();
+    void cmb_projName_Click();
+    void cmdGen_Click();
 
     std::unique_ptr<Ui::Timesheet_Report> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;
     std::unique_ptr<AccessClass> m_acn;
+    std::array<std::unique_ptr<DataEnvironment>, 5> m_environments;
+    QPointer<ReportViewer> m_lastReport;
 };
 
 inline const QString kTimesheetReportWindow = QStringLiteral("Timesheet_Report");
+
+// Messages of the time-sheet and estimate tabs.
+namespace timesheetreport {
+inline const QString kSelectEmployee = QStringLiteral("Select Employee Name from the list");
+inline const QString kSelectProject = QStringLiteral("Select Project Name from the list");
+inline const QString kFromAfterToday = QStringLiteral("Date From should not be greater than System date");
+inline const QString kFromAfterTo = QStringLiteral("Date From should not be greater than Date To");
+inline const QString kToAfterToday = QStringLiteral("Date To should not be greater than System date");
+inline const QString kSelectTechnique = QStringLiteral("Select Project Technique ");
+inline const QString kNoCompany =
+    QStringLiteral("The company details are missing: enter the company name in Tools > Company Details first.");
+inline const QString kUnknownEmployee = QStringLiteral("\"%1\" is not in the employee list.");
+} // namespace timesheetreport
 
 } // namespace orvane

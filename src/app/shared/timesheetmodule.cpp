@@ -78,6 +78,33 @@ bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString
     return ok;
 }
 
+bool userprojects_list(QComboBox *box, const QString &username, const QString &flag)
+{
+    box->clear();
+    bool ok = true;
+    {
+        QSqlQuery q(openModuleConnection());
+        if (!username.isEmpty()) {
+            ok = runQuery(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project "
+                                            "WHERE upper(fqv_zv_project_incharge) = ?"),
+                          {username.toUpper()});
+        } else if (flag == QLatin1String("E")) {
+            // The time sheet records entries by employee id and leaves the
+            // user id empty: entries count as the user's by either.
+            ok = runQuery(q, QStringLiteral("SELECT p.fqv_zv_project_name FROM "
+                                            "(SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_userid = ? OR ts_empid = ?) t "
+                                            "JOIN project p ON p.fqv_zv_project_id = t.ts_prjid"),
+                          {currentUser().userid, int(currentUser().empid)});
+        } else {
+            ok = runQuery(q, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
+        }
+        while (ok && q.next())
+            box->addItem(q.value(0).toString());
+    }
+    releaseModuleConnection();
+    return ok;
+}
+
 bool employee_combo_lists(QComboBox *group, QComboBox *designation, QComboBox *location,
                           QComboBox *status)
 {

@@ -24,6 +24,13 @@ bool moduleConnectionOpen();
 // Returns false when the query failed (already reported).
 bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString &keepFlag);
 
+// Project names for a combo box: with a user name, the projects whose person
+// in charge is that user (without regard to case); without one and with the
+// flag "E", the projects of the current user's time entries; otherwise every
+// project. The module's connection is closed and released after. Returns
+// false when the query failed (already reported).
+bool userprojects_list(QComboBox *box, const QString &username, const QString &flag);
+
 // The group, designation and location lists of the employee tab, and its
 // status list ("A", "D"). The module's connection stays open.
 bool employee_combo_lists(QComboBox *group, QComboBox *designation, QComboBox *location,

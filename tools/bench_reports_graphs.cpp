@@ -1,0 +1,93 @@
+// Times the time-sheet report of one project over a year ("Timesheet -For a
+// project", layout DR30) on the large organisation: the command's rows read,
+// grouped and laid out, and the first page painted, against the command's
+// query through the sqlite3 library alone.
+//     bench-reports-graphs [program folder filled by orvane-gen]
+
+#include "reportview/engine/reportdocument.h"
+#include "tools/bench/bench.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace orvane::report;
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    orvane::bench::Organisation organisation(app.arguments(), out);
+    const QString mainPath = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
+    const QString templates = QStringLiteral(ORVANE_TEMPLATES);
+
+    // The busiest project, over the last year of its entries.
+    QString project, from, to;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pick"));
+        db.setDatabaseName(mainPath);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT p.fqv_zv_project_name, date(max(t.ts_fordate), '-1 year', '+1 day'), max(t.ts_fordate) "
+                              "FROM timesheets t JOIN project p ON p.fqv_zv_project_id = t.ts_prjid "
+                              "GROUP BY t.ts_prjid ORDER BY count(*) DESC LIMIT 1"));
+        if (!q.next()) {
+            out << "no time entries\n";
+            return 1;
+        }
+        project = q.value(0).toString();
+        from = q.value(1).toString();
+        to = q.value(2).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pick"));
+    out << "project " << project << ", " << from << " to " << to << "\n";
+
+    QString error;
+    auto def = ReportDefinition::load(QDir(templates).filePath(QStringLiteral("DR30.rpt")), &error);
+    if (!def) {
+        out << error << "\n";
+        return 1;
+    }
+    ReportInput input;
+    input.databases.insert(QStringLiteral("main"), mainPath);
+    input.main.parameters = {project, from, to};
+    input.labels = {{QStringLiteral("Section4"), QStringLiteral("Label8"), QStringLiteral("Company")}};
+
+    // The machine is shared: the best of five runs is the figure to compare.
+    const double pxPerMm = 96 / 25.4;
+    QImage image(int(210 * pxPerMm), int(297 * pxPerMm), QImage::Format_ARGB32_Premultiplied);
+    qint64 best = -1;
+    int pages = 0;
+    for (int run = 1; run <= 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto doc = ReportDocument::build(def, input, &error);
+        if (!doc) {
+            out << error << "\n";
+            return 1;
+        }
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        doc->paintPage(painter, 0, pxPerMm);
+        painter.end();
+        const qint64 ms = timer.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+        pages = doc->pageCount();
+    }
+    out << pages << " pages\n";
+
+    const ReportCommand *command = def->commandSet->command(def->command);
+    const QString sql = command->level(QStringLiteral("Command14"))->sql;
+    long long rows = 0;
+    const double aloneMs = orvane::bench::sqliteAloneMs(mainPath, sql, 5, &rows, {project, from, to});
+    out << rows << " time entries\n";
+    orvane::bench::printComparison(out, QStringLiteral("DR30 first page shown (best of 5) vs its query alone"),
+                                   double(best), aloneMs);
+    return best < 300 ? 0 : 2;
+}
