@@ -1,0 +1,74 @@
+#include "reportsform/effcmp.h"
+
+#include "data/sql.h"
+
+namespace orvane {
+
+const QList<EffortPhase> &effortPhases()
+{
+    static const QList<EffortPhase> phases = {
+        {"fqvhv_ph_con", "Construction", nullptr},
+        {"fqvhv_ph_des", "Design", nullptr},
+        {"fqvhv_ph_doc", "Documentation", nullptr},
+        {"fqvhv_ph_ing", "Integration", nullptr},
+        {"fqvhv_ph_int", "Integration Testing", nullptr},
+        {"fqvhv_ph_pjc", "Project Closure", nullptr},
+        {"fqvhv_ph_pji", "Project Initiation", "Project Intiation"},
+        {"fqvhv_ph_pjp", "Project Planning", nullptr},
+        {"fqvhv_ph_rea", "Requirements Analysis", "Requirment Analysis"},
+        {"fqvhv_ph_rev", "Review", nullptr},
+        {"fqvhv_ph_srs", "SRS Preparation", nullptr},
+        {"fqvhv_ph_sys", "System Testing", nullptr},
+        {"fqvhv_ph_tep", "Test Planning", nullptr},
+        {"fqvhv_ph_tra", "Training", nullptr},
+        {"fqvhv_ph_uni", "Unit Testing", nullptr},
+        {"fqvhv_ph_use", "User Acceptance", nullptr},
+        {"fqvhv_ph_pjd", "Post-Delivery", "Post Delivery"},
+    };
+    return phases;
+}
+
+QStringList effortPhaseNames()
+{
+    QStringList names;
+    for (const EffortPhase &p : effortPhases())
+        names << QLatin1String(p.name);
+    return names;
+}
+
+namespace {
+
+// One UPDATE setting all seventeen columns from one pass over the project's
+// entries (the phase index keeps it to the project's rows). Entries written
+// before the phase list was corrected still carry the former names.
+QString updateStatement(bool oneProject)
+{
+    QStringList columns, sums;
+    for (const EffortPhase &p : effortPhases()) {
+        columns << QLatin1String(p.column);
+        QString match = QStringLiteral("ts_description = '%1' COLLATE BINARY").arg(QLatin1String(p.name));
+        if (p.formerName)
+            match += QStringLiteral(" OR ts_description = '%1' COLLATE BINARY").arg(QLatin1String(p.formerName));
+        sums << QStringLiteral("total(CASE WHEN %1 THEN ts_totaltime END)").arg(match);
+    }
+    return QStringLiteral("UPDATE tqvhv_rp_effcmp SET (%1) = (SELECT %2 FROM timesheets "
+                          "WHERE ts_prjid = tqvhv_rp_effcmp.fqvhv_prjid)%3")
+        .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")),
+             oneProject ? QStringLiteral(" WHERE fqvhv_prjid = ?") : QString());
+}
+
+} // namespace
+
+DbStatus report_eff_cmp(const QSqlDatabase &db, const QString &projectId)
+{
+    static const QString statement = updateStatement(true);
+    return sql::exec(db, QStringLiteral("fill the effort comparison of the project"), statement, {projectId});
+}
+
+DbStatus report_eff_cmp_all(const QSqlDatabase &db)
+{
+    static const QString statement = updateStatement(false);
+    return sql::exec(db, QStringLiteral("fill the effort comparison of all projects"), statement);
+}
+
+} // namespace orvane
