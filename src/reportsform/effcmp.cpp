@@ -65,10 +65,15 @@ DbStatus report_eff_cmp(const QSqlDatabase &db, const QString &projectId)
     return sql::exec(db, QStringLiteral("fill the effort comparison of the project"), statement, {projectId});
 }
 
-DbStatus report_eff_cmp_all(const QSqlDatabase &db)
+QString effortComparisonStatement()
 {
     static const QString statement = updateStatement(false);
-    return sql::exec(db, QStringLiteral("fill the effort comparison of all projects"), statement);
+    return statement;
+}
+
+DbStatus report_eff_cmp_all(const QSqlDatabase &db)
+{
+    return sql::exec(db, QStringLiteral("fill the effort comparison of all projects"), effortComparisonStatement());
 }
 
 } // namespace orvane

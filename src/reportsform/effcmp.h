@@ -29,5 +29,7 @@ QStringList effortPhaseNames();
 DbStatus report_eff_cmp(const QSqlDatabase &db, const QString &projectId);
 // The same for every project that has a row, in one statement.
 DbStatus report_eff_cmp_all(const QSqlDatabase &db);
+// The statement of report_eff_cmp_all (for measuring it).
+QString effortComparisonStatement();
 
 } // namespace orvane
