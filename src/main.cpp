@@ -1,5 +1,5 @@
 #include "admin/adminwindows.h"
-#include "app/core/programicon.h"
+#include "app/framework/programicon.h"
 #include "defects/defectwindows.h"
 #include "app/startup.h"
 #include "estimation/cocomo/frm_cocomo1.h"

@@ -6,10 +6,10 @@
 // window does), and the ratio of the medians is printed.
 //
 //     bench-org-metrics [program folder filled by orvane-gen]
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "metrics/frm_Graphs.h"
 #include "metrics/frm_org_metrics.h"
 #include "metrics/metricwindows.h"

@@ -3,9 +3,9 @@
 // each window (which consolidates the estimates first) and filling each report,
 // against the same reads through the sqlite3 library alone.
 //     bench-planning [program folder filled by orvane-gen]
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "planning/costing.h"
 #include "planning/frm_cost_estimation.h"

@@ -8,10 +8,10 @@
 // the last row) and beside the program's own reading of the same figures.
 //
 //     bench-prj-metrics [program folder filled by orvane-gen]
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/sqlitefile.h"
 #include "metrics/frm_PrjMetrics.h"

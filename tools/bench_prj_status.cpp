@@ -7,10 +7,10 @@
 // two medians is printed.
 //
 //     bench-prj-status [program folder filled by orvane-gen]
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "data/sqlitefile.h"
 #include "metrics/frm_prj_status.h"
 #include "metrics/metricwindows.h"

@@ -41,6 +41,9 @@ QVariant firstValue(const QSqlDatabase &db, const QString &sql)
     return q.next() ? q.value(0) : QVariant();
 }
 
+int measure(const QSqlDatabase &main, const QSqlDatabase &report, const QString &mainPath, const QString &reportPath,
+            QTextStream &out);
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,12 +62,22 @@ int main(int argc, char *argv[])
         out << "cannot open the databases\n";
         return 1;
     }
-    const QSqlDatabase main = QSqlDatabase::database(*mainName);
-    const QSqlDatabase report = QSqlDatabase::database(*reportName);
+    int status = measure(QSqlDatabase::database(*mainName), QSqlDatabase::database(*reportName), mainPath, reportPath,
+                         out);
+    releaseConnection(*mainName);
+    releaseConnection(*reportName);
+    return status;
+}
 
-    // The project with the most change requests, an employee, an attribute.
+namespace {
+
+int measure(const QSqlDatabase &main, const QSqlDatabase &report, const QString &mainPath, const QString &reportPath,
+            QTextStream &out)
+{
+
+    // The project with the most time entries, an employee, an attribute.
     const QString projectId =
-        firstValue(main, "SELECT fqvcm_project_id FROM tqvcm_chgmgr GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").toString();
+        firstValue(main, "SELECT ts_prjid FROM timesheets GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").toString();
     const QString project =
         firstValue(main, "SELECT fqv_zv_project_name FROM project WHERE fqv_zv_project_id = '" + projectId + "'").toString();
     const QString employee = firstValue(main, "SELECT ename FROM emptable ORDER BY empid LIMIT 1").toString();
@@ -171,7 +184,7 @@ int main(int argc, char *argv[])
                                                      QVariantList(4, projectId));
     bench::printComparison(out, QStringLiteral("Defect effort fill (one project, %1 rows)").arg(rows), defectsMs,
                            defectsAlone);
-    releaseConnection(*mainName);
-    releaseConnection(*reportName);
     return 0;
 }
+
+} // namespace

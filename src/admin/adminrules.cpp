@@ -1,7 +1,7 @@
 #include "admin/adminrules.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/passwords.h"
 
 namespace orvane {

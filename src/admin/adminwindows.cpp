@@ -5,7 +5,7 @@
 #include "admin/frm_prjtypes.h"
 #include "admin/frm_tasks.h"
 #include "admin/mainform.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 
 namespace orvane {
 

@@ -2,9 +2,9 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "data/query.h"
+#include "app/shared/windowquery.h"
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"

@@ -2,11 +2,11 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "data/query.h"
+#include "app/shared/windowquery.h"
 #include "admin/adminrules.h"
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/passwords.h"
 #include "app/core/session.h"
 #include "app/shared/timesheetmodule.h"

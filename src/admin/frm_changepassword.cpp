@@ -1,9 +1,9 @@
 #include "admin/frm_changepassword.h"
 #include "ui_frm_changepassword.h"
 
-#include "data/query.h"
+#include "app/shared/windowquery.h"
 #include "admin/newpassword.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/core/passwords.h"
 #include "app/shared/timeconnectionclass.h"

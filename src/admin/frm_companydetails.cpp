@@ -1,7 +1,7 @@
 #include "admin/frm_companydetails.h"
 #include "ui_frm_companydetails.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"

@@ -5,7 +5,7 @@
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"

@@ -1,6 +1,6 @@
 #include "admin/masterdatawindow.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 

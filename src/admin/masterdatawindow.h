@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/taskmaster.h"
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 
 #include <memory>
 

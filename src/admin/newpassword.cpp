@@ -1,7 +1,7 @@
 #include "admin/newpassword.h"
 
 #include "admin/adminrules.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 
 #include <QLineEdit>
 

@@ -2,10 +2,10 @@
 #include "admin/mainform.h"
 #include "ui_mainform.h"
 
-#include "data/query.h"
+#include "app/shared/windowquery.h"
 #include "admin/adminrules.h"
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/timesheetmodule.h"
 #include "app/shared/timeconnectionclass.h"
 

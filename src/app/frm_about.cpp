@@ -1,7 +1,7 @@
 #include "app/frm_about.h"
 #include "ui_frm_about.h"
 
-#include "app/core/programicon.h"
+#include "app/framework/programicon.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
 

@@ -1,7 +1,7 @@
 #include "app/frm_firstadmin.h"
 #include "ui_frm_firstadmin.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/passwords.h"
 #include "app/core/programfolder.h"
 #include "data/databasesetup.h"

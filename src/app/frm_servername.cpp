@@ -1,7 +1,7 @@
 #include "app/frm_servername.h"
 #include "ui_frm_servername.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
 #include "app/shared/timeconnectionclass.h"
 

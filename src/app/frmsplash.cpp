@@ -1,8 +1,8 @@
 #include "app/frmsplash.h"
 #include "ui_frmsplash.h"
 
-#include "app/core/messages.h"
-#include "app/core/programicon.h"
+#include "app/framework/messages.h"
+#include "app/framework/programicon.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
 
@@ -10,6 +10,12 @@
 #include <QTimer>
 
 namespace orvane {
+
+namespace {
+int splashDelay = frmSplash::kInterval;
+}
+
+void frmSplash::setDelay(int milliseconds) { splashDelay = milliseconds; }
 
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -19,7 +25,7 @@ frmSplash::frmSplash(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->imgLogo->setPixmap(programIcon().pixmap(96, 96));
-    m_timer->setInterval(kInterval);
+    m_timer->setInterval(splashDelay);
     connect(m_timer, &QTimer::timeout, this, &frmSplash::onTimer);
 }
 

@@ -18,6 +18,8 @@ class frmSplash : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kInterval = 2000;
+    // The time on screen of splashes made from now on; tests shorten it.
+    static void setDelay(int milliseconds);
 
     explicit frmSplash(QWidget *parent = nullptr);
     ~frmSplash() override;

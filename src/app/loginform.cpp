@@ -1,7 +1,7 @@
 #include "app/loginform.h"
 #include "ui_loginform.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/passwords.h"
 #include "app/core/session.h"
 #include "app/shared/talviomod.h"

@@ -2,10 +2,10 @@
 #include "ui_mdi_timesheet.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "app/core/programicon.h"
+#include "app/framework/messages.h"
+#include "app/framework/programicon.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/frm_about.h"
 #include "app/helpwindow.h"
 

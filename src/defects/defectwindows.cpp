@@ -1,10 +1,13 @@
 #include "defects/defectwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "defects/frm_chgtypes.h"
+#include "defects/frm_chm_alloc.h"
 #include "defects/frm_chm_summary.h"
+#include "defects/frm_def_alloc.h"
 #include "defects/frm_def_summary.h"
 #include "defects/frm_deftypes.h"
+#include "defects/frm_myproj.h"
 
 namespace orvane {
 
@@ -14,6 +17,9 @@ void registerDefectWindows()
     Windows::registerWindow(QStringLiteral("frm_chgtypes"), [] { return new frm_chgtypes; });
     Windows::registerWindow(QStringLiteral("frm_def_summary"), [] { return new frm_def_summary; });
     Windows::registerWindow(QStringLiteral("frm_chm_summary"), [] { return new frm_chm_summary; });
+    Windows::registerWindow(QStringLiteral("frm_def_alloc"), [] { return new frm_def_alloc; });
+    Windows::registerWindow(QStringLiteral("frm_chm_alloc"), [] { return new frm_chm_alloc; });
+    Windows::registerWindow(QStringLiteral("frm_myproj"), [] { return new frm_myproj; });
 }
 
 } // namespace orvane

@@ -2,7 +2,8 @@
 
 namespace orvane {
 
-// The type catalogues and the defect and change-request registers.
+// The type catalogues, the defect and change-request registers and their
+// resolution windows, and My Projects.
 void registerDefectWindows();
 
 } // namespace orvane

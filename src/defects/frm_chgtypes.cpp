@@ -1,7 +1,7 @@
 #include "defects/frm_chgtypes.h"
 #include "ui_frm_chgtypes.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 #include "defects/catalogues.h"
 #include "defects/defectsupport.h"

@@ -1,7 +1,7 @@
 #include "defects/frm_chm_summary.h"
 #include "ui_frm_chm_summary.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 #include "tracking/userprojects.h"
 

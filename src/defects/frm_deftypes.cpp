@@ -1,7 +1,7 @@
 #include "defects/frm_deftypes.h"
 #include "ui_frm_deftypes.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/windowhelpers.h"
 #include "defects/catalogues.h"

@@ -22,6 +22,8 @@ DbResult<QList<RegisterItem>> items(const QSqlDatabase &db, const QString &purpo
                                     const QString &projectId, int dateColumn)
 {
     QList<RegisterItem> list;
+    // One date format for the whole list: looking it up costs more than the row.
+    const QString dateFormat = shortDateFormat();
     const DbStatus read = sql::readKept(db, purpose, statement, {projectId}, [&](QSqlQuery &q) {
         const int columns = q.record().count();
         while (q.next()) {
@@ -33,7 +35,7 @@ DbResult<QList<RegisterItem>> items(const QSqlDatabase &db, const QString &purpo
                 if (v.isNull())
                     item.cells.append(QStringLiteral(" "));
                 else if (c == dateColumn)
-                    item.cells.append(shortDateText(dateFromText(v.toString())));
+                    item.cells.append(dateFromText(v.toString()).toString(dateFormat));
                 else
                     item.cells.append(v.toString());
             }

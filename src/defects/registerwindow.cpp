@@ -1,6 +1,6 @@
 #include "defects/registerwindow.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "defects/registerlistmodel.h"
 #include "tracking/projectmodules.h"
 #include "tracking/stageprogress.h"

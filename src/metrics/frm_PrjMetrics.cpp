@@ -1,7 +1,7 @@
 #include "metrics/frm_PrjMetrics.h"
 #include "ui_frm_PrjMetrics.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "metrics/charts/charttables.h"
 #include "metrics/charts/chartwidget.h"

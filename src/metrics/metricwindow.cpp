@@ -1,7 +1,7 @@
 #include "metrics/metricwindow.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "data/sql.h"
 

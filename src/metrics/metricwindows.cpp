@@ -1,6 +1,6 @@
 #include "metrics/metricwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "metrics/frm_Graphs.h"
 #include "metrics/frm_PrjMetrics.h"
 #include "metrics/frm_PrjStatGraphs.h"

@@ -37,7 +37,7 @@ const QString kAttributeEffortSql = QStringLiteral(
     "             AND ts_module = e.fqv_wbs_module AND ts_component = e.fqv_wbs_com_name) AS hours "
     "        FROM tqvzv_pro_component e "
     "        WHERE e.fqv_wbs_com_act_attribute IN (SELECT attr FROM projhours WHERE hours <> 0) "
-    "        GROUP BY e.fqv_wbs_id, e.fqv_wbs_module, e.fqv_wbs_com_name, e.fqv_wbs_com_act_attribute) k "
+    "        GROUP BY e.fqv_wbs_com_act_attribute, e.fqv_wbs_id, e.fqv_wbs_module, e.fqv_wbs_com_name) k "
     "  GROUP BY k.attr) "
     "SELECT a.fqv_yv_attrib, proj.size, coalesce(projhours.hours, 0), coalesce(org.size, 0), "
     "       coalesce(org.hours, 0) "

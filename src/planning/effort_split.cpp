@@ -1,6 +1,11 @@
 #include "planning/effort_split.h"
 
 #include "app/core/conventions.h"
+#include "data/sql.h"
+#include "data/transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace orvane {
 
@@ -38,6 +43,31 @@ QString phaseDaysText(double personDays)
     else if (text.startsWith(QLatin1String("-0.")))
         text.remove(1, 1);
     return text;
+}
+
+DbStatus saveEffortDistribution(QSqlDatabase db, const QString &projectId,
+                                const QList<std::pair<QString, double>> &phases)
+{
+    const QString purpose = QStringLiteral("save the effort distribution");
+    Transaction tx(db, purpose);
+    if (!tx.status())
+        return tx.status();
+    if (DbStatus s = sql::exec(db, purpose, QStringLiteral("delete from tqvorv_eff_dist where tqvyv_projid = ?"),
+                               {projectId});
+        !s)
+        return s;
+    QSqlQuery add(db);
+    if (!add.prepare(QStringLiteral("insert into tqvorv_eff_dist (tqvyv_projid, tqvyv_phase, tqvyv_pd) "
+                                    "values (?, ?, ?)")))
+        return dbError(purpose, add.lastError());
+    for (const auto &[phase, personDays] : phases) {
+        add.bindValue(0, projectId);
+        add.bindValue(1, phase);
+        add.bindValue(2, personDays);
+        if (DbStatus s = sql::exec(add, purpose); !s)
+            return s;
+    }
+    return tx.commit();
 }
 
 } // namespace orvane

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "data/dberror.h"
+
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace orvane {
 
@@ -21,5 +25,10 @@ std::optional<double> assignedPercentage(float total, double estimate);
 // A person-days figure as the phase box shows it: at least a point and two
 // decimals, no leading zero (12.5 -> "12.50", 0 -> ".00").
 QString phaseDaysText(double personDays);
+
+// Replaces the project's stored distribution with the phases and their
+// person-days, all or nothing.
+DbStatus saveEffortDistribution(QSqlDatabase db, const QString &projectId,
+                                const QList<std::pair<QString, double>> &phases);
 
 } // namespace orvane

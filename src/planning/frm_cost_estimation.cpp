@@ -2,8 +2,8 @@
 #include "ui_frm_cost_estimation.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "data/sql.h"
 #include "estimation/core/estimateframe.h"

@@ -2,11 +2,12 @@
 #include "ui_frm_eff_dist.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/shared/keyfilters.h"
-#include "data/query.h"
+#include "app/shared/windowhelpers.h"
+#include "app/shared/windowquery.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/effort_split.h"
@@ -222,31 +223,12 @@ void frm_eff_dist::saveDistribution()
 {
     if (!m_haveProject)
         return;
-    QSqlDatabase db = m_connection->cn();
-    if (!beginTransaction(db))
-        return;
-    QSqlQuery remove(db);
-    bool saved = runQuery(remove, QStringLiteral("delete from tqvorv_eff_dist where tqvyv_projid = ?"),
-                          {m_projectId});
-    QSqlQuery add(db);
-    if (saved
-        && !add.prepare(QStringLiteral(
-            "insert into tqvorv_eff_dist (tqvyv_projid, tqvyv_phase, tqvyv_pd) values (?, ?, ?)"))) {
-        Messages::failure(add.lastError().text());
-        saved = false;
-    }
-    for (int i = 0; saved && i < ui->matlist1->topLevelItemCount(); ++i) {
+    QList<std::pair<QString, double>> phases;
+    for (int i = 0; i < ui->matlist1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = ui->matlist1->topLevelItem(i);
-        add.addBindValue(m_projectId);
-        add.addBindValue(item->text(1));
-        add.addBindValue(leadingNumber(item->text(2)));
-        saved = runQuery(add);
+        phases.append({item->text(1), leadingNumber(item->text(2))});
     }
-    if (!saved) {
-        db.rollback();
-        return;
-    }
-    commitTransaction(db);
+    succeeded(saveEffortDistribution(m_connection->cn(), m_projectId, phases));
 }
 
 void registerEffortDistributionWindow()

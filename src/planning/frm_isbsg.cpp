@@ -2,11 +2,15 @@
 #include "ui_frm_isbsg.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/core/techniques.h"
+#include "app/framework/windows.h"
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"
-#include "data/query.h"
+#include "app/shared/windowquery.h"
+#include "data/sql.h"
+#include "data/transaction.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/isbsg_benchmark.h"
@@ -77,7 +81,7 @@ void frm_isbsg::fillProjects()
     const QStringList names = queryColumn(
         m_connection->cn(),
         QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ? order by rowid"),
-        {QStringLiteral("Function Points")});
+        {technique::FunctionPoints});
     {
         const QSignalBlocker quiet(ui->cmb_project);
         ui->cmb_project->clear();
@@ -160,25 +164,23 @@ bool frm_isbsg::storeBenchmark()
     }
     values.append(m_projectId);
 
-    if (!beginTransaction(db))
-        return false;
-    QSqlQuery add(db);
-    QSqlQuery write(db);
-    const bool written =
-        runQuery(add,
-                 QStringLiteral("insert into tqvzv_isbsg (fqv_zv_project_id, fqv_zv_project_name) "
-                                "select ?, ? where not exists "
-                                "(select 1 from tqvzv_isbsg where fqv_zv_project_id = ?)"),
-                 {m_projectId, ui->cmb_project->currentText(), m_projectId})
-        && runQuery(write,
-                    QStringLiteral("update tqvzv_isbsg set %1 where fqv_zv_project_id = ?")
-                        .arg(assignments.join(QStringLiteral(", "))),
-                    values);
-    if (!written) {
-        db.rollback();
-        return false;
-    }
-    return commitTransaction(db);
+    const QString purpose = QStringLiteral("store the benchmark figures");
+    Transaction tx(db, purpose);
+    DbStatus s = tx.status();
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("insert into tqvzv_isbsg (fqv_zv_project_id, fqv_zv_project_name) "
+                                     "select ?, ? where not exists "
+                                     "(select 1 from tqvzv_isbsg where fqv_zv_project_id = ?)"),
+                      {m_projectId, ui->cmb_project->currentText(), m_projectId});
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("update tqvzv_isbsg set %1 where fqv_zv_project_id = ?")
+                          .arg(assignments.join(QStringLiteral(", "))),
+                      values);
+    if (s)
+        s = tx.commit();
+    return succeeded(s);
 }
 
 void frm_isbsg::printReport()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 
 #include <QString>
 #include <memory>

@@ -2,8 +2,8 @@
 #include "ui_frm_tstpts.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
@@ -440,9 +440,11 @@ void frm_tstpts::printReport()
     // A viewer still open from an earlier print shows that print: open it afresh.
     if (ChildWindow *viewer = Windows::find(kEstimationReportViewer))
         viewer->close();
-    Windows::show(kEstimationReportViewer);
+    frm_est_reps::showFor(this);
     ui->cmd_rpttstpts->setEnabled(false);
 }
+
+QString frm_tstpts::reportProject() const { return ui->cmb_prjname->currentText(); }
 
 bool frm_tstpts::eventFilter(QObject *watched, QEvent *event)
 {

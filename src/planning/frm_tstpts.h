@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shared/databasewindow.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QString>
 #include <memory>
@@ -18,7 +19,7 @@ struct TestPointBoxes;
 // "Test Points Estimation": a project's testing effort from its consolidated
 // size, the weights of the tests to run, the application type, tools and
 // language, and a productivity in test points per person-day.
-class frm_tstpts : public DatabaseWindow {
+class frm_tstpts : public DatabaseWindow, public EstimationReportCaller {
     Q_OBJECT
 public:
     explicit frm_tstpts(QWidget *parent = nullptr);
@@ -26,6 +27,8 @@ public:
 
     // The id of the project shown; empty before one is shown.
     QString projectId() const { return m_projectId; }
+    // The project chosen in the list, for its printed report.
+    QString reportProject() const override;
 
 protected:
     void load() override;

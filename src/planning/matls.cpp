@@ -2,7 +2,7 @@
 #include "ui_matls.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "data/sql.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/planningsupport.h"

@@ -1,6 +1,6 @@
 #include "planning/schedulewindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "planning/holidays.h"
 #include "planning/schedule.h"
 

@@ -196,7 +196,7 @@ DbResult<QList<EmployeeLine>> scheduleLines(const QSqlDatabase &db, qint64 empid
     return readLines(db, QStringLiteral("Reading the stages the employee finished"), statement, values, plainLine);
 }
 
-DbResult<QList<EmployeeLine>> scheduleLinesAll(const QSqlDatabase &db, const QDate &from, const QDate &to)
+EmployeeStatement scheduleLinesAllStatement(const QDate &from, const QDate &to)
 {
     // Every finished stage once, with its kind (1 work element, 2 defect,
     // 3 change request), its position in the kind and whether it was on time;
@@ -231,7 +231,13 @@ DbResult<QList<EmployeeLine>> scheduleLinesAll(const QSqlDatabase &db, const QDa
                        "ORDER BY k.kind, e.rowid")
             .arg(parts.join(QStringLiteral(" UNION ALL ")), sums.join(QStringLiteral(", ")),
                  counts.join(QStringLiteral(", ")));
-    return readLines(db, QStringLiteral("Counting the stages finished on time"), statement, values, plainLine);
+    return {statement, values};
+}
+
+DbResult<QList<EmployeeLine>> scheduleLinesAll(const QSqlDatabase &db, const QDate &from, const QDate &to)
+{
+    const EmployeeStatement s = scheduleLinesAllStatement(from, to);
+    return readLines(db, QStringLiteral("Counting the stages finished on time"), s.sql, s.values, plainLine);
 }
 
 } // namespace orvane

@@ -49,6 +49,13 @@ DbResult<QList<EmployeeLine>> scheduleLines(const QSqlDatabase &db, qint64 empid
 // these the ones on time (change requests: three stages and "0", "0").
 DbResult<QList<EmployeeLine>> scheduleLinesAll(const QSqlDatabase &db, const QDate &from, const QDate &to);
 
+// The statement behind scheduleLinesAll and its values (benchmarks).
+struct EmployeeStatement {
+    QString sql;
+    QVariantList values;
+};
+EmployeeStatement scheduleLinesAllStatement(const QDate &from, const QDate &to);
+
 // A number as the injection lines store it: plain decimals with a point and
 // a blank before a non-negative number; null stays null.
 QString storedNumber(const QVariant &value);

@@ -1,6 +1,6 @@
 #include "reports/frm_emp_reps.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "metrics/printtable.h"
 #include "reports/selectorlists.h"
 #include "reportsform/timesheet_report.h"

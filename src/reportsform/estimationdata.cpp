@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QUrl>
 #include <QSqlQuery>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -142,6 +143,9 @@ std::optional<double> roundedEffort(const QVariant &v)
         return std::nullopt;
     return roundHalfEven(v.toDouble(), 2);
 }
+
+// Rows written by one INSERT of the report table.
+constexpr qsizetype kInsertBatch = 100;
 
 QVariant orNull(const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); }
 
@@ -310,24 +314,36 @@ DbStatus consolidateIn(QSqlDatabase db, const ConsolidationProgress &progress)
     if (!clearReport.exec(QStringLiteral("DELETE FROM rep.Report_EstimationData")))
         return fail(QStringLiteral("Emptying Report_EstimationData"),
                     clearReport.lastError());
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral(
-            "INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_tech, "
-            "fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES (?, ?, ?, ?, ?, ?)")))
-        return fail(QStringLiteral("Writing Report_EstimationData"),
-                    insert.lastError());
-    for (const EstimateRow &row : std::as_const(rows)) {
-        insert.addBindValue(row.id);
-        insert.addBindValue(row.name);
-        insert.addBindValue(row.tech);
-        insert.addBindValue(row.equiFp);
-        insert.addBindValue(row.size);
-        insert.addBindValue(row.pd);
+    // Many rows to a statement: each statement is prepared once, for a full
+    // batch and for the rest.
+    const auto prepareBatch = [&](QSqlQuery &q, qsizetype count) {
+        QStringList values(count, QStringLiteral("(?, ?, ?, ?, ?, ?)"));
+        return q.prepare(QStringLiteral("INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, "
+                                        "fqvzv_tech, fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES ")
+                         + values.join(QStringLiteral(", ")));
+    };
+    QSqlQuery fullBatch(db);
+    if (rows.size() >= kInsertBatch && !prepareBatch(fullBatch, kInsertBatch))
+        return fail(QStringLiteral("Writing Report_EstimationData"), fullBatch.lastError());
+    for (qsizetype first = 0; first < rows.size(); first += kInsertBatch) {
+        const qsizetype count = std::min<qsizetype>(kInsertBatch, rows.size() - first);
+        QSqlQuery rest(db);
+        if (count < kInsertBatch && !prepareBatch(rest, count))
+            return fail(QStringLiteral("Writing Report_EstimationData"), rest.lastError());
+        QSqlQuery &insert = count < kInsertBatch ? rest : fullBatch;
+        int value = 0;
+        for (qsizetype i = first; i < first + count; ++i) {
+            const EstimateRow &row = rows.at(i);
+            for (const QVariant &v : {row.id, row.name, row.tech, row.equiFp, row.size, row.pd})
+                insert.bindValue(value++, v);
+        }
         if (!insert.exec())
-            return fail(QStringLiteral("Writing the estimate of project %1").arg(row.id.toString()),
+            return fail(QStringLiteral("Writing the estimates of projects %1 to %2")
+                            .arg(rows.at(first).id.toString(), rows.at(first + count - 1).id.toString()),
                         insert.lastError());
-        if (!step())
-            return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};
+        for (qsizetype i = 0; i < count; ++i)
+            if (!step())
+                return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "reportsform/frm_estimation_reps.h"
 #include "ui_frm_estimation_reps.h"
 
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/frm_est_reps.h"
@@ -63,7 +63,7 @@ void frm_estimation_reps::cmd_generate_Click()
         Timesheet_Report::estimationdata();
     else
         prjname = ui->cmb_project->currentText();
-    frm_est_reps::showFor();
+    frm_est_reps::showFor(this);
 }
 
 } // namespace orvane

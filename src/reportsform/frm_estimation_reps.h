@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
+#include "reportview/frm_est_reps.h"
 
 #include <memory>
 
@@ -14,13 +15,13 @@ class Timeconnectionclass;
 
 // "Estimation Reports": the summary of all estimates or the estimate report
 // of one project, shown by the estimation report viewer.
-class frm_estimation_reps : public ChildWindow {
+class frm_estimation_reps : public ChildWindow, public EstimationReportCaller {
     Q_OBJECT
-    // Read by the viewer while this window is the active child.
-    Q_PROPERTY(QString prjname MEMBER prjname)
 public:
     explicit frm_estimation_reps(QWidget *parent = nullptr);
     ~frm_estimation_reps() override;
+
+    QString reportProject() const override { return prjname; }
 
     // The project whose report is wanted; empty for the summary.
     QString prjname;
@@ -38,6 +39,5 @@ private:
 };
 
 inline const QString kEstimationRepsWindow = QStringLiteral("frm_estimation_reps");
-inline const QString kEstimationReportViewer = QStringLiteral("frm_est_reps");
 
 } // namespace orvane

@@ -1,6 +1,9 @@
 #include "reportsform/modest.h"
 
 #include "estimation/core/estimateframe.h"
+#include "estimation/fp/fp_counting.h"
+#include "estimation/objpoints/objpoints_counting.h"
+#include "estimation/ucp/ucp_counting.h"
 
 #include <QList>
 #include <QSqlError>
@@ -12,33 +15,41 @@ namespace orvane {
 namespace {
 
 struct Weight {
-    const char *type;
-    const char *complexity; // nullptr: any complexity
+    QString type;
+    QString complexity; // empty: any complexity
     double weight;
 };
 
-// Object points of a module; a medium report weighs 6.
-const QList<Weight> kObjectWeights{
-    {"Screens", "Low", 1},  {"Screens", "Medium", 2}, {"Screens", "High", 3},
-    {"Reports", "Low", 2},  {"Reports", "Medium", 6}, {"Reports", "High", 8},
-    {"3GL Components", nullptr, 10},
-};
+// The weights of the counting rules of each technique, as CASE terms.
+QList<Weight> objectWeights()
+{
+    QList<Weight> weights;
+    for (int c = 0; c < 3; ++c) {
+        weights.append({objpoints::kScreens, objpoints::kComplexities[c], objpoints::kScreenWeights[c]});
+        weights.append({objpoints::kReports, objpoints::kComplexities[c], objpoints::kReportWeights[c]});
+    }
+    weights.append({objpoints::k3GL, QString(), objpoints::kComponentWeight});
+    return weights;
+}
 
-// Unadjusted function points of a module.
-const QList<Weight> kFunctionWeights{
-    {"External Input", "Low", 3},           {"External Input", "Average", 4},
-    {"External Input", "High", 6},          {"External Output", "Low", 4},
-    {"External Output", "Average", 5},      {"External Output", "High", 7},
-    {"External Query", "Low", 3},           {"External Query", "Average", 4},
-    {"External Query", "High", 6},          {"Internal Logical File", "Low", 7},
-    {"Internal Logical File", "Average", 10}, {"Internal Logical File", "High", 15},
-    {"External Interface File", "Low", 5},  {"External Interface File", "Average", 7},
-    {"External Interface File", "High", 10},
-};
+QList<Weight> functionWeights()
+{
+    QList<Weight> weights;
+    for (int t = 0; t < fp::ComponentTypeCount; ++t)
+        for (int c = 0; c < fp::ComplexityCount; ++c)
+            weights.append({fp::componentTypeNames().at(t), fp::complexityNames().at(c),
+                            double(fp::weight(fp::ComponentType(t), fp::Complexity(c)))});
+    return weights;
+}
 
 // Use cases of a module; their actors are added separately.
-const QList<Weight> kUseCaseWeights{
-    {"Usecase", "Simple", 5}, {"Usecase", "Average", 10}, {"Usecase", "Complex", 15}};
+QList<Weight> useCaseWeights()
+{
+    QList<Weight> weights;
+    for (int c = 0; c < 3; ++c)
+        weights.append({ucp::kUseCaseType, ucp::kComplexities[c], ucp::kUseCaseWeights[c]});
+    return weights;
+}
 
 struct EntryTable {
     QString table, projectColumn, moduleColumn, typeColumn, complexityColumn;
@@ -52,15 +63,15 @@ bool weightedCount(QSqlDatabase &db, const EntryTable &t, const QList<Weight> &w
 {
     QString cases;
     for (const Weight &w : weights)
-        cases += w.complexity ? QStringLiteral(" WHEN %1 = ? AND %2 = ? THEN ?").arg(t.typeColumn, t.complexityColumn)
+        cases += !w.complexity.isEmpty() ? QStringLiteral(" WHEN %1 = ? AND %2 = ? THEN ?").arg(t.typeColumn, t.complexityColumn)
                               : QStringLiteral(" WHEN %1 = ? THEN ?").arg(t.typeColumn);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT TOTAL(CASE%1 ELSE 0 END)%2 FROM %3 WHERE %4 = ? AND %5 = ?")
                   .arg(cases, extraTerms, t.table, t.projectColumn, t.moduleColumn));
     for (const Weight &w : weights) {
-        q.addBindValue(QString::fromLatin1(w.type));
-        if (w.complexity)
-            q.addBindValue(QString::fromLatin1(w.complexity));
+        q.addBindValue(w.type);
+        if (!w.complexity.isEmpty())
+            q.addBindValue(w.complexity);
         q.addBindValue(w.weight);
     }
     q.addBindValue(projectId);
@@ -99,21 +110,24 @@ bool moduleEstimate(QSqlDatabase db, const QString &projectName, const QString &
                              {QStringLiteral("tqvzv_obj"), QStringLiteral("fqv_zv_prj_id"),
                               QStringLiteral("fqv_zv_obj_module"), QStringLiteral("fqv_zv_obj_type"),
                               QStringLiteral("fqv_zv_complexity")},
-                             kObjectWeights, QString(), id, module, &result->estimate, error);
+                             objectWeights(), QString(), id, module, &result->estimate, error);
     if (tech == technique::FunctionPoints)
         return weightedCount(db,
                              {QStringLiteral("tqvzv_component"), QStringLiteral("fqv_zv_projectid"),
                               QStringLiteral("fqv_zv_comp_module"), QStringLiteral("fqv_zv_comp_type"),
                               QStringLiteral("fqv_zv_comp_complexity")},
-                             kFunctionWeights, QString(), id, module, &result->estimate, error);
+                             functionWeights(), QString(), id, module, &result->estimate, error);
     if (tech == technique::UseCasePoints)
         return weightedCount(db,
                              {QStringLiteral("tqvzv_usecase_list"), QStringLiteral("fqv_zv_project_id"),
                               QStringLiteral("fqv_zv_use_module"), QStringLiteral("fqv_zv_Usecase_Type"),
                               QStringLiteral("fqv_zv_complexity")},
-                             kUseCaseWeights,
-                             QStringLiteral(" + TOTAL(fqv_zv_actors_simple) + 2 * TOTAL(fqv_zv_actors_average)"
-                                            " + 3 * TOTAL(fqv_zv_actors_complex)"),
+                             useCaseWeights(),
+                             QStringLiteral(" + %1 * TOTAL(fqv_zv_actors_simple) + %2 * TOTAL(fqv_zv_actors_average)"
+                                            " + %3 * TOTAL(fqv_zv_actors_complex)")
+                                 .arg(ucp::kActorWeights[0])
+                                 .arg(ucp::kActorWeights[1])
+                                 .arg(ucp::kActorWeights[2]),
                              id, module, &result->estimate, error);
     if (tech == technique::TaskBased) {
         QSqlQuery q(db);

@@ -1,6 +1,6 @@
 #include "reportsform/reportsformwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "reportsform/frm_estimation_reps.h"
 #include "reportsform/timesheet_report.h"
 

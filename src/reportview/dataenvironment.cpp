@@ -1,6 +1,6 @@
 #include "reportview/dataenvironment.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportview/reportservice.h"
 #include "reportview/reportviewer.h"

@@ -1,12 +1,14 @@
 #include "reportview/estimationreports.h"
 
+#include "app/core/techniques.h"
+
 namespace orvane {
 
 std::optional<ReportRequest> estimationReportRequest(const QString &reportKey, const QString &project,
                                                      const QString &company)
 {
     struct Row {
-        const char *key;
+        QString key;
         const char *file;
         ReportDatabase table1;
         bool table2;
@@ -14,18 +16,18 @@ std::optional<ReportRequest> estimationReportRequest(const QString &reportKey, c
         ReportDatabase subTable;
     };
     static const Row rows[] = {
-        {"Function Points", "\\rpt_fpa.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
-        {"Object Points", "\\rpt_obj.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
-        {"Use Case Points", "\\rpt_ucp.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
-        {"Task Based Estimation", "\\rpt_task.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
-        {"LOC", "\\rpt_loc.rpt", ReportDatabase::Main, false, "Project Summary", ReportDatabase::Main},
-        {"FPAII", "\\rpt_fpa2.rpt", ReportDatabase::Main, true, "fpa2_summary", ReportDatabase::Report},
-        {"COCOMO-I", "\\rpt_cocomo.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
-        {"Test Points Estimation", "\\rpt_tstpts.rpt", ReportDatabase::Report, false, nullptr, ReportDatabase::Main},
-        {"Estimation Summary", "\\rpt_est_summary.rpt", ReportDatabase::Report, false, nullptr, ReportDatabase::Main},
+        {technique::FunctionPoints, "\\rpt_fpa.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {technique::ObjectPoints, "\\rpt_obj.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {technique::UseCasePoints, "\\rpt_ucp.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {technique::TaskBased, "\\rpt_task.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {technique::Loc, "\\rpt_loc.rpt", ReportDatabase::Main, false, "Project Summary", ReportDatabase::Main},
+        {technique::MarkII, "\\rpt_fpa2.rpt", ReportDatabase::Main, true, "fpa2_summary", ReportDatabase::Report},
+        {technique::Cocomo, "\\rpt_cocomo.rpt", ReportDatabase::Main, false, nullptr, ReportDatabase::Main},
+        {QStringLiteral("Test Points Estimation"), "\\rpt_tstpts.rpt", ReportDatabase::Report, false, nullptr, ReportDatabase::Main},
+        {QStringLiteral("Estimation Summary"), "\\rpt_est_summary.rpt", ReportDatabase::Report, false, nullptr, ReportDatabase::Main},
     };
     for (const Row &row : rows) {
-        if (reportKey != QLatin1String(row.key))
+        if (reportKey != row.key)
             continue;
         ReportRequest request;
         request.templateName = QString::fromLatin1(row.file);

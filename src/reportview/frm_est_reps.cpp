@@ -1,14 +1,13 @@
 #include "reportview/frm_est_reps.h"
 #include "ui_frm_est_reps.h"
 
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportview/estimationreports.h"
 #include "reportview/reportviewer.h"
 
-#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlError>
@@ -62,15 +61,19 @@ void frm_est_reps::load()
     showRequestedReport();
 }
 
-frm_est_reps *frm_est_reps::showFor()
+const EstimationReportCaller *frm_est_reps::s_caller = nullptr;
+
+frm_est_reps *frm_est_reps::showFor(const EstimationReportCaller *caller)
 {
-    const QString name = QStringLiteral("frm_est_reps");
+    s_caller = caller;
     // The caller is found from the frame's caption, so the open viewer takes
     // the new request before it comes to the front.
-    auto *open = Windows::find<frm_est_reps>(name);
+    auto *open = Windows::find<frm_est_reps>(kEstimationReportViewer);
     if (open && open->isLoaded())
         open->showRequestedReport();
-    return qobject_cast<frm_est_reps *>(Windows::show(name));
+    auto *shown = qobject_cast<frm_est_reps *>(Windows::show(kEstimationReportViewer));
+    s_caller = nullptr;
+    return shown;
 }
 
 void frm_est_reps::showRequestedReport()
@@ -85,14 +88,10 @@ void frm_est_reps::showRequestedReport()
     QString project, reportKey;
     if (!findProject(m_cn->cn(), caller, &project, &reportKey) && caller == kTestPoints) {
         reportKey = kTestPoints;
-        ChildWindow *tstpts = Windows::find(QStringLiteral("frm_tstpts"));
-        auto *list = tstpts ? tstpts->findChild<QComboBox *>(QStringLiteral("cmb_prjname")) : nullptr;
-        project = list ? list->currentText() : QString();
+        project = s_caller ? s_caller->reportProject() : QString();
     }
     if (caller == kEstimationReports) {
-        // frm_estimation_reps publishes its chosen project as the property "prjname".
-        ChildWindow *reps = Windows::find(QStringLiteral("frm_estimation_reps"));
-        const QString prjname = reps ? reps->property("prjname").toString() : QString();
+        const QString prjname = s_caller ? s_caller->reportProject() : QString();
         if (prjname.trimmed().isEmpty()) {
             reportKey = QStringLiteral("Estimation Summary");
         } else {

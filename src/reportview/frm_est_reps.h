@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 
+#include <QString>
 #include <memory>
 
 namespace Ui {
@@ -13,6 +14,21 @@ namespace orvane {
 class AccessClass;
 class ReportViewer;
 class Timeconnectionclass;
+
+inline const QString kEstimationReportViewer = QStringLiteral("frm_est_reps");
+
+// A window that asks for an estimation report and names its project itself
+// (test points, the estimation reports window); technique windows are known
+// from the frame's caption instead.
+class EstimationReportCaller {
+public:
+    // The project whose report is wanted (its id for test points, its name
+    // for the estimation reports window, where empty means the summary).
+    virtual QString reportProject() const = 0;
+
+protected:
+    ~EstimationReportCaller() = default;
+};
 
 // "Estimation Reports": shows the estimation report of the window that was
 // active when it opened (found from the main window's caption).
@@ -26,7 +42,7 @@ public:
 
     // Print Report and Generate: shows the report of the window asking now.
     // An open viewer shows the new report in place (it stays one window).
-    static frm_est_reps *showFor();
+    static frm_est_reps *showFor(const EstimationReportCaller *caller = nullptr);
 
 protected:
     void load() override;
@@ -34,6 +50,9 @@ protected:
 
 private:
     void showRequestedReport();
+
+    // The window asking, while showFor() runs.
+    static const EstimationReportCaller *s_caller;
 
     std::unique_ptr<Ui::frm_est_reps> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;

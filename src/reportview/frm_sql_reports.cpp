@@ -1,7 +1,7 @@
 #include "reportview/frm_sql_reports.h"
 #include "ui_frm_sql_reports.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportview/reportviewer.h"

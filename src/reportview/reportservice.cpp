@@ -1,8 +1,9 @@
 #include "reportview/reportservice.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/workprogress.h"
 #include "reportview/reportviewer.h"
 
 #include <QDir>
@@ -32,7 +33,8 @@ QString ReportService::templatePath(const QString &templateName)
     return QDir(ProgramFolder::reportsFolder()).filePath(name);
 }
 
-std::unique_ptr<report::ReportDocument> ReportService::build(const ReportRequest &request, QString *error)
+std::unique_ptr<report::ReportDocument> ReportService::build(const ReportRequest &request, QString *error,
+                                                             const report::Progress &progress)
 {
     // Each build reads the template and the databases afresh: nothing is
     // kept from an earlier run (the old runtime's saved data).
@@ -55,6 +57,7 @@ std::unique_ptr<report::ReportDocument> ReportService::build(const ReportRequest
         b.parameters = sub.parameters;
     }
     input.labels = request.labels;
+    input.progress = progress;
     return report::ReportDocument::build(definition, input, error);
 }
 
@@ -63,7 +66,10 @@ bool ReportService::show(ReportViewer *viewer, const ReportRequest &request)
     viewer->setVisible(true);
     viewer->clear();
     QString error;
-    auto document = build(request, &error);
+    WorkProgress progress(QStringLiteral("Building the report..."), viewer);
+    auto document = build(request, &error, progress.callback());
+    if (!document && error == report::kCancelled)
+        return false;
     if (!document) {
         viewer->showMessage(error);
         Messages::info(error, kInformation, MsgIcon::Warning);
@@ -76,9 +82,14 @@ bool ReportService::show(ReportViewer *viewer, const ReportRequest &request)
 ReportViewer *ReportService::showWindow(const ReportRequest &request, QWidget *parent)
 {
     QString error;
-    auto document = build(request, &error);
+    std::unique_ptr<report::ReportDocument> document;
+    {
+        WorkProgress progress(QStringLiteral("Building the report..."), parent);
+        document = build(request, &error, progress.callback());
+    }
     if (!document) {
-        Messages::info(error, kInformation, MsgIcon::Warning);
+        if (error != report::kCancelled)
+            Messages::info(error, kInformation, MsgIcon::Warning);
         return nullptr;
     }
     auto *viewer = new ReportViewer(parent);

@@ -41,8 +41,10 @@ public:
     // with the report's title and deleted when closed; nullptr when the
     // report cannot be built (the message has been shown).
     static ReportViewer *showWindow(const ReportRequest &request, QWidget *parent = nullptr);
-    // Builds the report without showing it (tests, exports).
-    static std::unique_ptr<report::ReportDocument> build(const ReportRequest &request, QString *error);
+    // Builds the report without showing it (tests, exports); progress may
+    // cancel it (the error is then report::kCancelled).
+    static std::unique_ptr<report::ReportDocument> build(const ReportRequest &request, QString *error,
+                                                         const report::Progress &progress = {});
     // The template's file in the program folder's report folder.
     static QString templatePath(const QString &templateName);
 };

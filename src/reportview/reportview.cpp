@@ -1,6 +1,6 @@
 #include "reportview/reportview.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "reportview/frm_est_reps.h"
 #include "reportview/frm_sql_reports.h"
 

@@ -1,6 +1,7 @@
 #include "reportview/reportviewer.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
+#include "app/shared/workprogress.h"
 #include "reportview/engine/reportdocument.h"
 
 #include <QComboBox>
@@ -255,8 +256,13 @@ void ReportViewer::print()
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         from = to = m_page;
     }
-    if (!m_document->render(printer, from, to))
-        Messages::info(tr("The report could not be printed."));
+    WorkProgress progress(tr("Printing the report..."), this);
+    if (!m_document->render(printer, from, to, progress.callback())) {
+        if (progress.wasCancelled())
+            printer.abort();
+        else
+            Messages::info(tr("The report could not be printed."));
+    }
 }
 
 void ReportViewer::exportPdfAsk()
@@ -276,8 +282,10 @@ bool ReportViewer::exportPdf(const QString &path)
     if (!m_document)
         return false;
     QString error;
-    if (!m_document->exportPdf(path, &error)) {
-        Messages::info(error);
+    WorkProgress progress(tr("Exporting the report..."), this);
+    if (!m_document->exportPdf(path, &error, progress.callback())) {
+        if (error != report::kCancelled)
+            Messages::info(error);
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace orvane {
@@ -54,5 +56,17 @@ void installSinglePointKeys(QLineEdit *box)
 }
 
 void installTrimmedSelection(QLineEdit *box) { box->installEventFilter(new TrimmedSelection(box)); }
+
+void installTextLimit(QPlainTextEdit *box, int limit)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
+        const QString text = box->toPlainText();
+        if (text.size() <= limit)
+            return;
+        const QSignalBlocker blocker(box);
+        box->setPlainText(text.left(limit));
+        box->moveCursor(QTextCursor::End);
+    });
+}
 
 } // namespace orvane

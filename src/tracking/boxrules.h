@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace orvane {
 
@@ -11,5 +12,9 @@ void installSinglePointKeys(QLineEdit *box);
 // When the box gets the focus its text is selected from the first character
 // for as many characters as the text has without its surrounding blanks.
 void installTrimmedSelection(QLineEdit *box);
+
+// A multi-line box keeps at most that many characters; what is typed or
+// pasted beyond is cut off.
+void installTextLimit(QPlainTextEdit *box, int limit);
 
 } // namespace orvane

@@ -2,7 +2,7 @@
 #include "ui_frm_emp_load.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "tracking/emploading.h"
 #include "tracking/userprojects.h"
 

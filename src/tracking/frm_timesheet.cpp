@@ -2,9 +2,9 @@
 #include "ui_frm_timesheet.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "tracking/projectmodules.h"
 #include "tracking/timesheetstore.h"
 #include "tracking/userprojects.h"

@@ -1,7 +1,7 @@
 #include "tracking/frm_wbs_summary.h"
 #include "ui_frm_wbs_summary.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "tracking/boxrules.h"
 #include "tracking/stagemodel.h"
 #include "tracking/stageprogress.h"

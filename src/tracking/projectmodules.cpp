@@ -1,6 +1,7 @@
 #include "tracking/projectmodules.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
+#include "app/core/techniques.h"
 #include "data/sql.h"
 
 #include <QComboBox>
@@ -30,22 +31,22 @@ DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const 
     return project;
 }
 
-std::optional<ModuleSource> estimateModuleSource(const QString &technique)
+std::optional<ModuleSource> estimateModuleSource(const QString &techniqueValue)
 {
     static const struct {
-        const char *technique;
+        QString technique;
         ModuleSource source;
     } sources[] = {
-        {"Function Points", {"tqvzv_component", "fqv_zv_projectid", "fqv_zv_comp_module"}},
-        {"Object Points", {"tqvzv_obj", "fqv_zv_prj_id", "fqv_zv_obj_module"}},
-        {"Use Case Points", {"tqvzv_usecase_list", "fqv_zv_project_id", "fqv_zv_use_module"}},
-        {"LOC", {"tqvzv_loc", "projid", "fqv_zv_mod_name"}},
+        {technique::FunctionPoints, {"tqvzv_component", "fqv_zv_projectid", "fqv_zv_comp_module"}},
+        {technique::ObjectPoints, {"tqvzv_obj", "fqv_zv_prj_id", "fqv_zv_obj_module"}},
+        {technique::UseCasePoints, {"tqvzv_usecase_list", "fqv_zv_project_id", "fqv_zv_use_module"}},
+        {technique::Loc, {"tqvzv_loc", "projid", "fqv_zv_mod_name"}},
         // A Mark II transaction description stands for the module.
-        {"FPAII", {"tqvzv_fpamk2", "fqv_zv_proj_id", "fqv_zv_trans_desc"}},
-        {"Task Based Estimation", {"tqvzv_task_values", "fqv_zv_project_id", "fqv_zv_task_module"}},
+        {technique::MarkII, {"tqvzv_fpamk2", "fqv_zv_proj_id", "fqv_zv_trans_desc"}},
+        {technique::TaskBased, {"tqvzv_task_values", "fqv_zv_project_id", "fqv_zv_task_module"}},
     };
     for (const auto &s : sources) {
-        if (technique == QLatin1String(s.technique))
+        if (techniqueValue == s.technique)
             return s.source;
     }
     return std::nullopt;

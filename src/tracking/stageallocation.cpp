@@ -1,7 +1,7 @@
 #include "tracking/stageallocation.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "data/sql.h"
 #include "tracking/emploading.h"
 #include "tracking/textrowsmodel.h"
@@ -171,10 +171,10 @@ void StageAllocationWindow::chooseAction()
             return DbResult<QStringList>(list);
         }();
         if (succeeded(names)) {
-            // Each attribute once, however often Make is chosen; a shown one stays.
+            // Each attribute once, however often Make is chosen.
             const QString shown = c.cmb_attr->currentText();
             refillBox(c.cmb_attr, names.value());
-            if (!shown.isEmpty())
+            if (keepsShownAttribute() && !shown.isEmpty())
                 c.cmb_attr->setEditText(shown);
         }
     }
@@ -216,6 +216,7 @@ void StageAllocationWindow::listItems()
     QList<QStringList> rows;
     if (const QString sql = listStatement(); !sql.isEmpty()) {
         const QList<ListColumn> columns = listColumns();
+        const QString dateFormat = shortDateFormat();
         succeeded(sql::readKept(db(), QStringLiteral("list the items of the stage"), sql, {m_projectId},
                                 [&](QSqlQuery &q) {
                                     while (q.next()) {
@@ -225,7 +226,7 @@ void StageAllocationWindow::listItems()
                                         for (int i = 0; i < columns.size(); ++i) {
                                             const QVariant v = q.value(i + 1);
                                             if (columns.at(i).isDate)
-                                                row.append(dateIsSet(v) ? shortDateText(dateFromText(v.toString()))
+                                                row.append(dateIsSet(v) ? dateFromText(v.toString()).toString(dateFormat)
                                                                         : QStringLiteral(" "));
                                             else
                                                 row.append(v.toString());

@@ -95,6 +95,9 @@ protected:
     virtual DbStatus chooseProject(const QString &name);
     // Shows and hides the boxes of the stage's results.
     virtual void showStageBoxes(const QString &stage) = 0;
+    // Whether choosing "Make Allocation" keeps the attribute shown (else the
+    // first attribute is selected).
+    virtual bool keepsShownAttribute() const { return true; }
     // The key column of the item table and the list's columns.
     virtual QString keyColumn() const = 0;
     virtual QList<ListColumn> listColumns() const = 0;

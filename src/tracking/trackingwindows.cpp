@@ -1,6 +1,6 @@
 #include "tracking/trackingwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "tracking/frm_emp_load.h"
 #include "tracking/frm_wbs_allocation.h"
 #include "tracking/frm_wbs_summary.h"

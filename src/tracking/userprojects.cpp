@@ -1,6 +1,6 @@
 #include "tracking/userprojects.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "data/sql.h"
 
@@ -60,8 +60,13 @@ DbResult<std::optional<int>> findCurrentUser(const QSqlDatabase &db)
 DbStatus fill_user_projects(QComboBox *box, const QSqlDatabase &db, const std::optional<int> &empid,
                             bool currentOnly)
 {
-    const DbResult<UserProjects> projects =
-        userProjects(db, empid ? QVariant(*empid) : QVariant(), currentOnly);
+    // A user without an employee row has no projects; an id read as 0 would
+    // take the allocation rows that name nobody.
+    if (!empid) {
+        refillBox(box, {});
+        return {};
+    }
+    const DbResult<UserProjects> projects = userProjects(db, *empid, currentOnly);
     for (int i = 0; i < projects->wrongIds; ++i)
         Messages::info(kWrongProjectIds, kAppTitle);
     refillBox(box, projects->names);

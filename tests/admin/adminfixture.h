@@ -3,7 +3,7 @@
 #include "admin/mainform.h"
 #include "app/core/conventions.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/shared/timesheetmodule.h"
 #include "testsupport.h"
 

@@ -1,5 +1,5 @@
 #include "admin/adminwindows.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/frm_about.h"
 #include "app/frmsplash.h"
 #include "app/mdi_timesheet.h"

@@ -1,5 +1,5 @@
 #include "admin/adminwindows.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "testsupport.h"
 
 #include <QComboBox>

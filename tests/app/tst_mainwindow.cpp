@@ -1,6 +1,6 @@
-#include "app/core/programicon.h"
+#include "app/framework/programicon.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/frm_about.h"
 #include "app/helpwindow.h"
 #include "app/mdi_timesheet.h"

@@ -2,7 +2,7 @@
 #include "app/frm_firstadmin.h"
 #include "app/frm_servername.h"
 #include "app/frmsplash.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/loginform.h"
 #include "app/mdi_timesheet.h"
 #include "app/startup.h"
@@ -25,6 +25,9 @@ using namespace orvane::test;
 class TestSignIn : public QObject {
     Q_OBJECT
 private slots:
+    // The sign-in follows the splash at once, except where the delay is the test.
+    void init() { frmSplash::setDelay(0); }
+
     void signIn_data()
     {
         QTest::addColumn<QString>("userid");
@@ -127,6 +130,7 @@ private slots:
         program.execMain(QStringLiteral("insert into tqvzv_companydetails values ('Acme Software', 'x')"));
         program.addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("password1"), QStringLiteral("Administrator"));
         MessageRecorder rec;
+        frmSplash::setDelay(frmSplash::kInterval);
         StartUp startUp;
         startUp.start();
         QCOMPARE(startUp.splash()->companyText(), QStringLiteral("Acme Software"));

@@ -136,6 +136,35 @@ private slots:
         QCOMPARE(program.scalarMain(QStringLiteral("select count(*) from EmpGrps where Emp_grp_name = 'New'")).toInt(), 1);
     }
 
+    // A kept statement is reset after each read, so the connection keeps
+    // seeing other connections' writes, and it outlives a reopened connection.
+    void keptStatementsStayCurrent()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        QVERIFY(h.open());
+        const QString groups = QStringLiteral("select Emp_grp_name from EmpGrps order by rowid");
+        const int before = sql::columnKept(h.database(), {}, groups)->size();
+        QVERIFY(before > 0);
+        // Only the first row read: the statement must not hold its snapshot.
+        QVERIFY(sql::scalarKept(h.database(), {}, groups)->isValid());
+        program.execMain(QStringLiteral("insert into EmpGrps values ('New')"));
+        QCOMPARE(count(h.database(), QStringLiteral("EmpGrps")), before + 1);
+        QCOMPARE(sql::columnKept(h.database(), {}, groups)->size(), before + 1);
+
+        h.close();
+        QVERIFY(h.open());
+        QCOMPARE(sql::columnKept(h.database(), {}, groups)->size(), before + 1);
+
+        // A failure is typed and not kept: the same text runs once it can.
+        const QString missing = QStringLiteral("select count(*) from later");
+        const DbResult<QVariant> failed = sql::scalarKept(h.database(), QStringLiteral("count later"), missing);
+        QVERIFY(!failed);
+        QCOMPARE(failed.error().purpose, QStringLiteral("count later"));
+        QVERIFY(sql::exec(h.database(), {}, QStringLiteral("create table later (x)")));
+        QCOMPARE(sql::scalarKept(h.database(), {}, missing)->toInt(), 0);
+    }
+
     void missingFileIsNotCreated()
     {
         TestProgram program(false);

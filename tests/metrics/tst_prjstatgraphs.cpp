@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/frm_PrjStatGraphs.h"
 #include "metrics/metriclist.h"

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "planning/frm_cost_estimation.h"
 #include "planning/frm_tstpts.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "planning/frm_cost_estimation.h"
 #include "reportview/engine/reportdocument.h"

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "planning/frm_eff_dist.h"
 #include "planning/frm_isbsg.h"

@@ -1,5 +1,5 @@
 #include "app/core/conventions.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "planning/schedulewindows.h"
 #include "testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "planning/frm_cost_estimation.h"
 #include "planning/matls.h"
 #include "testsupport.h"

@@ -1,5 +1,5 @@
 #include "app/core/conventions.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "planning/schedule.h"
 #include "planning/schedulewindows.h"

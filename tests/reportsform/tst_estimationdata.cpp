@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "reportsform/estimationdata.h"
 #include "reportsform/timesheet_report.h"

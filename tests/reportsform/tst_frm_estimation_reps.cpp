@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "reportsform/frm_estimation_reps.h"
 #include "reportsform/reportsformwindows.h"
@@ -29,7 +29,8 @@ protected:
     void load() override
     {
         ++loads;
-        prjnameSeen = Windows::find(QStringLiteral("frm_estimation_reps"))->property("prjname");
+        auto *caller = dynamic_cast<EstimationReportCaller *>(Windows::find(QStringLiteral("frm_estimation_reps")));
+        prjnameSeen = caller ? caller->reportProject() : QVariant();
         consolidatedRows = program->scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt();
     }
 };
@@ -128,7 +129,7 @@ private slots:
         // Back to the summary: the name is forgotten.
         type->setCurrentIndex(0);
         QVERIFY(projects->isHidden());
-        QCOMPARE(w->property("prjname").toString(), QString());
+        QCOMPARE(w->reportProject(), QString());
     }
 
     void projectReportWithoutProjectsFallsBackToSummary()

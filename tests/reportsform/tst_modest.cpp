@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "reportsform/modest.h"
 #include "reportsform/timesheet_report.h"
 #include "testsupport.h"

@@ -1,7 +1,7 @@
 #include "app/core/conventions.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportsform/timesheet_report.h"

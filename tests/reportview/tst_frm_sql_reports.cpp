@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "reportview/engine/reportdocument.h"
 #include "reportview/frm_sql_reports.h"
 #include "reportview/reportview.h"

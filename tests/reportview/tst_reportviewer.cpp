@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "reportfixtures.h"
 #include "reportview/estimationreports.h"
 #include "reportview/frm_est_reps.h"
@@ -24,9 +24,17 @@ namespace {
 // Stands in for the windows that call the viewer: the main window with its
 // caption, the test-point window's project list, the estimation reports
 // window's chosen project.
-class CallerWindow : public ChildWindow {
+// A window asking for an estimation report, naming its project.
+class CallerWindow : public ChildWindow, public EstimationReportCaller {
 public:
-    explicit CallerWindow(const QString &caption) { setWindowTitle(caption); }
+    explicit CallerWindow(const QString &caption, const QString &project = QString()) : m_project(project)
+    {
+        setWindowTitle(caption);
+    }
+    QString reportProject() const override { return m_project; }
+
+private:
+    QString m_project;
 };
 
 void addEstimates(TestProgram &program, int projects)
@@ -68,10 +76,10 @@ private:
         m_main->show();
     }
 
-    frm_est_reps *openViewer()
+    frm_est_reps *openViewer(const EstimationReportCaller *caller = nullptr)
     {
         registerReportWindows();
-        return qobject_cast<frm_est_reps *>(Windows::show(QStringLiteral("frm_est_reps")));
+        return frm_est_reps::showFor(caller);
     }
 
 private slots:
@@ -148,12 +156,11 @@ private slots:
         addEstimates(program, 120);
         installTemplate(QStringLiteral("rpt_est_summary.rpt"));
         setActiveCaption(QStringLiteral("Estimation Reports"));
-        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"));
-        reps->setProperty("prjname", QStringLiteral("   "));
+        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"), QStringLiteral("   "));
         Windows::registerWindow(QStringLiteral("frm_estimation_reps"), [reps] { return reps; });
         Windows::instance(QStringLiteral("frm_estimation_reps"));
 
-        frm_est_reps *window = openViewer();
+        frm_est_reps *window = openViewer(reps);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Estimation Reports"));
         auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
@@ -258,8 +265,8 @@ private slots:
     {
         QTest::addColumn<bool>("callerOpen");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("window open") << true << QStringLiteral("Project: Payroll");
-        QTest::newRow("window missing") << false << QStringLiteral("Project:");
+        QTest::newRow("caller names it") << true << QStringLiteral("Project: Payroll");
+        QTest::newRow("no caller") << false << QStringLiteral("Project:");
     }
     void testPointsCallerReadsTheProjectList()
     {
@@ -269,17 +276,8 @@ private slots:
         MessageRecorder messages;
         installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_tstpts.rpt"));
         setActiveCaption(QStringLiteral("Test Points Estimation"));
-        if (callerOpen) {
-            Windows::registerWindow(QStringLiteral("frm_tstpts"), [] {
-                auto *w = new CallerWindow(QStringLiteral("Test Points Estimation"));
-                auto *list = new QComboBox(w);
-                list->setObjectName(QStringLiteral("cmb_prjname"));
-                list->addItem(QStringLiteral("Payroll"));
-                return w;
-            });
-            Windows::instance(QStringLiteral("frm_tstpts"));
-        }
-        auto *viewer = openViewer()->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        CallerWindow caller(QStringLiteral("Test Points Estimation"), QStringLiteral("Payroll"));
+        auto *viewer = openViewer(callerOpen ? &caller : nullptr)->findChild<ReportViewer *>(QStringLiteral("rptview1"));
         QVERIFY(viewer->document());
         QVERIFY(viewer->document()->pageText(0).contains(expected));
     }
@@ -299,11 +297,10 @@ private slots:
         MessageRecorder messages;
         program.addProject(QStringLiteral("P9"), QStringLiteral("Untyped"));
         setActiveCaption(caption);
-        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"));
-        reps->setProperty("prjname", QStringLiteral("Nobody"));
+        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"), QStringLiteral("Nobody"));
         Windows::registerWindow(QStringLiteral("frm_estimation_reps"), [reps] { return reps; });
         Windows::instance(QStringLiteral("frm_estimation_reps"));
-        frm_est_reps *window = openViewer();
+        frm_est_reps *window = openViewer(reps);
         QVERIFY(window && window->isVisible());
         auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
         QVERIFY(!viewer->isVisible());

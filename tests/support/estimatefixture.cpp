@@ -1,7 +1,8 @@
 #include "estimatefixture.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QApplication>
 

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "app/core/conventions.h"
 #include "app/core/passwords.h"
 #include "app/core/programfolder.h"
 #include "app/core/session.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,6 +20,11 @@
 #include <QTest>
 
 namespace orvane::test {
+
+namespace {
+// Every test program links this file: users created in tests get cheap hashes.
+const bool kCheapPasswordHashes = (useMinimumPasswordCost(), true);
+} // namespace
 
 TestProgram::TestProgram(bool createDatabases)
     : m_mainName(newConnectionName(QStringLiteral("test-main"))),
@@ -155,6 +163,41 @@ RenderedReport renderReport(const QString &renderer, const QString &templateName
     report.text = QString::fromUtf8(process.readAllStandardOutput());
     report.errors = process.readAllStandardError();
     return report;
+}
+
+bool matchesGolden(const QString &renderedText, const QString &goldenFile, QString *difference)
+{
+    // The print date's form follows the locale: the files hold a mark instead.
+    const QString text = QString(renderedText)
+                             .replace(shortDateText(QDate::fromString(kGoldenToday, Qt::ISODate)),
+                                      QStringLiteral("{today}"));
+    const QString path = qEnvironmentVariable("ORVANE_SOURCE_DIR") + u'/' + goldenFile;
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("ORVANE_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(text.toUtf8());
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *difference = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    const QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList actual = text.split(u'\n');
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        const QString want = expected.value(i), got = actual.value(i);
+        if (i >= expected.size() || i >= actual.size() || want != got) {
+            *difference = QStringLiteral("%1 line %2: expected \"%3\", got \"%4\"\n--- whole text ---\n%5")
+                              .arg(goldenFile)
+                              .arg(i + 1)
+                              .arg(i < expected.size() ? want : QStringLiteral("(end)"),
+                                   i < actual.size() ? got : QStringLiteral("(end)"), text);
+            return false;
+        }
+    }
+    return true;
 }
 
 void FreshProgramTest::start(const QString &username, const QString &userid, qint16 empid,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -75,6 +75,14 @@ struct RenderedReport {
 };
 RenderedReport renderReport(const QString &renderer, const QString &templateName,
                             const QStringList &arguments);
+// The print date golden page texts are rendered with (--today).
+inline const QString kGoldenToday = QStringLiteral("2024-03-15");
+
+// Whether a report's whole page text equals a checked-in golden file (path
+// from the source tree's root), line for line; otherwise *difference names
+// the first line that differs and holds the whole text. With
+// ORVANE_UPDATE_GOLDEN set the file is written instead (then read it over).
+bool matchesGolden(const QString &text, const QString &goldenFile, QString *difference);
 
 // Base of test classes that start every test function afresh: a new
 // program folder, a signed-in user and the message recorder.

@@ -1,6 +1,8 @@
 #include "trackingfixture.h"
 
+#include <QComboBox>
 #include <QTest>
+#include <QTreeView>
 
 namespace orvane::test {
 
@@ -82,6 +84,37 @@ QStringList rowTexts(const QAbstractItemView *view)
         rows.append(cells.join(u'|'));
     }
     return rows;
+}
+
+void chooseEntry(QWidget *w, const QString &combo, const QString &entry)
+{
+    auto *box = child<QComboBox>(w, combo);
+    const int i = box->findText(entry);
+    if (i < 0)
+        qFatal("%s not in %s", qPrintable(entry), qPrintable(combo));
+    box->setCurrentIndex(i);
+}
+
+QString stagesListed(QWidget *w, const QString &action, const QStringList &stages)
+{
+    chooseEntry(w, QStringLiteral("cmb_action"), action);
+    QStringList listed;
+    for (const QString &stage : stages) {
+        chooseEntry(w, QStringLiteral("cmb_filter"), stage);
+        if (child<QTreeView>(w, QStringLiteral("wbslist"))->model()->rowCount() > 0)
+            listed.append(stage);
+    }
+    return listed.join(u',');
+}
+
+void pickListed(QWidget *w, const QString &action, const QString &stage, int row)
+{
+    chooseEntry(w, QStringLiteral("cmb_action"), action);
+    chooseEntry(w, QStringLiteral("cmb_filter"), stage);
+    auto *list = child<QTreeView>(w, QStringLiteral("wbslist"));
+    if (list->model()->rowCount() <= row)
+        qFatal("no row %d under %s", row, qPrintable(stage));
+    doubleClickRow(list, row);
 }
 
 } // namespace orvane::test

@@ -24,4 +24,12 @@ void doubleClickRow(QAbstractItemView *view, int row);
 // The texts of a list view's rows, each row's columns joined by "|".
 QStringList rowTexts(const QAbstractItemView *view);
 
+// The stage-allocation windows, through their shared control names.
+// Selects the entry of a window's choice box, as the user picks it.
+void chooseEntry(QWidget *w, const QString &combo, const QString &entry);
+// The stages, of those given, under which the action lists any item.
+QString stagesListed(QWidget *w, const QString &action, const QStringList &stages);
+// Chooses the action and stage and double-clicks the listed row.
+void pickListed(QWidget *w, const QString &action, const QString &stage, int row = 0);
+
 } // namespace orvane::test

@@ -1,5 +1,5 @@
 #include "app/core/conventions.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "tracking/emploading.h"
 #include "tracking/frm_emp_load.h"
 #include "tracking/trackingwindows.h"

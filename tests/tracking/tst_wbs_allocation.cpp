@@ -1,5 +1,5 @@
 #include "app/core/conventions.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "tracking/frm_wbs_allocation.h"
 #include "tracking/trackingwindows.h"
 #include "trackingfixture.h"

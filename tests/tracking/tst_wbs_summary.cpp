@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "tracking/frm_wbs_summary.h"
 #include "tracking/trackingwindows.h"
 #include "tracking/userprojects.h"

@@ -12,7 +12,11 @@ void ensureSodium()
     if (!ready)
         throw std::runtime_error("libsodium could not be initialised");
 }
+
+bool minimumCost = false;
 } // namespace
+
+void useMinimumPasswordCost(bool minimum) { minimumCost = minimum; }
 
 QString hashPassword(const QString &password)
 {
@@ -20,8 +24,9 @@ QString hashPassword(const QString &password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          minimumCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          minimumCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }

@@ -6,6 +6,10 @@ namespace orvane {
 
 // Passwords are kept only as salted Argon2id hashes (libsodium).
 QString hashPassword(const QString &password);
+// Tests only: new hashes take the library's minimum cost, so that fixtures
+// that create and sign in users stay fast. A hash carries its own cost, so
+// verifying needs no such switch.
+void useMinimumPasswordCost(bool minimum = true);
 // Exact comparison of a typed password with a stored hash; false for an
 // empty or malformed hash.
 bool verifyPassword(const QString &password, const QString &storedHash);

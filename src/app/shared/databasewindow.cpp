@@ -1,6 +1,6 @@
 #include "app/shared/databasewindow.h"
 
-#include "app/core/messages.h"
+#include "app/shared/windowhelpers.h"
 
 namespace orvane {
 
@@ -22,10 +22,7 @@ void DatabaseWindow::closeConnections()
 
 bool DatabaseWindow::succeeded(const DbStatus &status)
 {
-    if (status)
-        return true;
-    Messages::failure(status.error().message());
-    return false;
+    return orvane::succeeded(status);
 }
 
 } // namespace orvane

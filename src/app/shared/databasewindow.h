@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/dberror.h"
 

@@ -1,6 +1,6 @@
 #include "app/shared/timeconnectionclass.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/programfolder.h"
 #include "data/sqlitefile.h"
 

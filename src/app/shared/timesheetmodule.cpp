@@ -2,7 +2,7 @@
 
 #include "app/core/conventions.h"
 #include "app/core/session.h"
-#include "data/query.h"
+#include "app/shared/windowquery.h"
 #include "app/shared/timeconnectionclass.h"
 
 #include <QComboBox>

@@ -56,4 +56,12 @@ bool requireText(QWidget *box, const QString &message, const QString &caption)
     return false;
 }
 
+bool succeeded(const DbStatus &status)
+{
+    if (status)
+        return true;
+    Messages::failure(status.error().message());
+    return false;
+}
+
 } // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
+#include "data/dberror.h"
 
 #include <QString>
 
@@ -23,6 +24,10 @@ void acceptDigitsOnly(QLineEdit *edit);
 // no text but blanks, shows the message, puts the focus in the box with its
 // text selected and returns false.
 bool requireText(QWidget *box, const QString &message, const QString &caption = kInformation);
+
+// True when the data-layer call succeeded; otherwise shows the database's
+// text once (OK button, the application title as caption) and returns false.
+bool succeeded(const DbStatus &status);
 
 // Input messages several windows show, defined once.
 namespace input {

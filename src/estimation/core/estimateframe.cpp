@@ -1,9 +1,9 @@
 #include "estimation/core/estimateframe.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "reportview/frm_est_reps.h"
 
@@ -21,11 +21,6 @@ CurrentProject &currentProject()
 {
     static CurrentProject project;
     return project;
-}
-
-QStringList technique::all()
-{
-    return {FunctionPoints, ObjectPoints, UseCasePoints, TaskBased, Loc, Cocomo, MarkII};
 }
 
 double perDaysPerFp(double boxValue) { return boxValue <= 0.0 ? 0.66 : boxValue; }
@@ -117,6 +112,11 @@ void registerTechniqueWindow(const QString &techniqueValue, TechniqueWindow entr
 bool isTechniqueRegistered(const QString &techniqueValue)
 {
     return techniqueRegistry().contains(techniqueValue);
+}
+
+QStringList techniqueWriteControls(const QString &techniqueValue)
+{
+    return techniqueRegistry().value(techniqueValue).writeControls;
 }
 
 ChildWindow *latestTechniqueWindow(const QString &techniqueValue)

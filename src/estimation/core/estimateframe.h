@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/techniques.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,19 +20,6 @@ struct CurrentProject {
     QString current_est_tech;
 };
 CurrentProject &currentProject();
-
-// The technique values of project.fqv_hv_est_tech.
-namespace technique {
-inline const QString FunctionPoints = QStringLiteral("Function Points");
-inline const QString ObjectPoints = QStringLiteral("Object Points");
-inline const QString UseCasePoints = QStringLiteral("Use Case Points");
-inline const QString TaskBased = QStringLiteral("Task Based Estimation");
-inline const QString Loc = QStringLiteral("LOC");
-inline const QString Cocomo = QStringLiteral("COCOMO-I");
-inline const QString MarkII = QStringLiteral("FPAII");
-// In the order the dispatcher compares them.
-QStringList all();
-} // namespace technique
 
 // Person-days per function point: 0.66 in place of an empty box or 0.
 double perDaysPerFp(double boxValue);
@@ -66,6 +55,8 @@ struct TechniqueWindow {
 };
 void registerTechniqueWindow(const QString &techniqueValue, TechniqueWindow entry);
 bool isTechniqueRegistered(const QString &techniqueValue);
+// The registered write controls of a technique's window.
+QStringList techniqueWriteControls(const QString &techniqueValue);
 
 // Opens the technique window of current_project_name: sets current_est_tech,
 // loads a new window (its load reads the current project), sets its caption to
@@ -81,7 +72,6 @@ void disableWriteControls(QWidget *window, const QStringList &names, bool wholeW
 // Print Report: every technique window's cmd_rep is disabled when the window
 // opens and enabled by its project save; a click disables it again and shows
 // the estimation report viewer, which finds the project from the caption.
-inline const QString kEstimationReportViewer = QStringLiteral("frm_est_reps");
 void printEstimateReport(QWidget *cmd_rep);
 
 } // namespace orvane

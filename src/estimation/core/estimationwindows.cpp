@@ -1,6 +1,6 @@
 #include "estimation/core/estimationwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/frm_estimationdialog.h"
 
 namespace orvane {

@@ -1,8 +1,8 @@
 #include "estimation/core/frm_estimationdialog.h"
 #include "ui_frm_estimationdialog.h"
 
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "app/shared/talviomod.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"

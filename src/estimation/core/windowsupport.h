@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "app/shared/windowquery.h"
 
 #include <QList>
 #include <QString>

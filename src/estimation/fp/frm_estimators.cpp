@@ -2,8 +2,8 @@
 #include "ui_frm_estimators.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "data/query.h"
+#include "app/framework/messages.h"
+#include "app/shared/windowquery.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"
 #include "estimation/core/estimateframe.h"

@@ -2,7 +2,7 @@
 #include "ui_loc.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/estimateframe.h"

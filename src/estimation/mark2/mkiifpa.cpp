@@ -2,9 +2,12 @@
 #include "ui_mkiifpa.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
-#include "app/core/windows.h"
+#include "app/framework/messages.h"
+#include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
+#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "reportview/frm_est_reps.h"
@@ -334,7 +337,7 @@ void mkiifpa::saveTransaction()
                   .arg(etrColumnList());
         values << m_projectId << name;
     }
-    if (!runInTransaction(m_conn->cn(), {{sql, values}}))
+    if (!succeeded(sql::exec(m_conn->cn(), QStringLiteral("save the transaction"), sql, values)))
         return;
 
     Mk2_Totals();
@@ -456,7 +459,7 @@ void mkiifpa::ZV_VAF_Save()
                   .arg(ratingColumnList(), QStringLiteral("?, ").repeated(m_ratings.size()));
     }
     values.append(m_projectId);
-    if (!runInTransaction(m_conn->cn(), {{sql, values}}))
+    if (!succeeded(sql::exec(m_conn->cn(), QStringLiteral("save the ratings"), sql, values)))
         return;
     setTcaf(mark2::technicalComplexityFactor(sum));
 }
@@ -508,11 +511,13 @@ void mkiifpa::saveProject()
     const double productivity = numberIn(ui->txt_productivity);
     if (productivity != 0)
         ui->txt_effort->setText(numberText(mark2::savedEffort(numberIn(ui->txt_fpi), productivity)));
-    if (!runInTransaction(m_conn->cn(),
-                          {{QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_estime = ?, fqv_zv_equi_fp = ?, "
-                                           "fqv_zv_perdays_fp = ?, fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
-                            {productivity != 0 ? productivity : 0.66, numberIn(ui->txt_effort), numberIn(ui->TxtEqFps),
-                             perDaysPerFp(numberIn(ui->TxtPdFp)), prodTypeText(unitText()), m_projectId}}}))
+    if (!succeeded(sql::exec(m_conn->cn(), QStringLiteral("save the project's estimate"),
+                             QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_estime = ?, "
+                                            "fqv_zv_equi_fp = ?, fqv_zv_perdays_fp = ?, fqv_zv_prod_type = ? "
+                                            "where fqv_zv_project_id = ?"),
+                             {productivity != 0 ? productivity : 0.66, numberIn(ui->txt_effort),
+                              numberIn(ui->TxtEqFps), perDaysPerFp(numberIn(ui->TxtPdFp)),
+                              prodTypeText(unitText()), m_projectId})))
         return;
     ui->cmd_rep->setEnabled(true);
 }
@@ -542,12 +547,21 @@ bool mkiifpa::Fpa2_Report_Fill()
 
     const mark2::ReportFigures figures = mark2::reportFigures(sums.etrs, sums.inputDets, sums.outputDets,
                                                               storedProductivity.toDouble(), hasRatings, ratingSum);
-    return runInTransaction(m_report->acn(),
-                            {{QStringLiteral("delete from report_fpa2"), {}},
-                             {QStringLiteral("insert into report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
-                                             "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {m_projectId, sums.etrs, sums.inputDets, sums.outputDets, storedProductivity,
-                               singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(), figures.pd}}});
+    QSqlDatabase report = m_report->acn();
+    const QString purpose = QStringLiteral("fill the report");
+    Transaction tx(report, purpose);
+    DbStatus s = tx.status();
+    if (s)
+        s = sql::exec(report, purpose, QStringLiteral("delete from report_fpa2"));
+    if (s)
+        s = sql::exec(report, purpose,
+                      QStringLiteral("insert into report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
+                                     "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {m_projectId, sums.etrs, sums.inputDets, sums.outputDets, storedProductivity,
+                       singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(), figures.pd});
+    if (s)
+        s = tx.commit();
+    return succeeded(s);
 }
 
 void mkiifpa::printReport()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 #include "estimation/mark2/mark2_counting.h"
 
 #include <QList>

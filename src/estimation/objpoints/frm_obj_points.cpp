@@ -2,9 +2,12 @@
 #include "ui_frm_obj_points.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
+#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/objpoints/objpoints_counting.h"
@@ -19,9 +22,9 @@
 namespace orvane {
 
 namespace {
-const QString kScreens = QStringLiteral("Screens");
-const QString kReports = QStringLiteral("Reports");
-const QString k3GL = QStringLiteral("3GL Components");
+using objpoints::k3GL;
+using objpoints::kReports;
+using objpoints::kScreens;
 const QString kInfoCaps = QStringLiteral("INFORMATION");
 } // namespace
 
@@ -197,7 +200,8 @@ void Frm_Obj_Points::objectTypeChosen()
     if (ui->Cbo_Obj_Type->currentText() == k3GL)
         ui->Cbo_Complexity->addItem(QStringLiteral("High"));
     else
-        ui->Cbo_Complexity->addItems({QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High")});
+        for (const QString &complexity : objpoints::kComplexities)
+            ui->Cbo_Complexity->addItem(complexity);
     ui->Cbo_Complexity->setCurrentIndex(0);
 }
 
@@ -311,12 +315,21 @@ void Frm_Obj_Points::saveObject()
     q.finish();
 
     const double reuse = numberIn(ui->Txt_Perc_SwReuse);
-    if (!runInTransaction(m_conn->cn(),
-                          {{QStringLiteral("insert into tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
-                                           "fqv_zv_obj_type, fqv_zv_complexity) values (?, ?, ?, ?, ?)"),
-                            {m_projectId, module.toUpper(), name, type, complexity}},
-                           {QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
-                            {reuse, m_projectId}}}))
+    QSqlDatabase db = m_conn->cn();
+    const QString purpose = QStringLiteral("save the object");
+    Transaction tx(db, purpose);
+    DbStatus s = tx.status();
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("insert into tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
+                                     "fqv_zv_obj_type, fqv_zv_complexity) values (?, ?, ?, ?, ?)"),
+                      {m_projectId, module.toUpper(), name, type, complexity});
+    if (s)
+        s = sql::exec(db, purpose, QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
+                      {reuse, m_projectId});
+    if (s)
+        s = tx.commit();
+    if (!succeeded(s))
         return;
 
     fillModules();
@@ -605,15 +618,25 @@ void Frm_Obj_Points::saveProject()
     if (!ensureConnection())
         return;
     const double equivalent = numberIn(ui->TxtEqFps);
-    if (!runInTransaction(m_conn->cn(),
-                          {{QStringLiteral("update Report_ObjectPoints set reuse = ?, Product = ?, EffortPerMonth = ?, "
-                                           "NewObjectPoints = ? where projectid = ?"),
-                            {numberIn(ui->Txt_Perc_SwReuse), numberIn(ui->txt_productivity), numberIn(ui->Txt_Est_Eff_Pm),
-                             numberIn(ui->Txt_NOP_Developed), m_projectId}},
-                           {QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
-                                           "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
-                            {perDaysPerFp(numberIn(ui->TxtPdFp)), equivalent == 0 ? 1.0 : equivalent,
-                             prodTypeText(unitText()), m_projectId}}}))
+    QSqlDatabase db = m_conn->cn();
+    const QString purpose = QStringLiteral("save the project's estimate");
+    Transaction tx(db, purpose);
+    DbStatus s = tx.status();
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("update Report_ObjectPoints set reuse = ?, Product = ?, EffortPerMonth = ?, "
+                                     "NewObjectPoints = ? where projectid = ?"),
+                      {numberIn(ui->Txt_Perc_SwReuse), numberIn(ui->txt_productivity), numberIn(ui->Txt_Est_Eff_Pm),
+                       numberIn(ui->Txt_NOP_Developed), m_projectId});
+    if (s)
+        s = sql::exec(db, purpose,
+                      QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
+                                     "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
+                      {perDaysPerFp(numberIn(ui->TxtPdFp)), equivalent == 0 ? 1.0 : equivalent,
+                       prodTypeText(unitText()), m_projectId});
+    if (s)
+        s = tx.commit();
+    if (!succeeded(s))
         return;
     ui->cmd_rep->setEnabled(true);
 }

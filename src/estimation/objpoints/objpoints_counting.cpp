@@ -9,9 +9,11 @@ namespace orvane::objpoints {
 ObjectPoints objectPoints(const ObjectCounts &c)
 {
     ObjectPoints p;
-    p.screens = c.screenLow + 2.0 * c.screenMedium + 3.0 * c.screenHigh;
-    p.reports = 2.0 * c.reportLow + 6.0 * c.reportMedium + 8.0 * c.reportHigh;
-    p.components = 10.0 * c.compHigh;
+    p.screens = kScreenWeights[0] * c.screenLow + kScreenWeights[1] * c.screenMedium
+                + kScreenWeights[2] * c.screenHigh;
+    p.reports = kReportWeights[0] * c.reportLow + kReportWeights[1] * c.reportMedium
+                + kReportWeights[2] * c.reportHigh;
+    p.components = kComponentWeight * c.compHigh;
     p.total = p.screens + p.reports + p.components;
     return p;
 }

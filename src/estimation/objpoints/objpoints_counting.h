@@ -4,6 +4,18 @@
 
 namespace orvane::objpoints {
 
+// Object types and complexities as tqvzv_obj stores them.
+inline const QString kScreens = QStringLiteral("Screens");
+inline const QString kReports = QStringLiteral("Reports");
+inline const QString k3GL = QStringLiteral("3GL Components");
+inline const QString kComplexities[] = {QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High")};
+
+// Weight of one object: screens and reports by complexity (Low, Medium,
+// High); a 3GL component whatever its complexity.
+inline constexpr double kScreenWeights[] = {1, 2, 3};
+inline constexpr double kReportWeights[] = {2, 6, 8};
+inline constexpr double kComponentWeight = 10;
+
 // The counted objects of a project by type and complexity.
 struct ObjectCounts {
     int screenLow = 0;
@@ -22,7 +34,7 @@ struct ObjectPoints {
     double total = 0;
 };
 
-// Weighted counts: screens 1, 2, 3; reports 2, 6, 8; 3GL components 10.
+// Weighted counts by the weights above.
 ObjectPoints objectPoints(const ObjectCounts &counts);
 
 // Object points left to develop once the reused share is taken off; not rounded.

@@ -3,6 +3,7 @@
 #include "app/core/conventions.h"
 #include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/taskbased/taskestimate.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -246,10 +247,8 @@ QStringList copiedCostColumns()
 
 double copiedTaskAverage(const QVariant &optimistic, const QVariant &mostLikely, const QVariant &pessimistic)
 {
-    const double o = leadingNumber(optimistic.toString());
-    const double m = leadingNumber(mostLikely.toString());
-    const double p = leadingNumber(pessimistic.toString());
-    return roundHalfEven((o + 4.0 * m + p) / 6.0, 2);
+    return taskbased::threePointAverage(leadingNumber(optimistic.toString()), leadingNumber(mostLikely.toString()),
+                                        leadingNumber(pessimistic.toString()));
 }
 
 CopyOutcome copyEstimate(QSqlDatabase db, const QString &sourceId, const QString &targetId,

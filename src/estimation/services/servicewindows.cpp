@@ -1,6 +1,6 @@
 #include "estimation/services/servicewindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/services/frm_addnew_project.h"
 
 namespace orvane {

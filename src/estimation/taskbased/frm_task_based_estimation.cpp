@@ -2,7 +2,7 @@
 #include "ui_frm_task_based_estimation.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"

@@ -2,7 +2,7 @@
 #include "ui_frm_ucwts.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/ucp/ucp_counting.h"
 

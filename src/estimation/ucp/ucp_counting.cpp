@@ -40,13 +40,14 @@ double shown(double value) { return leadingNumber(numberText(value)); }
 
 double unadjustedActorWeight(const UseCaseCounts &counts)
 {
-    return 1.0 * counts.actorsSimple + 2.0 * counts.actorsAverage + 3.0 * counts.actorsComplex;
+    return kActorWeights[0] * counts.actorsSimple + kActorWeights[1] * counts.actorsAverage
+           + kActorWeights[2] * counts.actorsComplex;
 }
 
 double unadjustedUseCaseWeight(const UseCaseCounts &counts)
 {
-    return 5.0 * counts.useCasesSimple + 10.0 * counts.useCasesAverage
-           + 15.0 * counts.useCasesComplex;
+    return kUseCaseWeights[0] * counts.useCasesSimple + kUseCaseWeights[1] * counts.useCasesAverage
+           + kUseCaseWeights[2] * counts.useCasesComplex;
 }
 
 double calculatedFactor(double weight, double rating) { return shown(weight * rating); }

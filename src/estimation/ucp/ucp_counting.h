@@ -34,6 +34,13 @@ QList<Factor> defaultEnvironmentalFactors();
 // A number as its box shows it and reads it back.
 double shown(double value);
 
+// Use case and actor complexities as tqvzv_usecase_list stores them, and the
+// weight of one of each (simple, average, complex).
+inline const QString kUseCaseType = QStringLiteral("Usecase");
+inline const QString kComplexities[] = {QStringLiteral("Simple"), QStringLiteral("Average"), QStringLiteral("Complex")};
+inline constexpr double kActorWeights[] = {1, 2, 3};
+inline constexpr double kUseCaseWeights[] = {5, 10, 15};
+
 // UAW = 1 x simple + 2 x average + 3 x complex actors.
 double unadjustedActorWeight(const UseCaseCounts &counts);
 // UUCW = 5 x simple + 10 x average + 15 x complex use cases.

@@ -1,6 +1,6 @@
 #include "estimation/ucp/ucpwindows.h"
 
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/ucp/frm_ucwts.h"
 #include "estimation/ucp/frm_use_case.h"

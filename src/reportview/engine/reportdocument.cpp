@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -464,6 +465,19 @@ private:
             m_error = QStringLiteral("The report \"%1\" could not read its data: %2.").arg(m_def.fileName, why);
     }
 
+    // Reports a step of the main report every few hundred rows; false (with
+    // the error kCancelled) once the caller cancels.
+    bool stepMain(int done, int total)
+    {
+        if (!m_input.progress || done % 200 != 0)
+            return true;
+        if (m_input.progress(done, total))
+            return true;
+        if (m_error.isEmpty())
+            m_error = kCancelled;
+        return false;
+    }
+
     // Runs a body's queries; returns the new data set's index or -1.
     int loadDataset(const ReportBody &body, const BodyInput &given, const Control *area, int parentBand)
     {
@@ -501,6 +515,8 @@ private:
                 for (int c = 0; c < ds->columnCount; ++c)
                     block.push_back(normalised(q.value(c)));
                 ++ds->rowCount;
+                if (parentBand < 0 && !stepMain(ds->rowCount, 0))
+                    return -1;
             }
             if (!resolveFields(body, columns))
                 return -1;
@@ -782,6 +798,8 @@ private:
             }
             for (int d : details)
                 place(dsIndex, d, r, x);
+            if (dsIndex == 0 && !stepMain(r + 1, ds.rowCount))
+                break;
             for (int l = levels - 1; l >= 0; --l) {
                 if (r < last && !ds.startsGroup(l, r + 1))
                     continue;
@@ -1001,25 +1019,42 @@ QStringList ReportDocument::pageText(int page) const
     return lines;
 }
 
-bool ReportDocument::render(QPagedPaintDevice &device, int from, int to) const
+bool ReportDocument::render(QPagedPaintDevice &device, int from, int to, const Progress &progress) const
 {
     if (to < 0 || to >= pageCount())
         to = pageCount() - 1;
+    from = std::max(0, from);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double pxPerMm = device.logicalDpiX() / 25.4;
-    for (int i = std::max(0, from); i <= to; ++i) {
-        if (i > std::max(0, from))
+    for (int i = from; i <= to; ++i) {
+        if (progress && !progress(i - from, to - from + 1)) {
+            painter.end();
+            return false;
+        }
+        if (i > from)
             device.newPage();
         paintPage(painter, i, pxPerMm);
     }
     return painter.end();
 }
 
-bool ReportDocument::exportPdf(const QString &path, QString *error) const
+bool ReportDocument::exportPdf(const QString &path, QString *error, const Progress &progress) const
 {
-    QPdfWriter writer(path);
+    // Written beside the target and renamed when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("The file %1 cannot be written.").arg(path);
+        return false;
+    }
+    bool cancelled = false;
+    const Progress watch = [&](int done, int total) {
+        cancelled = progress && !progress(done, total);
+        return !cancelled;
+    };
+    QPdfWriter writer(&file);
     writer.setTitle(title());
     writer.setCreator(QStringLiteral("Orvane Delivery Studio"));
     writer.setResolution(600);
@@ -1028,9 +1063,10 @@ bool ReportDocument::exportPdf(const QString &path, QString *error) const
                                                QPageSize::Millimeter),
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
-    if (!render(writer)) {
+    if (!render(writer, 0, -1, watch) || cancelled || !file.commit()) {
+        file.cancelWriting();
         if (error)
-            *error = QStringLiteral("The file %1 cannot be written.").arg(path);
+            *error = cancelled ? kCancelled : QStringLiteral("The file %1 cannot be written.").arg(path);
         return false;
     }
     return true;

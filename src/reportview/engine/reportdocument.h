@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct BodyInput {
     QVariantList parameters;      // from parameter 1
 };
 
+// Reports the steps of a long build, print or export (done of total; total 0
+// when the end is not known yet); returning false cancels the work.
+using Progress = std::function<bool(int done, int total)>;
+// The error text of a build that was cancelled.
+inline const QString kCancelled = QStringLiteral("Cancelled");
+
 struct LabelCaption {
     QString section;
     QString control;
@@ -33,6 +40,7 @@ struct ReportInput {
     QHash<QString, BodyInput> subreports;   // by sub-report name
     QList<LabelCaption> labels;
     QDate today = QDate::currentDate();
+    Progress progress; // rows read and laid out of the main report
 };
 
 struct Dataset;
@@ -59,9 +67,13 @@ public:
     void paintPage(QPainter &painter, int page, double pxPerMm) const;
     // The page's printed texts, one line per printed line, left to right.
     QStringList pageText(int page) const;
-    // Paints pages [from, to] (0-based) on a printer or PDF writer, one per sheet.
-    bool render(QPagedPaintDevice &device, int from = 0, int to = -1) const;
-    bool exportPdf(const QString &path, QString *error = nullptr) const;
+    // Paints pages [from, to] (0-based) on a printer or PDF writer, one per
+    // sheet; false when the device fails or progress cancels.
+    bool render(QPagedPaintDevice &device, int from = 0, int to = -1, const Progress &progress = {}) const;
+    // Writes the whole report as a PDF file; the file appears only when
+    // complete (a cancel or failure leaves any earlier file as it was, and a
+    // cancel sets *error to kCancelled).
+    bool exportPdf(const QString &path, QString *error = nullptr, const Progress &progress = {}) const;
 
 private:
     ReportDocument() = default;

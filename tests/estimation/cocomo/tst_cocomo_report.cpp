@@ -28,16 +28,14 @@ private slots:
         const RenderedReport render =
             renderReport(ORVANE_RENDER, "rpt_cocomo.rpt",
                          {"--text", "--main", program.path() + "/orvane.db", "--report",
-                          program.path() + "/orvreps.db", "--param", "P1", "--param", "Orvane Test Company"});
+                          program.path() + "/orvreps.db", "--param", "P1", "--param", "Orvane Test Company",
+                          "--today", kGoldenToday});
         QVERIFY(render.finished);
-        const QString text = render.text;
         QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
-        for (const char *expected : {"Orvane Test Company", "COCOMO-Intermediate", "Alpha", "ORGANIC",
-                                     "10000", "Product Complexity", "EXTRA HIGH", "35.90", "0.66",
-                                     "1133.21"})
-            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QString("%1 missing in\n%2").arg(expected, text)));
-        QVERIFY(!text.contains("77777"));
-        QVERIFY(!text.contains("EMBEDDED"));
+        // Alpha's figures only: Beta's 77777 lines (EMBEDDED) are not in it.
+        QString difference;
+        QVERIFY2(matchesGolden(render.text, "tests/estimation/cocomo/golden/rpt_cocomo.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

@@ -1,7 +1,8 @@
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
+#include "reportview/frm_est_reps.h"
 #include "estimatefixture.h"
 #include "testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/loginform.h"
 #include "estimation/core/estimationwindows.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/loc/loc.h"

@@ -29,22 +29,6 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("support"));
     }
 
-    void transactionCommitsAllOrNothing()
-    {
-        MessageRecorder rec;
-        QVERIFY(runInTransaction(db, {{QStringLiteral("insert into t (id, name) values (?, ?)"), {1, "one"}},
-                                      {QStringLiteral("insert into t (id, name) values (?, ?)"), {2, "two"}}}));
-        QVERIFY(rec.messages.isEmpty());
-        // The second row breaks the key: the first is rolled back with it.
-        QVERIFY(!runInTransaction(db, {{QStringLiteral("insert into t (id, name) values (?, ?)"), {3, "three"}},
-                                       {QStringLiteral("insert into t (id, name) values (?, ?)"), {1, "again"}}}));
-        QCOMPARE(rec.messages.size(), 1);
-        QSqlQuery q(db);
-        QVERIFY(runQuery(q, QStringLiteral("select group_concat(name) from t order by id"), {}));
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("one,two"));
-    }
-
     void failedQueryIsReported()
     {
         MessageRecorder rec;

@@ -1,5 +1,6 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
+#include "reportview/frm_est_reps.h"
 #include "estimation/fp/fpwindows.h"
 #include "estimation/fp/frm_estimators.h"
 #include "estimatefixture.h"

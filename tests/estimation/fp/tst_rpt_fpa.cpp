@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/fp/fpwindows.h"
 #include "estimatefixture.h"
@@ -83,25 +83,10 @@ private slots:
                                   QDir(program.path()).filePath(QStringLiteral("orvane.db")),
                                   QStringLiteral("--param"), QStringLiteral("P1"), QStringLiteral("--param"),
                                   QStringLiteral("Northwind Software"), QStringLiteral("--text"),
-                                  QStringLiteral("-o"), pdf});
+                                  QStringLiteral("-o"), pdf, QStringLiteral("--today"), kGoldenToday});
         // UFP 20, VAF 0.7, AFP 14, 8 PH per FP: 14 person-days.
-        const QStringList expected = {
-            QStringLiteral("Northwind Software"),
-            QStringLiteral("Project Id  P1  Project Name  Billing"),
-            QStringLiteral("Accounts  Add invoice  1  4  Low"),
-            QStringLiteral("Accounts  Invoice print  4  6  High"),
-            QStringLiteral("Accounts  Invoice file  1  51  Average"),
-            QStringLiteral("External Input  1  0  0  3"),
-            QStringLiteral("Internal Logical File  0  1  0  10"),
-            QStringLiteral("Total No Of Unadjusted FP  20"),
-            QStringLiteral("Value Adjustment Factor  0.7"),
-            QStringLiteral("Total adjusted FP  14"),
-            QStringLiteral("Time per Function Point (Person Hours)  8"),
-            QStringLiteral("Estimated Effort In Person Days  14"),
-        };
-        const QStringList lines = text.split(u'\n');
-        for (const QString &line : expected)
-            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" missing from:\n") + text));
+        QString difference;
+        QVERIFY2(matchesGolden(text, "tests/estimation/fp/golden/rpt_fpa.txt", &difference), qPrintable(difference));
 
         // The PDF itself holds the figures (its text has ligatures, so the
         // checks avoid "fi" and "ff").

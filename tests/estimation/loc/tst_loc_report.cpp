@@ -29,16 +29,13 @@ private slots:
             renderReport(ORVANE_RENDER, "rpt_loc.rpt",
                          {"--text", "--main", program.path() + "/orvane.db", "--report",
                           program.path() + "/orvreps.db", "--param", "P1", "--param", "Orvane Test Company",
-                          "--sub", "Project Summary", "--sub-param", "P1"});
+                          "--sub", "Project Summary", "--sub-param", "P1", "--today", kGoldenToday});
         QVERIFY(render.finished);
-        const QString text = render.text;
         QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
-        for (const char *expected : {"Orvane Test Company", "LOC Based Estimation", "Alpha",
-                                     "Invoice", "Ledger", "217", "Total LOC", "Project Summary",
-                                     "10.85", "0.66", "16.44"})
-            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QString("%1 missing in\n%2").arg(expected, text)));
-        QVERIFY(!text.contains("Elsewhere"));
-        QVERIFY(!text.contains("7000"));
+        // Alpha's components and summary only, none of Beta's.
+        QString difference;
+        QVERIFY2(matchesGolden(render.text, "tests/estimation/loc/golden/rpt_loc.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

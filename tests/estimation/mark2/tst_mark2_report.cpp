@@ -20,7 +20,8 @@ class TestMark2Report : public QObject {
     QString render(const QStringList &extra)
     {
         const QStringList args{QStringLiteral("--text"), QStringLiteral("--main"), ProgramFolder::file("orvane.db"),
-                               QStringLiteral("--report"), ProgramFolder::file("orvreps.db")};
+                               QStringLiteral("--report"), ProgramFolder::file("orvreps.db"),
+                               QStringLiteral("--today"), kGoldenToday};
         const RenderedReport rendered =
             renderReport(QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_fpa2.rpt"), args + extra);
         if (!rendered.finished || rendered.exitCode != 0)
@@ -58,16 +59,15 @@ private slots:
 
         const QString text = render({"--param", "M1", "--param", "Northwind Software", "--sub", "fpa2_summary",
                                      "--sub-param", "M1"});
-        for (const char *line : {"Northwind Software", "Project Id  M1  Project Name  Ledger",
-                                 "1  Create invoice  2  10  5", "TCAF - Technical Complexity Adjustment Factor  0.65",
-                                 "MKII FPI (Adjusted)  6.773", "Productivity (per FPI)  0.66",
-                                 "Estimated Effort  4.47"})
-            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(QString::fromUtf8(line) + "\n" + text));
+        QString difference;
+        QVERIFY2(matchesGolden(text, "tests/estimation/mark2/golden/rpt_fpa2.txt", &difference),
+                 qPrintable(difference));
 
-        // Another project printed later replaces the summary row.
+        // Another project printed later replaces the summary row: no summary.
         program.execReport("update report_fpa2 set fqv_zv_projid = 'M2'");
-        QVERIFY(!render({"--param", "M1", "--param", "", "--sub", "fpa2_summary", "--sub-param", "M1"})
-                     .contains("MKII FPI (Adjusted)"));
+        QVERIFY2(matchesGolden(render({"--param", "M1", "--param", "", "--sub", "fpa2_summary", "--sub-param", "M1"}),
+                               "tests/estimation/mark2/golden/rpt_fpa2_other_summary.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/objpoints/frm_obj_points.h"
 #include "estimatefixture.h"
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
@@ -171,6 +172,21 @@ private slots:
         QCOMPARE(viewerShown, 1);
         if (auto *viewer = Windows::find("frm_est_reps"))
             viewer->close();
+    }
+
+    // Adding an object writes the row and the project's reuse on every row:
+    // when the second write fails, the new row goes too.
+    void failedObjectSaveRollsBack()
+    {
+        MessageRecorder messages;
+        auto *w = open();
+        program->execMain("create trigger refuse_reuse before update on tqvzv_obj "
+                          "begin select raise(abort, 'database or disk is full'); end");
+        const auto dropTrigger = qScopeGuard([this] { program->execMain("drop trigger refuse_reuse"); });
+        addObject(w, "Billing", "Invoice entry", "Screens", "Low");
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.lastText().contains("database or disk is full"), qPrintable(messages.lastText()));
+        QCOMPARE(program->scalarMain("select count(*) from tqvzv_obj").toInt(), 0);
     }
 
     void personDaysUnit()

@@ -59,16 +59,13 @@ private slots:
         const RenderedReport rendered =
             renderReport(QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_obj.rpt"),
                          {"--text", "--main", ProgramFolder::file("orvane.db"), "--report",
-                          ProgramFolder::file("orvreps.db"), "--param", "P1", "--param", "Northwind Software"});
+                          ProgramFolder::file("orvreps.db"), "--param", "P1", "--param", "Northwind Software",
+                          "--today", kGoldenToday});
         QVERIFY(rendered.finished);
-        const QString text = rendered.text;
-        for (const char *line :
-             {"Northwind Software", "Project Id  P1  Project Name  Billing System", "Screens  2  1  0  4",
-              "Reports  0  0  1  8", "3GL Components  1  10", "Total Object Points  22",
-              "Percentage of SW Reuse  10", "New Object Points To Be Developed  19.80",
-              "Productivity (PH per NOP)  10", "Estimated Effort In PH  198.00", "Equivalent Function Points  37.50",
-              "1  BILLING  Customer entry  Low", "1  CORE  Tax engine  High"})
-            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(QString::fromUtf8(line) + "\n" + text));
+        QVERIFY2(rendered.exitCode == 0, rendered.errors.constData());
+        QString difference;
+        QVERIFY2(matchesGolden(rendered.text, "tests/estimation/objpoints/golden/rpt_obj.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/services/estimatecopy.h"
 #include "estimatefixture.h"

@@ -1,5 +1,5 @@
 #include "app/core/session.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/estimationwindows.h"

@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "estimatefixture.h"

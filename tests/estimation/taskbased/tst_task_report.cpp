@@ -36,24 +36,14 @@ private slots:
             {QStringLiteral("--main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")),
              QStringLiteral("--param"), QStringLiteral("P1"), QStringLiteral("--param"),
              QStringLiteral("Kestrel Software"), QStringLiteral("--text"), QStringLiteral("-o"),
-             QDir(program.path()).filePath(QStringLiteral("task.pdf"))});
+             QDir(program.path()).filePath(QStringLiteral("task.pdf")), QStringLiteral("--today"), kGoldenToday});
         QVERIFY(render.finished);
         QVERIFY2(render.exitCode == 0, render.errors.constData());
-        const QStringList lines = render.text.split(u'\n');
-        auto has = [&lines](const QString &line) { return lines.contains(line); };
-        QVERIFY2(has(QStringLiteral("Kestrel Software")), qPrintable(lines.join(u'\n')));
-        QVERIFY(has(QStringLiteral("Project Id  P1  Project Name  Billing System")));
-        QVERIFY(has(QStringLiteral("BILLING  Prepare High Level Design  1  2  4  2.17")));
-        QVERIFY(has(QStringLiteral("BILLING  Prepare Detailed Design  2  3  4  3.00")));
-        QVERIFY(has(QStringLiteral("REPORTS  Code Modules  2.5  3  9  3.92")));
-        QVERIFY(has(QStringLiteral("Activities: 2  Expected Time  5.17")));
-        QVERIFY(has(QStringLiteral("Total Effort in Person Days  9.09")));
-        QVERIFY(has(QStringLiteral("Equivalent Function Points  13.77")));
-        QVERIFY(has(QStringLiteral("Design  5.17")));
-        QVERIFY(has(QStringLiteral("Construction  3.92")));
-        QVERIFY(!lines.join(u'\n').contains(QLatin1String("Payroll Only Task")));
-        // Design was estimated first, so its tasks come first.
-        QVERIFY(lines.indexOf(QStringLiteral("Design")) < lines.indexOf(QStringLiteral("Construction")));
+        // Billing's and Reports' tasks, Design first (estimated first), and
+        // none of the other project's.
+        QString difference;
+        QVERIFY2(matchesGolden(render.text, "tests/estimation/taskbased/golden/rpt_task.txt", &difference),
+                 qPrintable(difference));
     }
 
     // The report sums its seventeen columns by phase name; the seeded phases

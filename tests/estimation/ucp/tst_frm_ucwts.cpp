@@ -1,4 +1,4 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "estimation/ucp/frm_ucwts.h"
 #include "testsupport.h"
 

@@ -61,21 +61,15 @@ private slots:
             QStringLiteral(ORVANE_RENDER), QStringLiteral("rpt_ucp.rpt"),
             {QStringLiteral("--main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")),
              QStringLiteral("--param"), QStringLiteral("P7"), QStringLiteral("--param"), QStringLiteral("Acme & Co"),
-             QStringLiteral("--text")});
+             QStringLiteral("--text"), QStringLiteral("--today"), kGoldenToday});
         QVERIFY(render.finished);
         QVERIFY2(render.exitCode == 0, render.errors.constData());
-        const QStringList lines = render.text.split(u'\n');
         // UAW 1 + 2 + 6 = 9, UUCW 15 + 5 = 20, UUCP 29; TCF 0.6, EF 0.995;
         // AUCP 29 x 0.6 x 0.995 = 17.313 -> 17.31; effort 17.31 x 0.7 = 12.117 -> 12.12 PD;
         // equivalent FP 12.12 / 0.66 = 18.36.
-        for (const char *expected :
-             {"Acme & Co", "Project Id  P7", "Project Name  Payroll", "1  PAY  Run Payroll  Complex  0  1  2",
-              "2  PAY  View Slip  Simple  1  0  0", "2 use cases  1  1  2", "Actors  1  1  2  9",
-              "Use Cases  1  0  1  20", "Unadjusted Use Case Points  29", "Technical Complexity Factor  0.6",
-              "Environmental Factor  0.995", "Adjusted Use Case Points  17.31", "Productivity (PD per AUCP)  0.7",
-              "Effort Required in Person Days  12.12", "Person Days per Function Point  0.66",
-              "Equivalent Function Points  18.36"})
-            QVERIFY2(lines.contains(QString::fromUtf8(expected)), expected);
+        QString difference;
+        QVERIFY2(matchesGolden(render.text, "tests/estimation/ucp/golden/rpt_ucp.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

@@ -1,6 +1,6 @@
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 
-#include "app/core/programicon.h"
+#include "app/framework/programicon.h"
 
 #include <QHash>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "app/core/programicon.h"
+#include "app/framework/programicon.h"
 
 namespace orvane {
 

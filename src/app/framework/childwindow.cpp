@@ -1,4 +1,4 @@
-#include "app/core/childwindow.h"
+#include "app/framework/childwindow.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>

@@ -1,4 +1,4 @@
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

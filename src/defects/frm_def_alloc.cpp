@@ -1,0 +1,212 @@
+#include "defects/frm_def_alloc.h"
+#include "ui_frm_def_alloc.h"
+
+#include "app/core/conventions.h"
+#include "data/sql.h"
+#include "defects/registerstore.h"
+#include "tracking/boxrules.h"
+#include "tracking/userprojects.h"
+#include "tracking/workelements.h"
+
+#include <QSqlQuery>
+#include <QStyle>
+
+namespace orvane {
+
+namespace {
+const QString kFixing = QStringLiteral("Fixing");
+constexpr int kDescriptionLimit = 150;
+
+// Selects the entry equal to the text; none (a blank box) when the list
+// has no such entry or there is no text.
+void selectOrBlank(QComboBox *box, const QVariant &value)
+{
+    box->setCurrentIndex(value.isNull() ? -1 : box->findText(value.toString(), Qt::MatchExactly));
+}
+} // namespace
+
+frm_def_alloc::frm_def_alloc(QWidget *parent)
+    : StageAllocationWindow(defectStages(), AllocatedBy::Member, parent), ui(std::make_unique<Ui::frm_def_alloc>())
+{
+    ui->setupUi(this);
+    ui->cmd_save_def->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QDateEdit *picker : {ui->dt_est_stdt, ui->dt_est_enddt, ui->dt_act_stdt, ui->dt_act_enddt})
+        picker->setDisplayFormat(shortDateFormat());
+    installTrimmedSelection(ui->txt_comp_name);
+    installTextLimit(ui->txt_bug_desc, kDescriptionLimit);
+
+    AllocationControls c;
+    c.cmb_projname = ui->cmb_projname;
+    c.cmb_filter = ui->cmb_filter;
+    c.cmb_action = ui->cmb_action;
+    c.cmb_tm = ui->cmb_tm;
+    c.cmb_attr = ui->cmb_attr;
+    c.dt_est_stdt = ui->dt_est_stdt;
+    c.dt_est_enddt = ui->dt_est_enddt;
+    c.dt_act_stdt = ui->dt_act_stdt;
+    c.dt_act_enddt = ui->dt_act_enddt;
+    c.Frame_alloc = ui->Frame_alloc;
+    c.frame_updt = ui->frame_updt;
+    c.cmd_save_def = ui->cmd_save_def;
+    c.wbslist = ui->wbslist;
+    c.lst_emploading = ui->lst_emploading;
+    setUpAllocation(c, {QStringLiteral("Ref. No."), QStringLiteral("Module"), QStringLiteral("Component"),
+                        QStringLiteral("Comp Type"), QStringLiteral("Defect Description"),
+                        QStringLiteral("Analyzed On"), QStringLiteral("Fixed on"), QStringLiteral("Reviewed On"),
+                        QStringLiteral("Tested On")});
+}
+
+frm_def_alloc::~frm_def_alloc() = default;
+
+bool frm_def_alloc::fixing() const { return currentStageText() == kFixing; }
+
+// The two catalogues, before the first action lists the defects.
+void frm_def_alloc::afterProjects()
+{
+    const DbResult<QStringList> categories =
+        sql::column(db(), QStringLiteral("read the defect types"),
+                    QStringLiteral("select fqvbm_real_bug from tqvbm_bug_type order by rowid"));
+    if (succeeded(categories))
+        refillBox(ui->cmb_def_type, *categories);
+    const DbResult<QStringList> types = componentTypes(db());
+    if (succeeded(types))
+        refillBox(ui->cmb_comp_type, *types);
+}
+
+DbStatus frm_def_alloc::chooseProject(const QString &name)
+{
+    // The modules of the project's estimate, then those of its work elements.
+    const DbStatus filled = fill_project_module_list(db(), name, ui->cmb_mod_name, &m_project);
+    setProjectId(m_project.id);
+    return filled;
+}
+
+void frm_def_alloc::showStageBoxes(const QString &stage)
+{
+    const bool shown = stage == kFixing;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->txt_act_size, ui->lbl_act_size, ui->cmb_attr, ui->lbl_attr})
+        w->setVisible(shown);
+}
+
+QString frm_def_alloc::keyColumn() const { return QStringLiteral("fqvbm_id"); }
+
+QList<ListColumn> frm_def_alloc::listColumns() const
+{
+    return {{QStringLiteral("fqvbm_module")},
+            {QStringLiteral("fqvbm_componentname")},
+            {QStringLiteral("fqvbm_com_type")},
+            {QStringLiteral("fqv_bm_bug_desc")},
+            {QStringLiteral("fqvbm_analyzed_act_enddate"), true},
+            {QStringLiteral("fqvbm_fixed_act_enddate"), true},
+            {QStringLiteral("fqvbm_review_act_enddate"), true},
+            {QStringLiteral("fqvbm_unittesting_act_enddate"), true}};
+}
+
+// The category column compares without regard to case.
+QString frm_def_alloc::exclusion() const
+{
+    return QStringLiteral("(fqvbm_bugcategory is null or fqvbm_bugcategory <> 'Not a Defect')");
+}
+
+DbResult<bool> frm_def_alloc::loadItem(const QVariant &key)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (const DbStatus read = sql::exec(q, QStringLiteral("read the defect"),
+                                        QStringLiteral("select fqvbm_module, fqvbm_componentname, fqvbm_com_type, "
+                                                       "fqv_bm_bug_desc, fqvbm_bugcategory, fqvbm_com_act_size, "
+                                                       "fqvbm_com_act_attribute from tqvbm_bug "
+                                                       "where fqvbm_id = ? and fqvbm_projectid = ?"),
+                                        {key, projectId()});
+        !read)
+        return read.error();
+    if (!q.next())
+        return false;
+    ui->cmb_mod_name->setEditText(q.value(0).toString());
+    ui->txt_comp_name->setText(q.value(1).toString());
+    if (const int type = ui->cmb_comp_type->findText(q.value(2).toString(), Qt::MatchExactly); type >= 0)
+        ui->cmb_comp_type->setCurrentIndex(type);
+    ui->txt_bug_desc->setPlainText(q.value(3).toString());
+    // A value the defect does not have empties its box, so that nothing of
+    // the defect viewed before is written into this one. A category no
+    // longer in the catalogue shows blank and must be chosen again.
+    selectOrBlank(ui->cmb_def_type, q.value(4));
+    ui->txt_act_size->setText(q.value(5).isNull() ? QString() : numberText(q.value(5).toDouble()));
+    ui->cmb_attr->setEditText(q.value(6).isNull() ? QString() : q.value(6).toString());
+    return true;
+}
+
+QString frm_def_alloc::itemGoneMessage() const { return QStringLiteral("The selected defect no longer exists"); }
+
+bool frm_def_alloc::checkSave()
+{
+    if (ui->cmb_mod_name->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("No Module is selected"), ui->cmb_mod_name);
+    if (ui->txt_comp_name->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("No component is selected"), ui->txt_comp_name);
+    if (ui->cmb_comp_type->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("No component type is selected"), ui->cmb_comp_type);
+    if (making()) {
+        if (ui->dt_est_stdt->date() > ui->dt_est_enddt->date())
+            return refuse(QStringLiteral("Scheduled end date is earlier than scheduled start date"), ui->dt_est_enddt);
+        if (ui->cmb_tm->currentText().trimmed().isEmpty())
+            return refuse(QStringLiteral("Team Member is blank"), ui->cmb_tm);
+        return true;
+    }
+    if (ui->dt_act_stdt->date() > ui->dt_act_enddt->date())
+        return refuse(QStringLiteral("Actual end date is earlier than scheduled start date"), ui->dt_act_enddt);
+    if (ui->cmb_def_type->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Defect Type is blank"), ui->cmb_def_type);
+    if (ui->txt_bug_desc->toPlainText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Defect Description is blank"), ui->txt_bug_desc);
+    // Size and attribute are asked for where they are shown, at Fixing; a
+    // hidden box could not be filled in.
+    if (fixing()) {
+        if (ui->txt_act_size->text().trimmed().isEmpty())
+            return refuse(QStringLiteral("Actual Size is blank"), ui->txt_act_size);
+        if (leadingNumber(ui->txt_act_size->text()) <= 0)
+            return refuse(QStringLiteral("Actual size should be more than zero"), ui->txt_act_size);
+        if (ui->cmb_attr->currentText().trimmed().isEmpty())
+            return refuse(QStringLiteral("Actual Attribute is blank"), ui->cmb_attr);
+    }
+    return true;
+}
+
+// No stage starts before the defect was reported; the reporting day passes.
+DbResult<bool> frm_def_alloc::acceptItem(const QVariant &key)
+{
+    const DbResult<QVariant> reported =
+        sql::scalar(db(), QStringLiteral("read the defect's reporting date"),
+                    QStringLiteral("select fqvbm_reportingdate from tqvbm_bug where fqvbm_id = ?"), {key});
+    if (!reported)
+        return reported.error();
+    const QDate reportedOn = dateFromText(reported->toString());
+    if (!reportedOn.isValid())
+        return true;
+    if (making() && reportedOn > ui->dt_est_stdt->date())
+        return refuse(QStringLiteral("Scheduled Start date should be greater than Reporting Date"));
+    if (!making() && reportedOn > ui->dt_act_stdt->date())
+        return refuse(QStringLiteral("Actual Start date should be greater than Reporting Date"));
+    return true;
+}
+
+QList<QPair<QString, QVariant>> frm_def_alloc::extraWrites() const
+{
+    if (making())
+        return {};
+    QList<QPair<QString, QVariant>> writes{{QStringLiteral("fqv_bm_bug_desc"), ui->txt_bug_desc->toPlainText()},
+                                           {QStringLiteral("fqvbm_bugcategory"), ui->cmb_def_type->currentText()}};
+    if (fixing())
+        writes += {{QStringLiteral("fqvbm_com_act_size"), leadingNumber(ui->txt_act_size->text())},
+                   {QStringLiteral("fqvbm_com_act_attribute"), ui->cmb_attr->currentText()}};
+    return writes;
+}
+
+void frm_def_alloc::clearAfterSave()
+{
+    ui->txt_bug_desc->clear();
+    ui->txt_act_size->clear();
+    ui->txt_comp_name->clear();
+}
+
+} // namespace orvane
