@@ -38,23 +38,31 @@ QStringList effortPhaseNames()
 
 namespace {
 
-// One UPDATE setting all seventeen columns from one pass over the project's
-// entries (the phase index keeps it to the project's rows). Entries written
-// before the phase list was corrected still carry the former names.
+// One UPDATE setting all seventeen columns. For one project it reads the
+// project's entries (the phase index keeps it to them); for all projects the
+// hours per project and phase are summed once from the covering index and
+// each row picks its project's sums. Entries written before the phase list
+// was corrected still carry the former names.
 QString updateStatement(bool oneProject)
 {
     QStringList columns, sums;
+    const QString hours = oneProject ? QStringLiteral("ts_totaltime") : QStringLiteral("h");
+    const QString phase = oneProject ? QStringLiteral("ts_description") : QStringLiteral("d");
     for (const EffortPhase &p : effortPhases()) {
         columns << QLatin1String(p.column);
-        QString match = QStringLiteral("ts_description = '%1' COLLATE BINARY").arg(QLatin1String(p.name));
+        QString match = QStringLiteral("%1 = '%2' COLLATE BINARY").arg(phase, QLatin1String(p.name));
         if (p.formerName)
-            match += QStringLiteral(" OR ts_description = '%1' COLLATE BINARY").arg(QLatin1String(p.formerName));
-        sums << QStringLiteral("total(CASE WHEN %1 THEN ts_totaltime END)").arg(match);
+            match += QStringLiteral(" OR %1 = '%2' COLLATE BINARY").arg(phase, QLatin1String(p.formerName));
+        sums << QStringLiteral("total(CASE WHEN %1 THEN %2 END)").arg(match, hours);
     }
-    return QStringLiteral("UPDATE tqvhv_rp_effcmp SET (%1) = (SELECT %2 FROM timesheets "
-                          "WHERE ts_prjid = tqvhv_rp_effcmp.fqvhv_prjid)%3")
-        .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")),
-             oneProject ? QStringLiteral(" WHERE fqvhv_prjid = ?") : QString());
+    if (oneProject)
+        return QStringLiteral("UPDATE tqvhv_rp_effcmp SET (%1) = (SELECT %2 FROM timesheets "
+                              "WHERE ts_prjid = tqvhv_rp_effcmp.fqvhv_prjid) WHERE fqvhv_prjid = ?")
+            .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")));
+    return QStringLiteral("WITH s AS MATERIALIZED (SELECT ts_prjid AS pid, ts_description AS d, total(ts_totaltime) AS h "
+                          "FROM timesheets GROUP BY ts_description COLLATE BINARY, ts_prjid) "
+                          "UPDATE tqvhv_rp_effcmp SET (%1) = (SELECT %2 FROM s WHERE s.pid = tqvhv_rp_effcmp.fqvhv_prjid)")
+        .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/core/conventions.h"
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "data/sql.h"
 #include "reportsform/effcmp.h"
 #include "reportsform/timesheet_report.h"

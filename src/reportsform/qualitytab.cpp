@@ -1,7 +1,7 @@
 #include "reportsform/qualitytab.h"
 #include "ui_timesheet_report.h"
 
-#include "app/core/messages.h"
+#include "app/framework/messages.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "reportsform/timesheet_report.h"

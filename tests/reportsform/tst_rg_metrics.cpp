@@ -1,6 +1,6 @@
 #include "app/core/conventions.h"
 #include "app/core/programfolder.h"
-#include "app/core/windows.h"
+#include "app/framework/windows.h"
 #include "metrics/charts/chartwidget.h"
 #include "reportsform/effcmp.h"
 #include "reportsform/graphstab.h"

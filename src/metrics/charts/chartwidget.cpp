@@ -22,6 +22,9 @@ namespace orvane {
 
 namespace {
 
+// Beyond this many points a line chart's values stay out of the drawing.
+constexpr qint64 kMaxLabelledPoints = 400;
+
 // A category axis drops repeated names, which would shift every later label
 // onto the wrong bar; repeats (and blanks) are told apart by zero-width
 // spaces that do not show.
@@ -181,13 +184,16 @@ void ChartWidget::draw()
         chart->addAxis(categories, Qt::AlignBottom);
         QValueAxis *values = valueAxis(low, high * 1.1);
         chart->addAxis(values, Qt::AlignLeft);
+        const bool labelPoints = qint64(rows) * columns <= kMaxLabelledPoints;
         for (int c = 0; c < columns; ++c) {
             auto *series = new QLineSeries;
             series->setName(m_grid.columnLabels.at(c));
             for (int r = 0; r < rows; ++r)
                 series->append(r, valueOf(m_grid.value(r, c)));
-            series->setPointsVisible(true);
-            series->setPointLabelsVisible(true);
+            // Values are printed on the points while they can be read; a
+            // chart of hundreds of lines prints them in its data grid only.
+            series->setPointsVisible(labelPoints);
+            series->setPointLabelsVisible(labelPoints);
             series->setPointLabelsFormat(QStringLiteral("@yPoint"));
             chart->addSeries(series);
             series->attachAxis(categories);
@@ -218,14 +224,17 @@ void ChartWidget::draw()
     m_view->setChart(chart);
     delete old;
 
-    m_model->clear();
-    m_model->setColumnCount(columns);
-    m_model->setRowCount(rows);
-    m_model->setHorizontalHeaderLabels(m_grid.columnLabels);
-    m_model->setVerticalHeaderLabels(m_grid.rowLabels);
+    // The grid is filled before the table shows it: a table that sizes its
+    // columns to their contents would measure them again for every cell.
+    auto *model = new QStandardItemModel(rows, columns, this);
+    model->setHorizontalHeaderLabels(m_grid.columnLabels);
+    model->setVerticalHeaderLabels(m_grid.rowLabels);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            m_model->setItem(r, c, new QStandardItem(m_grid.value(r, c)));
+            model->setItem(r, c, new QStandardItem(m_grid.value(r, c)));
+    m_table->setModel(model);
+    delete m_model;
+    m_model = model;
 }
 
 } // namespace orvane
