@@ -1,54 +1,111 @@
-// The Employee tab of the administration window.
-#include "admin/mainform.h"
-#include "ui_mainform.h"
+#include "admin/employeestab.h"
+#include "ui_employeestab.h"
 
-#include "app/shared/windowquery.h"
-#include "admin/adminrules.h"
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
-#include "app/framework/messages.h"
 #include "app/core/passwords.h"
 #include "app/core/session.h"
+#include "app/framework/messages.h"
+#include "app/shared/keyfilters.h"
 #include "app/shared/timesheetmodule.h"
-#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QKeyEvent>
 
 namespace orvane {
 
-void MainForm::enterEmployeeTab()
+namespace {
+const QString kAddNew = QStringLiteral("Add New");
+}
+
+EmployeesTab::EmployeesTab(QWidget *parent) : AdminTab(parent), ui(std::make_unique<Ui::EmployeesTab>())
 {
-    ui->lstemp->clear();
-    employees_listview(ui->lstemp);
-    fitColumns(ui->lstemp);
+    ui->setupUi(this);
+    checkLengthOf(employeeBoxLimits());
+    ui->txtempid->lineEdit()->installEventFilter(this);
+    // Widths were laid out in twips (1440 to the inch, 15 to a pixel at 96 dpi).
+    int column = 0;
+    for (int twips : {800, 1100, 1400, 1800, 2100, 1200, 900, 2000})
+        ui->lstemp->setColumnWidth(column++, twips / 15);
+    connect(ui->cmdempsave, &QPushButton::clicked, this, &EmployeesTab::saveEmployee);
+    connect(ui->cmdchangepw, &QPushButton::clicked, this, &EmployeesTab::openChangePassword);
+    connect(ui->cmdforgotpw, &QPushButton::clicked, this, &EmployeesTab::openForgotPassword);
+    connect(ui->txtempid, &QComboBox::textActivated, this, &EmployeesTab::employeeIdChosen);
+    connect(ui->lstemp, &QTreeWidget::itemClicked, this, &EmployeesTab::clicked);
+}
+
+EmployeesTab::~EmployeesTab() = default;
+
+QComboBox *EmployeesTab::cmbstatus() const { return ui->cmbstatus; }
+
+void EmployeesTab::enter()
+{
+    // Setting passwords of other employees is for administrators only.
+    ui->cmdforgotpw->setEnabled(currentUser().empgroup == QLatin1String("Administrator"));
+    fillList();
     employee_combo_lists(ui->cmbgroup, ui->cmbdesg, ui->cmbloc, ui->cmbstatus);
     ui->cmbstatus->setCurrentIndex(-1);
     fillEmployeeIds();
 }
 
-void MainForm::fillEmployeeIds()
+void EmployeesTab::closePasswordWindows()
+{
+    if (m_changePassword)
+        m_changePassword->close();
+    if (m_forgotPassword)
+        m_forgotPassword->close();
+}
+
+void EmployeesTab::fillList()
+{
+    ui->lstemp->clear();
+    employees_listview(ui->lstemp);
+    fitColumns(ui->lstemp);
+}
+
+bool EmployeesTab::skipLengthCheck(QWidget *box, const QString &text) const
+{
+    // The id list's first entry is a choice, not a typed id.
+    return box == ui->txtempid && text == kAddNew;
+}
+
+bool EmployeesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && watched == ui->txtempid->lineEdit()) {
+        // The id is chosen from the list; in add mode only a number can be typed.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        if (!m_addMode)
+            return true;
+        const QString text = key->text();
+        if (key->key() != Qt::Key_Backspace && !text.isEmpty() && decimal_keys(text.at(0).unicode()) == 0)
+            return true;
+    }
+    return AdminTab::eventFilter(watched, event);
+}
+
+void EmployeesTab::fillEmployeeIds()
 {
     ui->txtempid->clear();
-    ui->txtempid->addItem(QStringLiteral("Add New"));
-    ui->txtempid->addItems(queryColumn(m_connection->cn(),
-                                       QStringLiteral("select empid from emptable where status <>'D' order by empid")));
+    ui->txtempid->addItem(kAddNew);
+    const DbResult<QStringList> ids = admin::employeeIds(db());
+    succeeded(ids);
+    ui->txtempid->addItems(*ids);
     ui->txtempid->setCurrentIndex(-1);
     ui->txtempid->clearEditText();
 }
 
-void MainForm::employeeIdChosen(const QString &text)
+void EmployeesTab::employeeIdChosen(const QString &text)
 {
-    if (text == QLatin1String("Add New")) {
+    if (text == kAddNew) {
         m_addMode = true;
-        QSqlQuery q(m_connection->cn());
-        int next = 1;
-        if (runQuery(q, QStringLiteral("select max(empid) from emptable")) && q.next())
-            next = q.value(0).toInt() + 1;
+        const DbResult<int> next = admin::nextEmployeeId(db());
+        succeeded(next);
         // The number replaces "Add New" before the box gives up the focus, so
         // leaving it never checks the list entry's text.
-        ui->txtempid->setEditText(QString::number(next));
+        ui->txtempid->setEditText(QString::number(next.ok() ? *next : 1));
         ui->txtempuid->setEnabled(true);
         ui->txtpass->setEnabled(true);
         ui->txtempid->setEnabled(false);
@@ -61,20 +118,18 @@ void MainForm::employeeIdChosen(const QString &text)
         ui->cmbstatus->setCurrentIndex(ui->cmbstatus->findText(QStringLiteral("A")));
         return;
     }
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select empid, ename, userid, empgroup, designation, location, "
-                                     "status, cname from emptable where empid = ?"),
-                   {text.trimmed()}))
+    const DbResult<std::optional<admin::EmployeeRecord>> found = admin::employee(db(), text.trimmed());
+    if (!succeeded(found))
         return;
-    if (q.next()) {
-        ui->txtempid->setEditText(q.value(0).toString());
-        ui->txtempname->setText(q.value(1).toString());
-        ui->txtempuid->setText(q.value(2).toString());
-        ui->cmbgroup->setEditText(q.value(3).toString());
-        ui->cmbdesg->setEditText(q.value(4).toString());
-        ui->cmbloc->setEditText(q.value(5).toString());
-        ui->cmbstatus->setCurrentIndex(ui->cmbstatus->findText(q.value(6).toString()));
-        ui->txtcname->setText(q.value(7).toString());
+    if (const std::optional<admin::EmployeeRecord> &e = *found) {
+        ui->txtempid->setEditText(e->id);
+        ui->txtempname->setText(e->name);
+        ui->txtempuid->setText(e->userid);
+        ui->cmbgroup->setEditText(e->group);
+        ui->cmbdesg->setEditText(e->designation);
+        ui->cmbloc->setEditText(e->location);
+        ui->cmbstatus->setCurrentIndex(ui->cmbstatus->findText(e->status));
+        ui->txtcname->setText(e->computer);
     }
     // The password box only ever takes a new employee's password.
     ui->txtpass->clear();
@@ -83,28 +138,23 @@ void MainForm::employeeIdChosen(const QString &text)
     m_addMode = false;
 }
 
-void MainForm::employeeClicked(QTreeWidgetItem *item)
+void EmployeesTab::clicked(QTreeWidgetItem *item)
 {
     if (!item || ui->lstemp->topLevelItemCount() == 0)
         return;
     m_addMode = false;
-    empid = static_cast<qint16>(item->text(0).toInt());
-    empname = item->text(1);
-    userid = item->text(2);
-    group = item->text(3);
-    desg = item->text(4);
-    Loc = item->text(5);
-    status = item->text(6);
-    cname = item->text(7);
+    m_clicked = {item->text(0), item->text(1), item->text(2), item->text(3),
+                 item->text(4), item->text(5), item->text(6), item->text(7)};
+    emit employeeClicked(m_clicked);
     if (!item->text(0).isEmpty()) {
-        ui->txtempid->setEditText(item->text(0));
-        ui->txtempname->setText(empname);
-        ui->txtempuid->setText(userid);
-        ui->cmbgroup->setEditText(group);
-        ui->cmbdesg->setEditText(desg);
-        ui->cmbloc->setEditText(Loc);
-        ui->cmbstatus->setCurrentIndex(ui->cmbstatus->findText(status));
-        ui->txtcname->setText(cname);
+        ui->txtempid->setEditText(m_clicked.id);
+        ui->txtempname->setText(m_clicked.name);
+        ui->txtempuid->setText(m_clicked.userid);
+        ui->cmbgroup->setEditText(m_clicked.group);
+        ui->cmbdesg->setEditText(m_clicked.designation);
+        ui->cmbloc->setEditText(m_clicked.location);
+        ui->cmbstatus->setCurrentIndex(ui->cmbstatus->findText(m_clicked.status));
+        ui->txtcname->setText(m_clicked.computer);
     }
     ui->txtempid->setEnabled(true);
     ui->txtempuid->setEnabled(false);
@@ -112,27 +162,7 @@ void MainForm::employeeClicked(QTreeWidgetItem *item)
     ui->txtpass->clear();
 }
 
-bool MainForm::employeeIdExists(const QString &id)
-{
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select empid from emptable ")))
-        return false;
-    while (q.next()) {
-        if (q.value(0).toString() == id)
-            return true;
-    }
-    return false;
-}
-
-bool MainForm::userIdExists(const QString &userId)
-{
-    QSqlQuery q(m_connection->cn());
-    return runQuery(q, QStringLiteral("select 1 from emptable where trim(userid) = ? collate nocase"),
-                     {userId})
-        && q.next();
-}
-
-void MainForm::saveEmployee()
+void EmployeesTab::saveEmployee()
 {
     if (!administratorSaving())
         return;
@@ -153,16 +183,21 @@ void MainForm::saveEmployee()
         return;
     }
 
-    QSqlDatabase db = m_connection->cn();
     if (m_addMode) {
-        if (employeeIdExists(entry.id)) {
+        const DbResult<bool> idTaken = admin::employeeIdExists(db(), entry.id);
+        if (!succeeded(idTaken))
+            return;
+        if (*idTaken) {
             Messages::info(QStringLiteral("Employee ID already exists ,please enter other Employee ID"));
             ui->txtempid->setFocus();
             ui->txtempid->clearEditText();
             return;
         }
         // Sign-in, password changes and allocation find employees by user id.
-        if (userIdExists(entry.userid.trimmed())) {
+        const DbResult<bool> userTaken = admin::userIdExists(db(), entry.userid.trimmed());
+        if (!succeeded(userTaken))
+            return;
+        if (*userTaken) {
             Messages::info(QStringLiteral("User ID already exists ,please enter other User ID"),
                            QStringLiteral("User ID"));
             ui->txtempuid->setFocus();
@@ -171,35 +206,27 @@ void MainForm::saveEmployee()
         }
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const QString computer = ui->txtcname->text().trimmed();
-        QSqlQuery q(db);
-        const bool ok = runQuery(
-            q,
-            QStringLiteral("insert into emptable (ename, userid, password, empgroup, designation, "
-                           "location, status, cname) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {entry.name.trimmed(), entry.userid.trimmed(), hashPassword(entry.password.trimmed()),
-             entry.group.trimmed(), entry.designation.trimmed(), entry.location.trimmed(),
-             entry.status.trimmed(), computer.isEmpty() ? QStringLiteral("Default") : computer});
+        const DbStatus added = admin::addEmployee(
+            db(),
+            {QString(), entry.name.trimmed(), entry.userid.trimmed(), entry.group.trimmed(),
+             entry.designation.trimmed(), entry.location.trimmed(), entry.status.trimmed(),
+             computer.isEmpty() ? QStringLiteral("Default") : computer},
+            hashPassword(entry.password.trimmed()));
         QGuiApplication::restoreOverrideCursor();
-        if (!ok)
+        if (!succeeded(added))
             return;
         ui->txtpass->clear();
     } else {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QSqlQuery q(db);
-        const bool ok = runQuery(
-            q,
-            QStringLiteral("update emptable set ename = ?, empgroup = ?, designation = ?, "
-                           "location = ?, status = ?, cname = ? where empid = ?"),
-            {entry.name, entry.group, entry.designation, entry.location, entry.status,
-             ui->txtcname->text(), entry.id.trimmed()});
+        const DbStatus saved = admin::updateEmployee(
+            db(), {entry.id.trimmed(), entry.name, QString(), entry.group, entry.designation, entry.location,
+                   entry.status, ui->txtcname->text()});
         QGuiApplication::restoreOverrideCursor();
-        if (!ok)
+        if (!succeeded(saved))
             return;
     }
 
-    ui->lstemp->clear();
-    employees_listview(ui->lstemp);
-    fitColumns(ui->lstemp);
+    fillList();
     fillEmployeeIds();
     if (ui->txtempid->count() > 1) {
         ui->txtempid->setCurrentIndex(1);
@@ -211,26 +238,27 @@ void MainForm::saveEmployee()
         box->clear();
 }
 
-void MainForm::openChangePassword()
+void EmployeesTab::openChangePassword()
 {
-    if (userid.isEmpty()) {
+    if (m_clicked.userid.isEmpty()) {
         Messages::info(QStringLiteral("Select an Employee from the list first"));
         ui->lstemp->setFocus();
         return;
     }
     if (m_changePassword)
         m_changePassword->close();
-    m_changePassword = new Frm_ChangePassword(userid, this);
+    m_changePassword = new Frm_ChangePassword(m_clicked.userid, this);
     m_changePassword->load();
     m_changePassword->show();
 }
 
-void MainForm::openForgotPassword()
+void EmployeesTab::openForgotPassword()
 {
     if (currentUser().empgroup != QLatin1String("Administrator")) {
         Messages::info(kOnlyAdministrators);
         return;
     }
+    const qint16 empid = static_cast<qint16>(m_clicked.id.toInt());
     if (empid == 0) {
         Messages::info(QStringLiteral("Select an Employee from the list first"));
         ui->lstemp->setFocus();
@@ -238,7 +266,7 @@ void MainForm::openForgotPassword()
     }
     if (m_forgotPassword)
         m_forgotPassword->close();
-    m_forgotPassword = new Frm_ForgotPW(empname, empid, this);
+    m_forgotPassword = new Frm_ForgotPW(m_clicked.name, empid, this);
     m_forgotPassword->load();
     m_forgotPassword->show();
 }

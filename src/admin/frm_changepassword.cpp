@@ -1,7 +1,8 @@
 #include "admin/frm_changepassword.h"
 #include "ui_frm_changepassword.h"
 
-#include "app/shared/windowquery.h"
+#include "admin/admin_store.h"
+#include "app/shared/windowhelpers.h"
 #include "admin/newpassword.h"
 #include "app/framework/messages.h"
 #include "app/core/session.h"
@@ -56,11 +57,10 @@ void Frm_ChangePassword::change()
         ui->txtpassword->setFocus();
         return;
     }
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select password from emptable where userid = ?"), {m_userId}))
+    const DbResult<QString> stored = admin::passwordHash(m_connection->cn(), m_userId);
+    if (!succeeded(stored))
         return;
-    const QString stored = q.next() ? q.value(0).toString() : QString();
-    if (!verifyPassword(ui->txtpassword->text().trimmed(), stored)) {
+    if (!verifyPassword(ui->txtpassword->text().trimmed(), *stored)) {
         Messages::info(QStringLiteral("Error: The Password you have entered is wrong ,Please enter "
                                       "the password correctly"));
         ui->txtpassword->clear();
@@ -69,9 +69,8 @@ void Frm_ChangePassword::change()
     }
     if (newPasswordRefused(this, ui->txtnewpass, ui->txtconfirmpass))
         return;
-    QSqlQuery update(m_connection->cn());
-    if (!runQuery(update, QStringLiteral("update emptable set password = ? where userid = ?"),
-                   {hashPassword(ui->txtnewpass->text().trimmed()), m_userId}))
+    if (!succeeded(admin::setPasswordOfUser(m_connection->cn(), m_userId,
+                                            hashPassword(ui->txtnewpass->text().trimmed()))))
         return;
     Messages::info(QStringLiteral("Password Changed"));
     emit passwordChanged();

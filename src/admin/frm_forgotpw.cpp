@@ -1,7 +1,8 @@
 #include "admin/frm_forgotpw.h"
 #include "ui_frm_forgotpw.h"
 
-#include "app/shared/windowquery.h"
+#include "admin/admin_store.h"
+#include "app/shared/windowhelpers.h"
 #include "admin/newpassword.h"
 #include "app/framework/messages.h"
 #include "app/core/passwords.h"
@@ -54,9 +55,7 @@ void Frm_ForgotPW::change()
     }
     if (newPasswordRefused(this, ui->txtnewpass, ui->txtcnfpass))
         return;
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("update emptable set password = ? where empid = ?"),
-                   {hashPassword(ui->txtnewpass->text()), m_empid}))
+    if (!succeeded(admin::setPasswordOfEmployee(m_connection->cn(), m_empid, hashPassword(ui->txtnewpass->text()))))
         return;
     close();
 }

@@ -1,35 +1,33 @@
-// The Lock tab of the administration window: the date up to which
-// timesheets are locked.
-#include "admin/mainform.h"
-#include "ui_mainform.h"
+#include "admin/locktab.h"
+#include "ui_locktab.h"
 
-#include "app/shared/windowquery.h"
-#include "admin/adminrules.h"
+#include "admin/admin_store.h"
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>
-#include <QSqlQuery>
 
 namespace orvane {
 
-void MainForm::enterLockTab()
+LockTab::LockTab(QWidget *parent) : AdminTab(parent), ui(std::make_unique<Ui::LockTab>())
+{
+    ui->setupUi(this);
+    ui->DTPicker3->setDisplayFormat(shortDateFormat());
+    connect(ui->Option5, &QRadioButton::clicked, this, &LockTab::showdetails);
+    connect(ui->Option6, &QRadioButton::clicked, this, &LockTab::showdetails);
+    connect(ui->cmdok1, &QPushButton::clicked, this, &LockTab::setLockDate);
+}
+
+LockTab::~LockTab() = default;
+
+void LockTab::enter()
 {
     ui->DTPicker3->setDate(QDate::currentDate());
     ui->Option5->setChecked(true);
     showdetails();
 }
 
-QVariant MainForm::storedLockDate()
-{
-    QSqlQuery q(m_connection->cn());
-    if (runQuery(q, QStringLiteral("select ldate from lock order by rowid limit 1")) && q.next())
-        return q.value(0);
-    return {};
-}
-
-void MainForm::showdetails()
+void LockTab::showdetails()
 {
     if (ui->Option5->isChecked()) {
         ui->Label53->setText(QStringLiteral("Database is locked up to "));
@@ -40,25 +38,31 @@ void MainForm::showdetails()
     } else {
         return;
     }
-    if (!m_connection)
+    if (!hasDatabase())
         return;
-    const QVariant stored = storedLockDate();
-    if (stored.isValid()) {
-        const QDate date = dateFromText(stored.toString());
-        ui->Label54->setText(date.isValid() ? shortDateText(date) : stored.toString());
+    const DbResult<QVariant> stored = admin::lockDate(db());
+    if (!succeeded(stored))
+        return;
+    if (!stored->isNull()) {
+        const QDate date = dateFromText(stored->toString());
+        ui->Label54->setText(date.isValid() ? shortDateText(date) : stored->toString());
     }
 }
 
-void MainForm::setLockDate()
+void LockTab::setLockDate()
 {
     if (!administratorSaving())
         return;
     const LockOption option = ui->Option5->isChecked()   ? LockOption::Lock
                               : ui->Option6->isChecked() ? LockOption::Unlock
                                                          : LockOption::None;
-    const QDate stored = ui->Label54->text().trimmed().isEmpty()
-                             ? QDate()
-                             : dateFromText(storedLockDate().toString());
+    QDate stored;
+    if (!ui->Label54->text().trimmed().isEmpty()) {
+        const DbResult<QVariant> date = admin::lockDate(db());
+        if (!succeeded(date))
+            return;
+        stored = dateFromText(date->toString());
+    }
     if (const auto problem = lockDateProblem(option, ui->DTPicker3->date(), stored,
                                              QDate::currentDate())) {
         Messages::info(problem->message, problem->caption);
@@ -67,15 +71,9 @@ void MainForm::setLockDate()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString date = isoDate(ui->DTPicker3->date());
-    QSqlQuery q(m_connection->cn());
-    const bool ok = storedLockDate().isValid()
-        ? runQuery(q, QStringLiteral("update lock set ldate = ? where rowid = "
-                                      "(select min(rowid) from lock)"),
-                    {date})
-        : runQuery(q, QStringLiteral("insert into lock (ldate) values (?)"), {date});
+    const DbStatus written = admin::storeLockDate(db(), isoDate(ui->DTPicker3->date()));
     QGuiApplication::restoreOverrideCursor();
-    if (ok)
+    if (succeeded(written))
         showdetails();
 }
 

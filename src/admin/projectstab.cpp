@@ -1,26 +1,20 @@
-// The Projects tab of the administration window.
-#include "admin/mainform.h"
-#include "ui_mainform.h"
+#include "admin/projectstab.h"
+#include "ui_projectstab.h"
 
-#include "app/shared/windowquery.h"
-#include "admin/adminrules.h"
+#include "admin/admin_store.h"
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/keyfilters.h"
 #include "app/shared/timesheetmodule.h"
-#include "app/shared/timeconnectionclass.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QSqlQuery>
+#include <QTimer>
 
 namespace orvane {
 
 namespace {
-const QString kProjectLeaders = QStringLiteral(
-    "select ename from emptable where empgroup = 'Project Leader' and status<>'D'");
-const QString kProjectManagers =
-    QStringLiteral("select ename from emptable where empgroup = 'Project Manager'");
-const QString kGroupLeaders =
-    QStringLiteral("select ename from emptable where empgroup = 'Group Leader'");
+const QString kAddNew = QStringLiteral("Add New");
 
 void clearCombo(QComboBox *box)
 {
@@ -30,53 +24,102 @@ void clearCombo(QComboBox *box)
 }
 } // namespace
 
-void MainForm::enterProjectsTab()
+ProjectsTab::ProjectsTab(QWidget *parent) : AdminTab(parent), ui(std::make_unique<Ui::ProjectsTab>())
+{
+    ui->setupUi(this);
+    checkLengthOf(projectBoxLimits());
+    ui->txtprjid->installEventFilter(this);
+    ui->txtest->installEventFilter(this);
+    installNumericKeys(ui->txtest);
+    for (QDateEdit *picker : {ui->DTPicker6, ui->DTPicker7})
+        picker->setDisplayFormat(shortDateFormat());
+    // Widths were laid out in twips (1440 to the inch, 15 to a pixel at 96 dpi).
+    int column = 0;
+    for (int twips : {1050, 1300, 1250, 1900, 1150, 1150, 1525})
+        ui->lstprj->setColumnWidth(column++, twips / 15);
+    connect(ui->txtprjid, &QComboBox::textActivated, this, &ProjectsTab::projectIdChosen);
+    connect(ui->lstprj, &QTreeWidget::itemClicked, this, &ProjectsTab::clicked);
+    for (QComboBox *box : {ui->cmbprjin, ui->cmb_PM, ui->cmb_GL}) {
+        connect(box, &QComboBox::textActivated, this,
+                [this, box](const QString &name) { colourByStatus(box, name); });
+    }
+    connect(ui->cmdprjsave, &QPushButton::clicked, this, &ProjectsTab::saveProject);
+}
+
+ProjectsTab::~ProjectsTab() = default;
+
+bool ProjectsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == ui->txtest) {
+            QTimer::singleShot(0, ui->txtest, &QLineEdit::selectAll);
+        } else if (watched == ui->txtprjid && reason != Qt::PopupFocusReason
+                   && reason != Qt::ActiveWindowFocusReason && !checkingLength()) {
+            // The user picks again from a fresh list or types a new id.
+            fillProjectIds();
+            ui->txtprjid->setCurrentIndex(-1);
+            ui->txtprjid->clearEditText();
+        }
+    }
+    return AdminTab::eventFilter(watched, event);
+}
+
+void ProjectsTab::enter()
 {
     ui->DTPicker6->setDate(QDate::currentDate());
     ui->DTPicker7->setDate(QDate::currentDate());
-    ui->lstprj->clear();
-    projects_listview(ui->lstprj);
-    fitColumns(ui->lstprj);
+    fillList();
     fillTypesAndLeaders();
-    fillPeople(ui->cmb_PM, kProjectManagers);
-    fillPeople(ui->cmb_GL, kGroupLeaders);
+    fillPeople(ui->cmb_PM, admin::projectManagers(db()));
+    fillPeople(ui->cmb_GL, admin::groupLeaders(db()));
     if (ui->cmbprjtype->count() > 0)
         ui->cmbprjtype->setCurrentIndex(0);
     fillProjectIds();
     ui->txtprjid->setCurrentIndex(0);
-    projectIdChosen(QStringLiteral("Add New"));
+    projectIdChosen(kAddNew);
 }
 
-void MainForm::fillPeople(QComboBox *box, const QString &sql)
+void ProjectsTab::fillList()
+{
+    ui->lstprj->clear();
+    projects_listview(ui->lstprj);
+    fitColumns(ui->lstprj);
+}
+
+void ProjectsTab::fillPeople(QComboBox *box, const DbResult<QStringList> &names)
 {
     box->clear();
-    for (const QString &name : queryColumn(m_connection->cn(), sql))
+    succeeded(names);
+    for (const QString &name : *names)
         box->addItem(name.trimmed());
     box->setCurrentIndex(-1);
 }
 
-void MainForm::fillTypesAndLeaders()
+void ProjectsTab::fillTypesAndLeaders()
 {
     ui->cmbprjtype->clear();
-    ui->cmbprjtype->addItems(queryColumn(m_connection->cn(),
-                                         QStringLiteral("select distinct(fqv_zv_prjtype) from tqvzv_task_master "
-                                                        "where fqv_zv_prjtype is not null")));
+    const DbResult<QStringList> types = admin::projectTypes(db());
+    succeeded(types);
+    ui->cmbprjtype->addItems(*types);
     clearCombo(ui->cmbprjtype);
-    fillPeople(ui->cmbprjin, kProjectLeaders);
+    fillPeople(ui->cmbprjin, admin::projectLeaders(db()));
 }
 
-void MainForm::fillProjectIds()
+void ProjectsTab::fillProjectIds()
 {
     ui->txtprjid->clear();
-    ui->txtprjid->addItem(QStringLiteral("Add New"));
-    ui->txtprjid->addItems(queryColumn(m_connection->cn(), QStringLiteral("select fqv_zv_project_id from project")));
+    ui->txtprjid->addItem(kAddNew);
+    const DbResult<QStringList> ids = admin::projectIds(db());
+    succeeded(ids);
+    ui->txtprjid->addItems(*ids);
 }
 
-void MainForm::projectIdChosen(const QString &text)
+void ProjectsTab::projectIdChosen(const QString &text)
 {
-    if (text == QLatin1String("Add New")) {
+    if (text == kAddNew) {
         ui->txtprjid->clearEditText();
-        m_projectAddMode = true;
+        m_addMode = true;
         m_shownProjectId.clear();
         m_shownEstimate.clear();
         ui->txtprjname->clear();
@@ -88,56 +131,53 @@ void MainForm::projectIdChosen(const QString &text)
         ui->txtprjname->setEnabled(true);
         return;
     }
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q,
-                   QStringLiteral("select fqv_zv_project_name, fqv_zv_project_type, fqv_hv_est_tech, "
-                                  "fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl, "
-                                  "fqv_zv_project_start_date, fqv_zv_project_end_date, "
-                                  "fqv_zv_estime, fqv_zv_project_id from project "
-                                  "where fqv_zv_project_id = ?"),
-                   {text.trimmed()})
-        || !q.next())
+    const DbResult<std::optional<admin::ProjectRecord>> found = admin::project(db(), text.trimmed());
+    if (!succeeded(found) || !found->has_value())
         return;
-    ui->txtprjid->setEditText(q.value(9).toString());
-    m_shownProjectId = q.value(9).toString();
-    ui->txtprjname->setText(q.value(0).toString());
-    ui->cmbprjtype->setEditText(q.value(1).toString());
-    ui->cmb_tech->setCurrentIndex(ui->cmb_tech->findText(q.value(2).toString()));
-    selectPerson(ui->cmbprjin, q.value(3));
-    selectPerson(ui->cmb_PM, q.value(4));
-    selectPerson(ui->cmb_GL, q.value(5));
-    ui->DTPicker6->setDate(dateFromText(q.value(6).toString()));
-    ui->DTPicker7->setDate(dateFromText(q.value(7).toString()));
-    ui->txtest->setText(q.value(8).isNull() ? QStringLiteral("0") : numberText(q.value(8).toDouble()));
+    const admin::ProjectRecord &p = **found;
+    ui->txtprjid->setEditText(p.id);
+    m_shownProjectId = p.id;
+    ui->txtprjname->setText(p.name);
+    ui->cmbprjtype->setEditText(p.type);
+    ui->cmb_tech->setCurrentIndex(ui->cmb_tech->findText(p.technique));
+    selectStored(ui->cmbprjin, p.leader);
+    selectStored(ui->cmb_PM, p.manager);
+    selectStored(ui->cmb_GL, p.groupLeader);
+    ui->DTPicker6->setDate(dateFromText(p.start));
+    ui->DTPicker7->setDate(dateFromText(p.end));
+    ui->txtest->setText(p.estimate.isNull() ? QStringLiteral("0") : numberText(p.estimate.toDouble()));
     m_shownEstimate = ui->txtest->text();
-    m_projectAddMode = false;
+    m_addMode = false;
     ui->DTPicker6->setEnabled(false);
     ui->txtprjname->setEnabled(false);
 }
 
-void MainForm::selectPerson(QComboBox *box, const QVariant &name)
+void ProjectsTab::selectPerson(QComboBox *box, const QString &name)
 {
-    if (name.isNull())
-        return;
-    box->setCurrentIndex(box->findText(name.toString().trimmed()));
-    colourByStatus(box, name.toString());
+    box->setCurrentIndex(box->findText(name.trimmed()));
+    colourByStatus(box, name);
 }
 
-void MainForm::colourByStatus(QComboBox *box, const QString &name)
+void ProjectsTab::selectStored(QComboBox *box, const QString &name)
 {
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select status from emptable where ename = ?"), {name})
-        || !q.next())
+    // A person never stored leaves the box as it is.
+    if (!name.isNull())
+        selectPerson(box, name);
+}
+
+void ProjectsTab::colourByStatus(QComboBox *box, const QString &name)
+{
+    const DbResult<QString> status = admin::employeeStatus(db(), name);
+    if (!succeeded(status) || status->isNull())
         return;
-    const QColor colour = q.value(0).toString() == QLatin1String("D") ? QColor(255, 0, 0)
-                                                                       : QColor(255, 255, 255);
+    const QColor colour = *status == QLatin1String("D") ? QColor(255, 0, 0) : QColor(255, 255, 255);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
     box->setPalette(palette);
 }
 
-void MainForm::projectClicked(QTreeWidgetItem *item)
+void ProjectsTab::clicked(QTreeWidgetItem *item)
 {
     if (!item || ui->lstprj->topLevelItemCount() == 0)
         return;
@@ -146,42 +186,21 @@ void MainForm::projectClicked(QTreeWidgetItem *item)
     ui->txtprjname->setText(item->text(1));
     ui->cmbprjtype->setEditText(item->text(2));
     m_shownProjectId = id;
-    QSqlQuery q(m_connection->cn());
-    if (runQuery(q,
-                  QStringLiteral("select fqv_hv_est_tech, fqv_hv_gl, fqv_hv_pm, "
-                                 "fqv_zv_project_start_date, fqv_zv_project_end_date "
-                                 "from project where fqv_zv_project_id = ?"),
-                  {id})
-        && q.next()) {
-        ui->cmb_tech->setCurrentIndex(ui->cmb_tech->findText(q.value(0).toString()));
-        selectPerson(ui->cmb_GL, q.value(1));
-        selectPerson(ui->cmb_PM, q.value(2));
-        ui->DTPicker6->setDate(dateFromText(q.value(3).toString()));
-        ui->DTPicker7->setDate(dateFromText(q.value(4).toString()));
+    const DbResult<std::optional<admin::ProjectRecord>> found = admin::project(db(), id);
+    if (succeeded(found) && found->has_value()) {
+        const admin::ProjectRecord &p = **found;
+        ui->cmb_tech->setCurrentIndex(ui->cmb_tech->findText(p.technique));
+        selectStored(ui->cmb_GL, p.groupLeader);
+        selectStored(ui->cmb_PM, p.manager);
+        ui->DTPicker6->setDate(dateFromText(p.start));
+        ui->DTPicker7->setDate(dateFromText(p.end));
     }
     selectPerson(ui->cmbprjin, item->text(3));
     ui->txtest->setText(item->text(6));
     m_shownEstimate = ui->txtest->text();
 }
 
-bool MainForm::projectIdTaken(const QString &id)
-{
-    QSqlQuery q(m_connection->cn());
-    return runQuery(q, QStringLiteral("select 1 from project where fqv_zv_project_id = ?"), {id})
-        && q.next();
-}
-
-bool MainForm::projectNameTaken(const QString &name, const QString &id)
-{
-    QSqlQuery q(m_connection->cn());
-    return runQuery(q,
-                     QStringLiteral("select 1 from project where fqv_zv_project_name = ? "
-                                    "and fqv_zv_project_id <> ?"),
-                     {name, id})
-        && q.next();
-}
-
-void MainForm::saveProject()
+void ProjectsTab::saveProject()
 {
     if (!administratorSaving())
         return;
@@ -199,7 +218,7 @@ void MainForm::saveProject()
         Messages::info(problem->message, problem->caption);
         auto *picker = findChild<QDateEdit *>(problem->focus);
         picker->setEnabled(true);
-        if (picker != ui->DTPicker6 || !m_projectAddMode)
+        if (picker != ui->DTPicker6 || !m_addMode)
             picker->setFocus();
         return;
     }
@@ -211,30 +230,49 @@ void MainForm::saveProject()
         return;
     }
     const QString id = entry.id.trimmed();
+    const bool shown = id.compare(m_shownProjectId, Qt::CaseInsensitive) == 0;
     // A project is changed only when it is the one shown; another existing id
     // would have its data overwritten.
-    if (id.compare(m_shownProjectId, Qt::CaseInsensitive) != 0 && projectIdTaken(id)) {
-        Messages::info(QStringLiteral("Project ID already exists ,please enter other Project ID"));
-        ui->txtprjid->setFocus();
-        return;
+    if (!shown) {
+        const DbResult<bool> taken = admin::projectIdTaken(db(), id);
+        if (!succeeded(taken))
+            return;
+        if (*taken) {
+            Messages::info(QStringLiteral("Project ID already exists ,please enter other Project ID"));
+            ui->txtprjid->setFocus();
+            return;
+        }
     }
     // Other windows find projects by name.
-    if (projectNameTaken(entry.name.trimmed(), id)) {
+    const DbResult<bool> nameTaken = admin::projectNameTaken(db(), entry.name.trimmed(), id);
+    if (!succeeded(nameTaken))
+        return;
+    if (*nameTaken) {
         Messages::info(QStringLiteral("Project Name already exists ,please enter other Project Name"));
         if (ui->txtprjname->isEnabled())
             ui->txtprjname->setFocus();
         return;
     }
 
+    admin::ProjectRecord p;
+    p.id = id;
+    p.name = ui->txtprjname->text().trimmed();
+    p.type = ui->cmbprjtype->currentText();
+    p.leader = ui->cmbprjin->currentText().trimmed();
+    p.start = isoDate(ui->DTPicker6->date());
+    p.end = isoDate(ui->DTPicker7->date());
+    p.groupLeader = ui->cmb_GL->currentText().trimmed();
+    p.manager = ui->cmb_PM->currentText().trimmed();
+    p.technique = ui->cmb_tech->currentText();
+    // An estimate box the user left as shown keeps the stored figure.
+    const bool keepEstimate = shown && ui->txtest->text() == m_shownEstimate;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = writeProject(id, hours.value);
+    const DbStatus written = admin::writeProject(db(), p, hours.value, keepEstimate);
     QGuiApplication::restoreOverrideCursor();
-    if (!written)
+    if (!succeeded(written))
         return;
 
-    ui->lstprj->clear();
-    projects_listview(ui->lstprj);
-    fitColumns(ui->lstprj);
+    fillList();
     fillProjectIds();
     clearCombo(ui->txtprjid);
     m_shownProjectId.clear();
@@ -243,41 +281,6 @@ void MainForm::saveProject()
     ui->txtest->clear();
     for (QComboBox *box : {ui->cmbprjtype, ui->cmb_tech, ui->cmbprjin, ui->cmb_PM, ui->cmb_GL})
         clearCombo(box);
-}
-
-bool MainForm::writeProject(const QString &id, int estimate)
-{
-    const QVariantList master{ui->txtprjname->text().trimmed(),
-                              ui->cmbprjtype->currentText(),
-                              ui->cmbprjin->currentText().trimmed(),
-                              isoDate(ui->DTPicker6->date()),
-                              isoDate(ui->DTPicker7->date()),
-                              ui->cmb_GL->currentText().trimmed(),
-                              ui->cmb_PM->currentText().trimmed(),
-                              ui->cmb_tech->currentText(),
-                              estimate};
-    QSqlQuery q(m_connection->cn());
-    if (projectIdTaken(id)) {
-        // An estimate box the user left as shown keeps the stored figure.
-        const bool keepEstimate = id.compare(m_shownProjectId, Qt::CaseInsensitive) == 0
-                                  && ui->txtest->text() == m_shownEstimate;
-        return runQuery(q,
-                         QStringLiteral("update project set fqv_zv_project_name = ?, "
-                                        "fqv_zv_project_type = ?, fqv_zv_project_incharge = ?, "
-                                        "fqv_zv_project_start_date = ?, fqv_zv_project_end_date = ?, "
-                                        "fqv_hv_gl = ?, fqv_hv_pm = ?, fqv_hv_est_tech = ?, "
-                                        "fqv_zv_estime = case when ? then fqv_zv_estime else ? end "
-                                        "where fqv_zv_project_id = ?"),
-                         master.mid(0, master.size() - 1)
-                             + QVariantList{keepEstimate, estimate, id});
-    }
-    return runQuery(q,
-                     QStringLiteral("insert into project (fqv_zv_project_id, fqv_zv_project_name, "
-                                    "fqv_zv_project_type, fqv_zv_project_incharge, "
-                                    "fqv_zv_project_start_date, fqv_zv_project_end_date, fqv_hv_gl, "
-                                    "fqv_hv_pm, fqv_hv_est_tech, fqv_zv_estime) "
-                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     QVariantList{id} + master);
 }
 
 } // namespace orvane

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -156,12 +157,104 @@ bool addMissingColumns(QSqlDatabase &reference, QSqlDatabase &db, QString *error
     return true;
 }
 
+const QString kAppliedTable = QStringLiteral("schema_scripts");
+
 bool hasTables(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    return q.exec(QStringLiteral(
-               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
-           && q.next();
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                             "AND name NOT LIKE 'sqlite_%' AND name <> ?"));
+    q.addBindValue(kAppliedTable);
+    return q.exec() && q.next();
+}
+
+bool hasObject(QSqlDatabase &db, const QString &type, const QString &name)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"));
+    q.addBindValue(type);
+    q.addBindValue(name);
+    return q.exec() && q.next();
+}
+
+QString unquoted(QString name)
+{
+    name.remove(u'"');
+    name.remove(u'`');
+    name.remove(u'[');
+    name.remove(u']');
+    return name;
+}
+
+// Whether a script below the file's version left no trace: it creates tables,
+// indexes, views or triggers or adds columns, and none of them is there. The
+// scripts run in a transaction each, so one object present means it ran (a
+// later script may have dropped another of its objects). A script that only
+// changes rows leaves no trace to look for and counts as run.
+bool leftNoTrace(QSqlDatabase &db, const Migration &m)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:TEMP\\s+|TEMPORARY\\s+)?(TABLE|INDEX|VIEW|TRIGGER)\\s+"
+                       "(?:IF\\s+NOT\\s+EXISTS\\s+)?([^\\s(]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression addColumn(
+        QStringLiteral("^ALTER\\s+TABLE\\s+(\\S+)\\s+ADD\\s+(?:COLUMN\\s+)?(\\S+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QFile f(m.path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bool traceable = false;
+    for (const QString &sql : DatabaseSetup::statements(QString::fromUtf8(f.readAll()))) {
+        if (const QRegularExpressionMatch c = create.match(sql); c.hasMatch()) {
+            traceable = true;
+            if (hasObject(db, c.captured(1).toLower(), unquoted(c.captured(2))))
+                return false;
+        } else if (const QRegularExpressionMatch a = addColumn.match(sql); a.hasMatch()) {
+            traceable = true;
+            if (existingColumns(db, unquoted(a.captured(1))).contains(unquoted(a.captured(2)).toLower()))
+                return false;
+        }
+    }
+    return traceable;
+}
+
+// The numbers of the scripts the file has run. A file made before they were
+// recorded gets the record now: every script up to its version that left a
+// trace (a script landed after a higher-numbered one never ran there).
+bool appliedScripts(QSqlDatabase &db, const QList<Migration> &scripts, int version,
+                    QSet<int> *applied, QString *error)
+{
+    if (hasObject(db, QStringLiteral("table"), kAppliedTable)) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT number FROM %1").arg(kAppliedTable))) {
+            *error = q.lastError().text();
+            return false;
+        }
+        while (q.next())
+            applied->insert(q.value(0).toInt());
+        return true;
+    }
+    if (!exec(db, QStringLiteral("BEGIN"), error))
+        return false;
+    bool ok = exec(db, QStringLiteral("CREATE TABLE %1 (number INTEGER PRIMARY KEY)").arg(kAppliedTable), error);
+    QSqlQuery insert(db);
+    ok = ok && insert.prepare(QStringLiteral("INSERT INTO %1 (number) VALUES (?)").arg(kAppliedTable));
+    for (const Migration &m : scripts) {
+        if (!ok || m.number > version || leftNoTrace(db, m))
+            continue;
+        insert.addBindValue(m.number);
+        ok = insert.exec();
+        if (!ok)
+            *error = insert.lastError().text();
+        applied->insert(m.number);
+    }
+    ok = ok && exec(db, QStringLiteral("COMMIT"), error);
+    if (!ok) {
+        QString ignored;
+        exec(db, QStringLiteral("ROLLBACK"), &ignored);
+        applied->clear();
+    }
+    return ok;
 }
 
 // A file made before the schema carried a version (user_version 0 with tables
@@ -309,15 +402,32 @@ bool DatabaseSetup::migrate(QSqlDatabase db, const QList<Migration> &scripts, in
         if (!upgradeUnversioned(db, legacy, &err))
             return false;
     }
+    QSet<int> applied;
+    if (!appliedScripts(db, scripts, current, &applied, &err))
+        return false;
+    for (const int number : std::as_const(applied)) {
+        if (std::none_of(scripts.begin(), scripts.end(), [&](const Migration &m) { return m.number == number; })) {
+            err = QStringLiteral("The database was made by a newer version of the program "
+                                 "(it holds schema script %1, which this program does not know). "
+                                 "Use the newer program with it.")
+                      .arg(number);
+            return false;
+        }
+    }
+    // Every script not yet run, in number order, also one numbered below the
+    // version (landed after a higher one); the version stays the highest run.
+    int highest = current;
     for (const Migration &m : scripts) {
-        if (m.number <= current)
+        if (applied.contains(m.number))
             continue;
-        // Each script and its version number in one transaction: a script
-        // that fails leaves the file at the version before it.
+        highest = std::max(highest, m.number);
+        // Each script, its record and the version in one transaction: a
+        // script that fails leaves the file as it was before it.
         if (!exec(db, QStringLiteral("BEGIN"), &err))
             return false;
         if (!runStatements(db, m, &err)
-            || !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(m.number), &err)
+            || !exec(db, QStringLiteral("INSERT INTO %1 (number) VALUES (%2)").arg(kAppliedTable).arg(m.number), &err)
+            || !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(highest), &err)
             || !exec(db, QStringLiteral("COMMIT"), &err)) {
             QString ignored;
             exec(db, QStringLiteral("ROLLBACK"), &ignored);

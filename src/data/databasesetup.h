@@ -15,11 +15,12 @@ struct Migration {
 // Creates the two database files in a folder when they are missing and brings
 // them up to the schema shipped with the program.
 //
-// Each file carries its schema version in PRAGMA user_version. The scripts
-// are numbered migrations: each runs once, in number order, when its number is
-// above the file's version, inside a transaction that also sets the version to
-// its number. A file of an older version is upgraded without losing rows; a
-// file newer than the program is refused.
+// Each file records the scripts it has run in its schema_scripts table and
+// carries the highest of them in PRAGMA user_version. The scripts are numbered
+// migrations: each one not yet run runs once, in number order (also one
+// numbered below the version), inside a transaction that also records it. A
+// file of an older version is upgraded without losing rows; a file newer than
+// the program (a higher version, or a script it does not know) is refused.
 class DatabaseSetup {
 public:
     // Both files; false with a message in *error on failure.
@@ -36,7 +37,7 @@ public:
     // main database, 010..030 of the report database): a file of version 0
     // with tables in it was made by those scripts.
     static int firstVersion(const QString &which);
-    // Runs the scripts above the file's version; false with the reason.
+    // Runs the scripts the file has not run; false with the reason.
     static bool migrate(QSqlDatabase db, const QList<Migration> &scripts, int firstVersion,
                         QString *error = nullptr);
     // PRAGMA user_version; -1 when it cannot be read.

@@ -45,6 +45,77 @@ QString phaseDaysText(double personDays)
     return text;
 }
 
+DbResult<std::optional<int>> employeeIdOfUser(const QSqlDatabase &db, const QString &userId)
+{
+    const DbResult<QVariant> id = sql::scalar(db, QStringLiteral("find the signed-in employee"),
+                                              QStringLiteral("select empid from emptable where upper(userid) = upper(?) "
+                                                             "order by rowid limit 1"),
+                                              {userId});
+    if (!id)
+        return id.error();
+    return id->isNull() ? std::optional<int>() : std::optional<int>(id->toInt());
+}
+
+DbResult<QList<AllocatedProject>> allocatedProjects(const QSqlDatabase &db, int empid)
+{
+    QSqlQuery q(db);
+    if (DbStatus s = sql::exec(q, QStringLiteral("list the allocated projects"),
+                               QStringLiteral(
+                                   "select a.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_zv_project_id is null "
+                                   "from (select fqv_zv_project_id, min(rowid) as firstrow from allocation "
+                                   "      where fqv_zv_empid = ? "
+                                   "        and (fqv_zv_de_allocated_date is null or fqv_zv_de_allocated_date = '') "
+                                   "      group by fqv_zv_project_id) a "
+                                   "left join project p on p.fqv_zv_project_id = a.fqv_zv_project_id "
+                                   "order by a.firstrow"),
+                               {empid});
+        !s)
+        return s.error();
+    QList<AllocatedProject> projects;
+    while (q.next())
+        projects.append({q.value(0).toString(),
+                         q.value(2).toBool() ? std::optional<QString>() : std::optional<QString>(q.value(1).toString())});
+    return projects;
+}
+
+DbResult<std::optional<PlannedProject>> plannedProject(const QSqlDatabase &db, const QString &name)
+{
+    QSqlQuery q(db);
+    if (DbStatus s = sql::exec(q, QStringLiteral("read the project"),
+                               QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_zv_estime from project "
+                                              "where fqv_zv_project_name = ? order by rowid limit 1"),
+                               {name});
+        !s)
+        return s.error();
+    if (!q.next())
+        return std::optional<PlannedProject>();
+    return std::optional<PlannedProject>(PlannedProject{q.value(0).toString(), q.value(1).toString(), q.value(2)});
+}
+
+DbResult<QList<std::pair<QString, QVariant>>> storedDistribution(const QSqlDatabase &db,
+                                                                 const QString &projectId)
+{
+    QSqlQuery q(db);
+    if (DbStatus s = sql::exec(q, QStringLiteral("read the effort distribution"),
+                               QStringLiteral("select tqvyv_phase, tqvyv_pd from tqvorv_eff_dist where tqvyv_projid = ? "
+                                              "order by rowid"),
+                               {projectId});
+        !s)
+        return s.error();
+    QList<std::pair<QString, QVariant>> phases;
+    while (q.next())
+        phases.append({q.value(0).toString(), q.value(1)});
+    return phases;
+}
+
+DbResult<QStringList> typePhases(const QSqlDatabase &db, const QString &projectType)
+{
+    return sql::column(db, QStringLiteral("list the phases of the project type"),
+                       QStringLiteral("select fqv_zv_phase from tqvzv_task_master where fqv_zv_prjtype = ? "
+                                      "group by fqv_zv_phase order by min(rowid)"),
+                       {projectType});
+}
+
 DbStatus saveEffortDistribution(QSqlDatabase db, const QString &projectId,
                                 const QList<std::pair<QString, double>> &phases)
 {

@@ -7,7 +7,6 @@
 #include "app/framework/windows.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/windowhelpers.h"
-#include "app/shared/windowquery.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/effort_split.h"
@@ -57,17 +56,15 @@ void frm_eff_dist::load()
     if (!m_reportConnection->isOpen())
         m_reportConnection->Conopen();
 
-    QSqlQuery user(m_connection->cn());
-    if (!runQuery(user, QStringLiteral("select empid from emptable where upper(userid) = upper(?) "
-                                       "order by rowid limit 1"),
-                  {currentUser().userid}))
+    const DbResult<std::optional<int>> user = employeeIdOfUser(m_connection->cn(), currentUser().userid);
+    if (!succeeded(user))
         return;
-    if (!user.next()) {
+    if (!user->has_value()) {
         // Not employee 0's projects: this user has none to plan.
         info(QStringLiteral("User Id not found - contact Administrator"));
         return;
     }
-    fillProjects(user.value(0).toInt());
+    fillProjects(**user);
 }
 
 void frm_eff_dist::unload()
@@ -80,24 +77,15 @@ void frm_eff_dist::fillProjects(int empid)
 {
     // The user's current allocations in the order they were made, each with
     // its project's name when the project exists.
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q,
-                  QStringLiteral(
-                      "select a.fqv_zv_project_id, p.fqv_zv_project_name, p.fqv_zv_project_id is null "
-                      "from (select fqv_zv_project_id, min(rowid) as firstrow from allocation "
-                      "      where fqv_zv_empid = ? "
-                      "        and (fqv_zv_de_allocated_date is null or fqv_zv_de_allocated_date = '') "
-                      "      group by fqv_zv_project_id) a "
-                      "left join project p on p.fqv_zv_project_id = a.fqv_zv_project_id "
-                      "order by a.firstrow"),
-                  {empid}))
+    const DbResult<QList<AllocatedProject>> projects = allocatedProjects(m_connection->cn(), empid);
+    if (!succeeded(projects))
         return;
     QStringList names;
-    while (q.next()) {
-        if (q.value(2).toBool())
+    for (const AllocatedProject &p : *projects) {
+        if (!p.name)
             info(QStringLiteral("Allocation table contains wrong Project ids. Please contact Administrator"));
         else
-            names.append(q.value(1).toString());
+            names.append(*p.name);
     }
     {
         const QSignalBlocker quiet(ui->cmb_prjname);
@@ -113,21 +101,20 @@ void frm_eff_dist::pickProject()
 {
     m_reportConnection->Conopen();
 
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q,
-                  QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_zv_estime from project "
-                                 "where fqv_zv_project_name = ? order by rowid limit 1"),
-                  {ui->cmb_prjname->currentText()}))
+    const DbResult<std::optional<PlannedProject>> project = plannedProject(m_connection->cn(),
+                                                                          ui->cmb_prjname->currentText());
+    if (!succeeded(project))
         return;
-    if (!q.next()) {
+    if (!project->has_value()) {
         info(QStringLiteral("Allocation Data integrity affected. contact Administrator"));
     } else {
         // Every figure is this project's own: an empty estimate or type is
         // shown empty, never the previous project's.
+        const PlannedProject &p = **project;
         m_haveProject = true;
-        m_projectId = q.value(0).toString();
-        m_projectType = q.value(1).toString();
-        ui->txt_effort->setText(q.value(2).isNull() ? QString() : numberText(q.value(2).toDouble()));
+        m_projectId = p.id;
+        m_projectType = p.type;
+        ui->txt_effort->setText(p.estimate.isNull() ? QString() : numberText(p.estimate.toDouble()));
     }
     ui->cmb_matdesc->clear();
     ui->matrate->clear();
@@ -147,27 +134,20 @@ void frm_eff_dist::loadDistribution()
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     };
 
-    QSqlQuery stored(db);
-    if (!runQuery(stored,
-                  QStringLiteral("select tqvyv_phase, tqvyv_pd from tqvorv_eff_dist where tqvyv_projid = ? "
-                                 "order by rowid"),
-                  {m_projectId}))
+    const DbResult<QList<std::pair<QString, QVariant>>> stored = storedDistribution(db, m_projectId);
+    if (!succeeded(stored))
         return;
-    while (stored.next())
-        addItem(stored.value(0).toString(),
-                stored.value(1).isNull() ? QString() : numberText(stored.value(1).toDouble()));
+    for (const auto &[phase, personDays] : *stored)
+        addItem(phase, personDays.isNull() ? QString() : numberText(personDays.toDouble()));
 
     if (ui->matlist1->topLevelItemCount() == 0) {
         // No plan yet: the estimate split equally over the type's phases,
         // shown only until the user saves it.
-        const QStringList phases = queryColumn(
-            db,
-            QStringLiteral("select fqv_zv_phase from tqvzv_task_master where fqv_zv_prjtype = ? "
-                           "group by fqv_zv_phase order by min(rowid)"),
-            {m_projectType});
-        const QList<double> split = equalSplit(leadingNumber(ui->txt_effort->text()), phases.size());
-        for (int i = 0; i < phases.size(); ++i)
-            addItem(phases.at(i), numberText(split.at(i)));
+        const DbResult<QStringList> phases = typePhases(db, m_projectType);
+        succeeded(phases);
+        const QList<double> split = equalSplit(leadingNumber(ui->txt_effort->text()), phases->size());
+        for (int i = 0; i < phases->size(); ++i)
+            addItem(phases->at(i), numberText(split.at(i)));
     }
     for (int c = 0; c < ui->matlist1->columnCount(); ++c)
         ui->matlist1->resizeColumnToContents(c);

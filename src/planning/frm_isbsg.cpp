@@ -7,13 +7,11 @@
 #include "app/framework/windows.h"
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"
-#include "app/shared/windowquery.h"
-#include "data/sql.h"
-#include "data/transaction.h"
 #include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/isbsg_benchmark.h"
+#include "planning/isbsg_store.h"
 #include "planning/typinglimit.h"
 #include "reportview/reportservice.h"
 #include "reportview/reportviewer.h"
@@ -78,10 +76,9 @@ bool frm_isbsg::eventFilter(QObject *watched, QEvent *event)
 
 void frm_isbsg::fillProjects()
 {
-    const QStringList names = queryColumn(
-        m_connection->cn(),
-        QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ? order by rowid"),
-        {technique::FunctionPoints});
+    const DbResult<QStringList> projects = functionPointProjects(m_connection->cn());
+    succeeded(projects);
+    const QStringList &names = *projects;
     {
         const QSignalBlocker quiet(ui->cmb_project);
         ui->cmb_project->clear();
@@ -95,34 +92,25 @@ void frm_isbsg::fillProjects()
 void frm_isbsg::pickProject()
 {
     QSqlDatabase db = m_connection->cn();
-    QSqlQuery find(db);
-    if (!runQuery(find,
-                  QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                                 "order by rowid limit 1"),
-                  {ui->cmb_project->currentText()}))
+    const DbResult<std::optional<QString>> id = projectIdOfName(db, ui->cmb_project->currentText());
+    if (!succeeded(id))
         return;
-    if (find.next())
-        m_projectId = find.value(0).toString();
+    if (id->has_value())
+        m_projectId = **id;
 
-    QSqlQuery stored(db);
-    if (!runQuery(stored,
-                  QStringLiteral("select fqv_zv_fp, fqv_zv_team from tqvzv_isbsg where fqv_zv_project_id = ? "
-                                 "order by rowid limit 1"),
-                  {m_projectId}))
+    const DbResult<std::optional<BenchmarkInputs>> stored = storedBenchmark(db, m_projectId);
+    if (!succeeded(stored))
         return;
-    if (stored.next()) {
-        ui->txt_wt->setText(stored.value(0).toString());
-        const double team = stored.value(1).toDouble();
+    if (stored->has_value()) {
+        ui->txt_wt->setText((*stored)->size.toString());
+        const double team = (*stored)->team.toDouble();
         ui->txt_team->setText(team > 0 ? numberText(team) : QStringLiteral("1"));
     } else {
         // No benchmark yet: the project's adjusted function-point count.
-        QSqlQuery counted(db);
-        if (!runQuery(counted,
-                      QStringLiteral("select T_AdjFP from report_fp where projectid = ? order by rowid limit 1"),
-                      {m_projectId}))
+        const DbResult<QVariant> counted = adjustedFunctionPoints(db, m_projectId);
+        if (!succeeded(counted))
             return;
-        const bool haveCount = counted.next() && !counted.value(0).isNull();
-        ui->txt_wt->setText(haveCount ? numberText(counted.value(0).toDouble()) : QStringLiteral("1"));
+        ui->txt_wt->setText(counted->isNull() ? QStringLiteral("1") : numberText(counted->toDouble()));
         ui->txt_team->setText(QStringLiteral("1"));
     }
     compute();
@@ -155,32 +143,11 @@ void frm_isbsg::sizeChanged()
 
 bool frm_isbsg::storeBenchmark()
 {
-    QSqlDatabase db = m_connection->cn();
-    QVariantList values{ui->txt_wt->text(), leadingNumber(ui->txt_team->text())};
-    QStringList assignments{QStringLiteral("fqv_zv_fp = ?"), QStringLiteral("fqv_zv_team = ?")};
-    for (int i = 0; i < isbsgKinds().size(); ++i) {
-        assignments.append(isbsgKinds().at(i).column + QStringLiteral(" = ?"));
-        values.append(ui->matlist1->topLevelItem(i)->text(2));
-    }
-    values.append(m_projectId);
-
-    const QString purpose = QStringLiteral("store the benchmark figures");
-    Transaction tx(db, purpose);
-    DbStatus s = tx.status();
-    if (s)
-        s = sql::exec(db, purpose,
-                      QStringLiteral("insert into tqvzv_isbsg (fqv_zv_project_id, fqv_zv_project_name) "
-                                     "select ?, ? where not exists "
-                                     "(select 1 from tqvzv_isbsg where fqv_zv_project_id = ?)"),
-                      {m_projectId, ui->cmb_project->currentText(), m_projectId});
-    if (s)
-        s = sql::exec(db, purpose,
-                      QStringLiteral("update tqvzv_isbsg set %1 where fqv_zv_project_id = ?")
-                          .arg(assignments.join(QStringLiteral(", "))),
-                      values);
-    if (s)
-        s = tx.commit();
-    return succeeded(s);
+    QStringList efforts;
+    for (int i = 0; i < ui->matlist1->topLevelItemCount(); ++i)
+        efforts.append(ui->matlist1->topLevelItem(i)->text(2));
+    return succeeded(orvane::storeBenchmark(m_connection->cn(), m_projectId, ui->cmb_project->currentText(),
+                                            ui->txt_wt->text(), leadingNumber(ui->txt_team->text()), efforts));
 }
 
 void frm_isbsg::printReport()

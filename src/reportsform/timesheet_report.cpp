@@ -92,6 +92,7 @@ Timesheet_Report::Timesheet_Report(QWidget *parent)
     connect(ui->cmb_projName, &QComboBox::activated, this, &Timesheet_Report::cmb_projName_Click);
     connect(ui->cmdGen, &QPushButton::clicked, this, &Timesheet_Report::cmdGen_Click);
     connect(ui->cmdClos, &QPushButton::clicked, this, &QWidget::close);
+    connectProductivityTab();
 }
 
 Timesheet_Report::~Timesheet_Report() = default;

@@ -87,6 +87,10 @@ public:
     QString metricsProjectId() const { return m_metricsProjectId; }
     QString moduleProjectId() const { return m_moduleProjectId; }
 
+    // Fills the productivity scope list with "All Projects" and "Selected
+    // Project".
+    void prj_type();
+
     // The report command set DataEnvironment1 ... DataEnvironment5 (n from 1).
     DataEnvironment &dataEnvironment(int n);
     // The preview window of the last report this window showed, while open.
@@ -152,6 +156,12 @@ private:
     void cmb_projTech_Click();
     void cmb_projName_Click();
     void cmdGen_Click();
+
+    // Productivity Metrics (timesheet_report_productivity.cpp)
+    void connectProductivityTab();
+    void cmb_prdtech_name_Click();
+    void cmb_prdtype_Click();
+    void Cmd_prdgen_Click();
 
     std::unique_ptr<Ui::Timesheet_Report> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;

@@ -167,6 +167,59 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("steps"));
     }
 
+    // A script numbered below the file's version (landed after a higher one)
+    // still runs, also on a file made before the run scripts were recorded;
+    // no script runs twice and the version stays the highest run.
+    void runsScriptsNumberedBelowTheVersion()
+    {
+        QTemporaryDir dir;
+        auto script = [&](const QString &name, const QByteArray &sql) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(sql);
+            return Migration{name.left(3).toInt(), f.fileName()};
+        };
+        const Migration create = script(QStringLiteral("010_t.sql"), "create table t (x int); insert into t values (10);");
+        const Migration seed = script(QStringLiteral("205_seed.sql"), "insert into t values (205);");
+        const Migration later = script(QStringLiteral("621_index.sql"), "create index t_x on t (x); insert into t values (621);");
+        const Migration landedLate = script(QStringLiteral("520_index.sql"),
+                                            "create index if not exists t_y on t (x); insert into t values (520);");
+        const Migration rowsOnly = script(QStringLiteral("300_rows.sql"), "insert into t values (300);");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("late"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("late.db")));
+        QVERIFY(db.open());
+        auto rows = [&] {
+            QSqlQuery q(db);
+            QList<int> xs;
+            if (q.exec(QStringLiteral("select x from t order by x")))
+                while (q.next())
+                    xs << q.value(0).toInt();
+            return xs;
+        };
+        QString error;
+        QVERIFY2(DatabaseSetup::migrate(db, {create, seed, later}, 0, &error), qPrintable(error));
+        QCOMPARE(DatabaseSetup::version(db), 621);
+        // A file at 621 made before the record was kept, and 520 lands.
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("drop table schema_scripts")));
+        const QList<Migration> withLate{create, seed, landedLate, later};
+        QVERIFY2(DatabaseSetup::migrate(db, withLate, 0, &error), qPrintable(error));
+        QCOMPARE(rows(), (QList<int>{10, 205, 520, 621}));
+        QCOMPARE(DatabaseSetup::version(db), 621);
+        // With the record kept, a script that only changes rows lands as well.
+        const QList<Migration> withRows{create, seed, rowsOnly, landedLate, later};
+        QVERIFY2(DatabaseSetup::migrate(db, withRows, 0, &error), qPrintable(error));
+        QVERIFY2(DatabaseSetup::migrate(db, withRows, 0, &error), qPrintable(error));
+        QCOMPARE(rows(), (QList<int>{10, 205, 300, 520, 621}));
+        QCOMPARE(DatabaseSetup::version(db), 621);
+        // A script run by a newer program, unknown here, refuses the file.
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("insert into schema_scripts values (530)")));
+        QVERIFY(!DatabaseSetup::migrate(db, withRows, 0, &error));
+        QVERIFY2(error.contains(QLatin1String("530")), qPrintable(error));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("late"));
+    }
+
     void failedSetUpLeavesNoDatabase()
     {
         TestProgram program(false);

@@ -2,7 +2,8 @@
 
 #include "app/core/conventions.h"
 #include "app/core/session.h"
-#include "app/shared/windowquery.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 #include "app/shared/timeconnectionclass.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString
         const QString username = currentUser().username;
         if (adminMode() != kAdminModeOpen)
             box->addItem(username.trimmed());
-        ok = runQuery(q, employeeNamesQuery(statusFlag, keepFlag));
+        ok = succeeded(sql::exec(q, QStringLiteral("list the employees"), employeeNamesQuery(statusFlag, keepFlag)));
         while (ok && q.next()) {
             const QString ename = q.value(0).toString();
             if (keepFlag == QLatin1String("Y") || ename.toUpper() != username.toUpper())
@@ -78,6 +79,14 @@ bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString
     return ok;
 }
 
+namespace {
+// Runs a list's statement; a failure is shown once.
+bool listed(QSqlQuery &q, const QString &statement, const QVariantList &values = {})
+{
+    return succeeded(sql::exec(q, QStringLiteral("list the projects"), statement, values));
+}
+} // namespace
+
 bool userprojects_list(QComboBox *box, const QString &username, const QString &flag)
 {
     box->clear();
@@ -85,18 +94,18 @@ bool userprojects_list(QComboBox *box, const QString &username, const QString &f
     {
         QSqlQuery q(openModuleConnection());
         if (!username.isEmpty()) {
-            ok = runQuery(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project "
+            ok = listed(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project "
                                             "WHERE upper(fqv_zv_project_incharge) = ?"),
                           {username.toUpper()});
         } else if (flag == QLatin1String("E")) {
             // The time sheet records entries by employee id and leaves the
             // user id empty: entries count as the user's by either.
-            ok = runQuery(q, QStringLiteral("SELECT p.fqv_zv_project_name FROM "
+            ok = listed(q, QStringLiteral("SELECT p.fqv_zv_project_name FROM "
                                             "(SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_userid = ? OR ts_empid = ?) t "
                                             "JOIN project p ON p.fqv_zv_project_id = t.ts_prjid"),
                           {currentUser().userid, int(currentUser().empid)});
         } else {
-            ok = runQuery(q, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
+            ok = listed(q, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
         }
         while (ok && q.next())
             box->addItem(q.value(0).toString());
@@ -119,7 +128,7 @@ bool employee_combo_lists(QComboBox *group, QComboBox *designation, QComboBox *l
                  {designation, "Select distinct(designation) from emptable"},
                  {location, "Select distinct(location) from emptable"}};
     for (const auto &list : lists) {
-        if (!runQuery(q, QString::fromLatin1(list.sql)))
+        if (!succeeded(sql::exec(q, QStringLiteral("fill the employee lists"), QString::fromLatin1(list.sql))))
             return false;
         while (q.next()) {
             if (!q.value(0).isNull())
@@ -134,11 +143,11 @@ bool employee_combo_lists(QComboBox *group, QComboBox *designation, QComboBox *l
 bool projects_listview(QTreeWidget *list)
 {
     QSqlQuery q(openModuleConnection());
-    if (!runQuery(q, QStringLiteral(
+    if (!succeeded(sql::exec(q, QStringLiteral("list the projects"), QStringLiteral(
                          "select fqv_zv_project_id, fqv_zv_project_name, fqv_zv_project_type, "
                          "fqv_zv_project_incharge, fqv_zv_project_start_date, "
                          "fqv_zv_project_end_date, fqv_zv_estime from project "
-                         "order by fqv_zv_project_name")))
+                         "order by fqv_zv_project_name"))))
         return false;
     while (q.next()) {
         auto *item = new QTreeWidgetItem(list);
@@ -159,9 +168,10 @@ bool projects_listview(QTreeWidget *list)
 bool employees_listview(QTreeWidget *list)
 {
     QSqlQuery q(openModuleConnection());
-    if (!runQuery(q, QStringLiteral("select empid, ename, userid, empgroup, designation, "
+    if (!succeeded(sql::exec(q, QStringLiteral("list the employees"),
+                             QStringLiteral("select empid, ename, userid, empgroup, designation, "
                                     "location, status, cname from emptable "
-                                    "where status <> 'D' order by empid")))
+                                    "where status <> 'D' order by empid"))))
         return false;
     while (q.next()) {
         auto *item = new QTreeWidgetItem(list);

@@ -1,0 +1,146 @@
+// Times the layouts of the productivity tab of "Reports and Graphs" on the
+// large organisation: the command's rows read, shaped and laid out and the
+// first page painted, against the command's query through the sqlite3
+// library alone. One project's layouts must show in 400 ms, the
+// organisation's in one second.
+//     bench-productivity-effort [program folder filled by orvane-gen]
+
+#include "reportsform/productivitytab.h"
+#include "reportview/engine/reportcommands.h"
+#include "reportview/engine/reportdocument.h"
+#include "tools/bench/bench.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace orvane;
+using namespace orvane::report;
+
+namespace {
+
+struct Case {
+    QString layout;
+    bool organisation;
+    QVariantList values; // the command's parameters, return values included
+};
+
+const CommandLevel *leaf(const CommandLevel *level)
+{
+    while (!level->isLeaf())
+        level = level->kind == CommandLevel::Kind::Relation ? &level->children.front() : &level->children.front();
+    return level;
+}
+
+QString first(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    bench::Organisation organisation(app.arguments(), out);
+    const QString mainPath = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
+    const QString templates = QStringLiteral(ORVANE_TEMPLATES);
+
+    // The busiest project and, within it, its busiest employee; its manager,
+    // the commonest attribute, phase and task.
+    QString projectId, project, manager, attribute, phase, task, employee;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pick"));
+        db.setDatabaseName(mainPath);
+        db.open();
+        projectId = first(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
+        project = first(db, QStringLiteral("SELECT fqv_zv_project_name FROM project WHERE fqv_zv_project_id = '%1'").arg(projectId));
+        manager = first(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL "
+                                           "GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
+        attribute = first(db, QStringLiteral("SELECT fqv_wbs_com_act_attribute FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute <> '' "
+                                             "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
+        phase = first(db, QStringLiteral("SELECT fqv_wbs_com_phase FROM tqvzv_pro_component GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
+        task = first(db, QStringLiteral("SELECT fqv_wbs_com_task FROM tqvzv_pro_component GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
+        employee = first(db, QStringLiteral("SELECT e.ename FROM timesheets t JOIN emptable e ON e.empid = t.ts_empid "
+                                            "WHERE t.ts_prjid = '%1' GROUP BY e.empid ORDER BY count(*) DESC LIMIT 1")
+                                 .arg(projectId));
+        QElapsedTimer timer;
+        timer.start();
+        const DbStatus rebuilt = rebuildReportMaster(db);
+        out << "employee overloading table rebuilt in " << timer.elapsed() << " ms" << (rebuilt ? "" : " (failed)")
+            << "\n";
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pick"));
+    out << "project " << project << ", manager " << manager << ", attribute " << attribute << ", phase " << phase
+        << ", task " << task << ", employee " << employee << "\n";
+
+    const QList<Case> cases = {
+        {QStringLiteral("DatRep1"), false, {QVariant(), projectId}},
+        {QStringLiteral("DatRep24"), false, {projectId, attribute}},
+        {QStringLiteral("DatRep27"), false, {projectId, phase}},
+        {QStringLiteral("DatRep13"), false, {projectId, task}},
+        {QStringLiteral("DatRep4"), false, {projectId, employee}},
+        {QStringLiteral("DatRep2"), true, {QVariant()}},
+        {QStringLiteral("DatRep3"), true, {manager}},
+        {QStringLiteral("DatRep25"), true, {attribute}},
+        {QStringLiteral("DatRep26"), true, {phase}},
+        {QStringLiteral("DatRep28"), true, {manager, phase}},
+        {QStringLiteral("DatRep15"), true, {task}},
+        {QStringLiteral("DatRep14"), true, {manager, task}},
+        {QStringLiteral("DatRep5"), true, {employee}},
+        {QStringLiteral("DatRep29"), true, {}},
+    };
+
+    const double pxPerMm = 96 / 25.4;
+    QImage image(int(210 * pxPerMm), int(297 * pxPerMm), QImage::Format_ARGB32_Premultiplied);
+    bool held = true;
+    for (const Case &c : cases) {
+        QString error;
+        auto def = ReportDefinition::load(QDir(templates).filePath(c.layout + QStringLiteral(".rpt")), &error);
+        if (!def) {
+            out << error << "\n";
+            return 1;
+        }
+        const ReportCommand *command = def->commandSet->command(def->command);
+        QVariantList inputs;
+        for (size_t i = 0; i < command->parameters.size(); ++i)
+            if (!command->parameters[i].returnValue)
+                inputs << c.values.value(int(i));
+        ReportInput input;
+        input.databases.insert(QStringLiteral("main"), mainPath);
+        input.main.parameters = c.values;
+        input.labels = {{QStringLiteral("Section4"), QStringLiteral("Label11"), QStringLiteral("Company")}};
+        int pages = 0;
+        const bench::Timings t = bench::medianInTurnMs(
+            5,
+            [&](int) {
+                auto doc = ReportDocument::build(def, input, &error);
+                if (!doc)
+                    return;
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                doc->paintPage(painter, 0, pxPerMm);
+                pages = doc->pageCount();
+            },
+            [&](int) { bench::sqliteAloneMs(mainPath, leaf(&command->root)->sql, 1, nullptr, inputs); });
+        if (!error.isEmpty()) {
+            out << error << "\n";
+            return 1;
+        }
+        const double limit = c.organisation ? 1000 : 400;
+        held = held && t.programMs < limit && t.programMs <= 1.3 * t.sqliteMs + 5;
+        out << pages << " pages, limit " << limit << " ms\n";
+        bench::printComparison(out, c.layout + QStringLiteral(" first page shown vs its query alone"), t.programMs,
+                               t.sqliteMs);
+    }
+    return held ? 0 : 2;
+}
