@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -155,13 +156,59 @@ private slots:
             QCOMPARE(d.slices, labels);
             QCOMPARE(d.values, QList<QList<double>>{values});
         } else {
-            QCOMPARE(d.categories, QStringList{"Defects by Severity"});
-            QCOMPARE(d.series, labels);
-            QList<QList<double>> perSeries;
-            for (double v : values)
-                perSeries.append(QList<double>{v});
-            QCOMPARE(d.values, perSeries);
+            // One series across the entries.
+            QCOMPARE(d.series, QStringList{"Defects by Severity"});
+            QCOMPARE(d.categories, labels);
+            QCOMPARE(d.values, QList<QList<double>>{values});
         }
+    }
+
+    // A bar per project of a large organisation: still one series, and the
+    // axis names as many bars as fit, each name on its own bar.
+    void manyCategories_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("bar") << int(ChartType::Bar);
+        QTest::newRow("line") << int(ChartType::Line);
+    }
+
+    void manyCategories()
+    {
+        QFETCH(int, type);
+        QList<ChartEntry> entries;
+        QList<double> values;
+        for (int i = 0; i < 2000; ++i) {
+            // Names shared by two projects keep their own bars.
+            entries.append({QStringLiteral("Project %1").arg(i / 2), QString::number(i % 7 - 3)});
+            values.append(i % 7 - 3);
+        }
+        ChartWidget w;
+        w.resize(1600, 900);
+        w.showEntries(ChartType(type), "Effort Variance Metrics", entries);
+        w.grab();
+        const Drawn d = drawn(w);
+        QCOMPARE(d.series, QStringList{"Effort Variance Metrics"});
+        QCOMPARE(d.values, QList<QList<double>>{values});
+        QCOMPARE(w.grid().columnCount(), 2000);
+
+        const QList<QAbstractAxis *> axes = w.chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        auto *axis = qobject_cast<QCategoryAxis *>(axes.first());
+        QVERIFY(axis);
+        const QStringList names = axis->categoriesLabels();
+        const int fit = ChartWidget::namedCategories(w.width(), QFontMetrics(axis->labelsFont()));
+        QVERIFY(names.size() >= fit / 2 && names.size() <= fit);
+        for (const QString &name : names) {
+            const int at = int(axis->endValue(name));
+            QCOMPARE(QString(name).remove(QChar(0x200B)), w.grid().columnLabels.at(at));
+        }
+        if (auto *bars = qobject_cast<QBarSeries *>(w.chart()->series().first()))
+            QVERIFY(!bars->isLabelsVisible());
+
+        // A wider window names more bars.
+        w.resize(3200, 900);
+        w.grab();
+        QVERIFY(axis->categoriesLabels().size() > names.size());
     }
 
     // A pie per row when a grid has several rows.

@@ -93,6 +93,13 @@ int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTe
                 code = 2;
             }
         }
+        // A fresh organisation is written in bulk: no journal beyond memory,
+        // no waiting for the disk, and index builds that sort on several
+        // threads. The files return to their write-ahead log at the end.
+        for (const QSqlDatabase &db : {context.main, context.report})
+            for (const char *pragma : {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF",
+                                       "PRAGMA threads = 4"})
+                exec(db, QString::fromLatin1(pragma));
         QList<Entry> steps = entries();
         if (steps.isEmpty()) {
             log << "No generators are linked in (link orvane_generators to the program itself).\n";
@@ -116,6 +123,8 @@ int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTe
         if (!code) {
             exec(context.main, QStringLiteral("ANALYZE"));
             exec(context.report, QStringLiteral("ANALYZE"));
+            exec(context.main, QStringLiteral("PRAGMA journal_mode = WAL"));
+            exec(context.report, QStringLiteral("PRAGMA journal_mode = WAL"));
         }
         context.main.close();
         context.report.close();

@@ -2,53 +2,30 @@
 
 #include "tools/gen/gen.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace orvane::gen {
 
-// Adds rows many at a time: one statement of `perStatement` rows, so that a
-// million rows cost thousands of statements rather than a million.
+// Adds rows through one prepared statement of the sqlite3 library itself,
+// bound and stepped row by row: a million rows through QSqlQuery's bindings
+// cost more than the database's own work.
 class BatchInsert {
 public:
-    BatchInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns, int perStatement = 100)
-        : m_db(db), m_table(table), m_columns(columns), m_perStatement(perStatement),
-          m_full(prepare(db, statement(perStatement)))
-    {
-    }
-    ~BatchInsert() { flush(); }
+    BatchInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns, int perStatement = 100);
+    ~BatchInsert();
+    BatchInsert(const BatchInsert &) = delete;
+    BatchInsert &operator=(const BatchInsert &) = delete;
 
-    void add(const QVariantList &row)
-    {
-        m_values += row;
-        if (++m_rows == m_perStatement) {
-            run(m_full, m_values);
-            m_values.clear();
-            m_rows = 0;
-        }
-    }
-    void flush()
-    {
-        if (m_rows == 0)
-            return;
-        QSqlQuery rest = prepare(m_db, statement(m_rows));
-        run(rest, m_values);
-        m_values.clear();
-        m_rows = 0;
-    }
+    // Values: whole numbers, reals, texts, bools and nulls.
+    void add(const QVariantList &row);
+    // Rows are written as they are added; kept for the callers that flush.
+    void flush() {}
 
 private:
-    QString statement(int rows) const
-    {
-        const QString one = QStringLiteral("(") + QStringList(m_columns.size(), QStringLiteral("?")).join(u',') + u')';
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_table, m_columns.join(u','))
-               + QStringList(rows, one).join(u',');
-    }
-
-    QSqlDatabase m_db;
-    QString m_table;
-    QStringList m_columns;
-    int m_perStatement;
-    QSqlQuery m_full;
-    QVariantList m_values;
-    int m_rows = 0;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    QString m_sql;
 };
 
 // Drops a table's indexes for a bulk load and builds them again when it goes

@@ -2,18 +2,22 @@
 
 #include "app/core/conventions.h"
 
+#include <QAbstractTableModel>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSet>
-#include <QStandardItemModel>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -21,9 +25,6 @@
 namespace orvane {
 
 namespace {
-
-// Beyond this many points a line chart's values stay out of the drawing.
-constexpr qint64 kMaxLabelledPoints = 400;
 
 // A category axis drops repeated names, which would shift every later label
 // onto the wrong bar; repeats (and blanks) are told apart by zero-width
@@ -41,6 +42,18 @@ QStringList distinctCategories(const QStringList &labels)
     return out;
 }
 
+// Categories up to this many stand side by side under their bars, each
+// named in full where it fits; more are named every so many bars, upright.
+constexpr int kCategoryWidth = 70;
+// Values are printed on the bars while each bar is at least this wide.
+constexpr int kValueLabelWidth = 28;
+// An upright category name longer than this is cut short (the tooltip and
+// the data grid keep it whole).
+constexpr int kNameLength = 40;
+
+// The part of the chart's width the plot takes, beside the legend.
+int plotWidth(int width) { return std::max(200, width * 3 / 4); }
+
 QValueAxis *valueAxis(double low, double high)
 {
     auto *axis = new QValueAxis;
@@ -55,6 +68,39 @@ QValueAxis *valueAxis(double low, double high)
 
 } // namespace
 
+// The data grid under the chart: the drawn grid, read in place.
+class ChartWidget::GridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setGrid(const ChartGrid &grid)
+    {
+        beginResetModel();
+        m_grid = grid;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_grid.rowCount(); }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : m_grid.columnCount();
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return QVariant();
+        return m_grid.value(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        return orientation == Qt::Horizontal ? m_grid.columnLabels.value(section) : m_grid.rowLabels.value(section);
+    }
+
+private:
+    ChartGrid m_grid;
+};
+
 QString ChartGrid::value(int row, int column) const
 {
     if (row < 0 || row >= values.size())
@@ -67,7 +113,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
     m_view = new QChartView(this);
     m_view->setObjectName(QStringLiteral("chartView"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_model = new QStandardItemModel(this);
+    m_model = new GridModel(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("dataGrid"));
     m_table->setModel(m_model);
@@ -88,6 +134,11 @@ QChart *ChartWidget::chart() const { return m_view->chart(); }
 
 double ChartWidget::valueOf(const QString &text) { return leadingNumber(text); }
 
+int ChartWidget::namedCategories(int width, const QFontMetrics &metrics)
+{
+    return std::max(1, plotWidth(width) / (metrics.height() + 6));
+}
+
 void ChartWidget::showEntries(ChartType type, const QString &title, const QList<ChartEntry> &entries,
                               const QString &valueSuffix)
 {
@@ -99,6 +150,7 @@ void ChartWidget::showEntries(ChartType type, const QString &title, const QList<
         values.append(e.value);
     }
     grid.values = {values};
+    grid.seriesInRows = true;
     showGrid(type, grid);
 }
 
@@ -137,12 +189,68 @@ void ChartWidget::setDataGridVisible(bool visible) { m_table->setVisible(visible
 
 bool ChartWidget::isDataGridVisible() const { return !m_table->isHidden(); }
 
+QAbstractAxis *ChartWidget::categoryAxis(const QStringList &categories)
+{
+    m_categories = categories;
+    m_spacedAxis = nullptr;
+    m_named = 0;
+    if (categories.size() * kCategoryWidth <= plotWidth(width())) {
+        auto *axis = new QBarCategoryAxis;
+        axis->append(distinctCategories(categories));
+        return axis;
+    }
+    // One position per category; the names stand upright on their bars.
+    m_spacedAxis = new QCategoryAxis;
+    m_spacedAxis->setRange(-0.5, categories.size() - 0.5);
+    m_spacedAxis->setStartValue(-0.5);
+    m_spacedAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_spacedAxis->setLabelsAngle(-90);
+    m_spacedAxis->setGridLineVisible(false);
+    nameCategories();
+    return m_spacedAxis;
+}
+
+void ChartWidget::nameCategories()
+{
+    if (!m_spacedAxis)
+        return;
+    const int count = int(m_categories.size());
+    const int named = std::min(count, namedCategories(width(), QFontMetrics(m_spacedAxis->labelsFont())));
+    if (named == m_named)
+        return;
+    m_named = named;
+    for (const QString &label : m_spacedAxis->categoriesLabels())
+        m_spacedAxis->remove(label);
+    // Every step-th category from the first; a name cut short or shared
+    // with another is told apart by zero-width spaces that do not show.
+    const int step = (count + named - 1) / named;
+    QStringList names;
+    QList<int> at;
+    for (int i = 0; i < count; i += step) {
+        QString name = m_categories.at(i);
+        if (name.size() > kNameLength)
+            name = name.left(kNameLength - 1) + QChar(0x2026);
+        names.append(name);
+        at.append(i);
+    }
+    names = distinctCategories(names);
+    for (int k = 0; k < names.size(); ++k)
+        m_spacedAxis->append(names.at(k), at.at(k));
+}
+
+void ChartWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    nameCategories();
+}
+
 void ChartWidget::draw()
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setVisible(m_legend);
     chart->legend()->setAlignment(Qt::AlignRight);
+    m_spacedAxis = nullptr;
 
     const int rows = m_grid.rowCount();
     const int columns = m_grid.columnCount();
@@ -155,48 +263,71 @@ void ChartWidget::draw()
         }
     }
 
+    // Bar and line charts: the series and the categories they run across.
+    const bool across = m_grid.seriesInRows;
+    const QStringList seriesNames = across ? m_grid.rowLabels : m_grid.columnLabels;
+    const QStringList categories = across ? m_grid.columnLabels : m_grid.rowLabels;
+    const auto valueAt = [&](int series, int category) {
+        return valueOf(across ? m_grid.value(series, category) : m_grid.value(category, series));
+    };
+    // The full name of a category under the pointer.
+    const auto tell = [this](int category) {
+        QToolTip::showText(QCursor::pos(), m_categories.value(category), this);
+    };
+
     switch (m_type) {
     case ChartType::Bar: {
         auto *series = new QBarSeries;
-        for (int c = 0; c < columns; ++c) {
-            auto *set = new QBarSet(m_grid.columnLabels.at(c));
-            for (int r = 0; r < rows; ++r)
-                set->append(valueOf(m_grid.value(r, c)));
+        for (int s = 0; s < seriesNames.size(); ++s) {
+            auto *set = new QBarSet(seriesNames.at(s));
+            QList<qreal> values;
+            values.reserve(categories.size());
+            for (int k = 0; k < categories.size(); ++k)
+                values.append(valueAt(s, k));
+            set->append(values);
             set->setLabelColor(palette().color(QPalette::WindowText));
+            connect(set, &QBarSet::hovered, this, [tell](bool on, int index) {
+                if (on)
+                    tell(index);
+            });
             series->append(set);
         }
-        series->setLabelsVisible(true);
+        const qsizetype bars = categories.size() * std::max<qsizetype>(1, seriesNames.size());
+        series->setLabelsVisible(bars * kValueLabelWidth <= plotWidth(width()));
         series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         series->setLabelsFormat(QStringLiteral("@value"));
         chart->addSeries(series);
-        auto *categories = new QBarCategoryAxis;
-        categories->append(distinctCategories(m_grid.rowLabels));
-        chart->addAxis(categories, Qt::AlignBottom);
-        series->attachAxis(categories);
+        QAbstractAxis *axis = categoryAxis(categories);
+        chart->addAxis(axis, Qt::AlignBottom);
+        series->attachAxis(axis);
         QValueAxis *values = valueAxis(low, high * 1.1);
         chart->addAxis(values, Qt::AlignLeft);
         series->attachAxis(values);
         break;
     }
     case ChartType::Line: {
-        auto *categories = new QBarCategoryAxis;
-        categories->append(distinctCategories(m_grid.rowLabels));
-        chart->addAxis(categories, Qt::AlignBottom);
+        QAbstractAxis *axis = categoryAxis(categories);
+        chart->addAxis(axis, Qt::AlignBottom);
         QValueAxis *values = valueAxis(low, high * 1.1);
         chart->addAxis(values, Qt::AlignLeft);
-        const bool labelPoints = qint64(rows) * columns <= kMaxLabelledPoints;
-        for (int c = 0; c < columns; ++c) {
+        const bool pointLabels = categories.size() * kValueLabelWidth <= plotWidth(width());
+        for (int s = 0; s < seriesNames.size(); ++s) {
             auto *series = new QLineSeries;
-            series->setName(m_grid.columnLabels.at(c));
-            for (int r = 0; r < rows; ++r)
-                series->append(r, valueOf(m_grid.value(r, c)));
-            // Values are printed on the points while they can be read; a
-            // chart of hundreds of lines prints them in its data grid only.
-            series->setPointsVisible(labelPoints);
-            series->setPointLabelsVisible(labelPoints);
+            series->setName(seriesNames.at(s));
+            QList<QPointF> points;
+            points.reserve(categories.size());
+            for (int k = 0; k < categories.size(); ++k)
+                points.append(QPointF(k, valueAt(s, k)));
+            series->append(points);
+            series->setPointsVisible(true);
+            series->setPointLabelsVisible(pointLabels);
             series->setPointLabelsFormat(QStringLiteral("@yPoint"));
+            connect(series, &QLineSeries::hovered, this, [tell](const QPointF &point, bool on) {
+                if (on)
+                    tell(qRound(point.x()));
+            });
             chart->addSeries(series);
-            series->attachAxis(categories);
+            series->attachAxis(axis);
             series->attachAxis(values);
         }
         break;
@@ -224,17 +355,7 @@ void ChartWidget::draw()
     m_view->setChart(chart);
     delete old;
 
-    // The grid is filled before the table shows it: a table that sizes its
-    // columns to their contents would measure them again for every cell.
-    auto *model = new QStandardItemModel(rows, columns, this);
-    model->setHorizontalHeaderLabels(m_grid.columnLabels);
-    model->setVerticalHeaderLabels(m_grid.rowLabels);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            model->setItem(r, c, new QStandardItem(m_grid.value(r, c)));
-    m_table->setModel(model);
-    delete m_model;
-    m_model = model;
+    m_model->setGrid(m_grid);
 }
 
 } // namespace orvane

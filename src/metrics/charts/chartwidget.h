@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <QWidget>
 
+class QFontMetrics;
+
+class QAbstractAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
-class QStandardItemModel;
 class QTableView;
 
 namespace orvane {
@@ -42,6 +45,10 @@ namespace orvane {
 // as the number they start with, and an empty or blank value draws as 0 while
 // its text stays in the grid. Each show replaces the chart and makes the
 // widget visible; hide() hides it until the next show.
+//
+// A chart of more categories than the axis can name (a bar per project of a
+// large organisation) names every so many bars, across the axis, as many as
+// fit its width; every bar shows its own label as a tooltip.
 enum class ChartType {
     Bar = 1,  // two-dimensional bar chart
     Line = 3, // two-dimensional line chart
@@ -66,6 +73,10 @@ struct ChartGrid {
     QStringList rowLabels;
     QStringList columnLabels;
     QList<QStringList> values;
+    // Bar and line charts draw one category per row and one series per
+    // column; a one-series chart (showEntries) draws each row as a series
+    // across the columns, its categories.
+    bool seriesInRows = false;
 
     int rowCount() const { return int(rowLabels.size()); }
     int columnCount() const { return int(columnLabels.size()); }
@@ -101,16 +112,29 @@ public:
 
     // The number a value text draws as.
     static double valueOf(const QString &text);
+    // How many category names the axis of a chart this wide shows at most.
+    static int namedCategories(int width, const QFontMetrics &metrics);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    class GridModel;
+
     void draw();
+    QAbstractAxis *categoryAxis(const QStringList &categories);
+    void nameCategories();
 
     ChartType m_type = ChartType::Bar;
     ChartGrid m_grid;
     bool m_legend = true;
     QChartView *m_view;
     QTableView *m_table;
-    QStandardItemModel *m_model;
+    GridModel *m_model;
+    // The axis that names every so many categories, while one is drawn.
+    QCategoryAxis *m_spacedAxis = nullptr;
+    QStringList m_categories;
+    int m_named = 0;
 };
 
 } // namespace orvane
