@@ -17,8 +17,6 @@ using namespace orvane;
 
 namespace {
 
-constexpr int kBatch = 100;
-
 sqlite3_stmt *prepare(sqlite3 *db, const std::string &sql)
 {
     sqlite3_stmt *stmt = nullptr;
@@ -39,17 +37,8 @@ std::string text(sqlite3_stmt *stmt, int column)
     return t ? reinterpret_cast<const char *>(t) : std::string();
 }
 
-std::string insertSql(int rows)
-{
-    std::string sql = "INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_tech, "
-                      "fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES ";
-    for (int i = 0; i < rows; ++i)
-        sql += i ? ", (?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?)";
-    return sql;
-}
-
 // The consolidation's statements through sqlite3 alone: the read, the
-// report table emptied and refilled 100 rows to a statement, one commit.
+// report table emptied and refilled through one prepared insert, one commit.
 long long consolidateAlone(const QString &folder)
 {
     sqlite3 *db = nullptr;
@@ -80,27 +69,20 @@ long long consolidateAlone(const QString &folder)
     sqlite3_finalize(read);
 
     run(db, "DELETE FROM rep.Report_EstimationData");
-    sqlite3_stmt *full = prepare(db, insertSql(kBatch));
-    for (size_t first = 0; first < rows.size(); first += kBatch) {
-        const int count = int(std::min<size_t>(kBatch, rows.size() - first));
-        sqlite3_stmt *insert = count == kBatch ? full : prepare(db, insertSql(count));
-        int v = 0;
-        for (size_t i = first; i < first + size_t(count); ++i) {
-            const Row &r = rows[i];
-            sqlite3_bind_text(insert, ++v, r.id.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, ++v, r.name.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, ++v, r.tech.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_double(insert, ++v, r.equi);
-            sqlite3_bind_double(insert, ++v, r.size);
-            sqlite3_bind_double(insert, ++v, r.pd);
-        }
+    sqlite3_stmt *insert = prepare(db, "INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, "
+                                       "fqvzv_tech, fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const Row &r : rows) {
+        sqlite3_reset(insert);
+        sqlite3_bind_text(insert, 1, r.id.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 2, r.name.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, r.tech.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_double(insert, 4, r.equi);
+        sqlite3_bind_double(insert, 5, r.size);
+        sqlite3_bind_double(insert, 6, r.pd);
         if (sqlite3_step(insert) != SQLITE_DONE)
             qFatal("sqlite3: %s", sqlite3_errmsg(db));
-        sqlite3_reset(insert);
-        if (insert != full)
-            sqlite3_finalize(insert);
     }
-    sqlite3_finalize(full);
+    sqlite3_finalize(insert);
     run(db, "COMMIT");
     run(db, "DETACH DATABASE rep");
     sqlite3_close(db);
@@ -118,13 +100,17 @@ int main(int argc, char *argv[])
     const QString mainPath = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
     const QString reportPath = QDir(organisation.folder()).filePath(QStringLiteral("orvreps.db"));
 
-    constexpr int kRuns = 5;
+    // In turn, so that both meet the same load of the machine.
+    constexpr int kRuns = 11;
     bool ok = true;
-    const double programMs = bench::medianMs(kRuns, [&] { ok = ok && consolidateEstimates(mainPath, reportPath); });
+    long long rows = 0;
+    const bench::Timings t = bench::medianInTurnMs(
+        kRuns, [&](int) { ok = ok && consolidateEstimates(mainPath, reportPath); },
+        [&](int) { rows = consolidateAlone(organisation.folder()); });
     if (!ok)
         return 1;
-    long long rows = 0;
-    const double aloneMs = bench::medianMs(kRuns, [&] { rows = consolidateAlone(organisation.folder()); });
+    const double programMs = t.programMs;
+    const double aloneMs = t.sqliteMs;
     const double readMs = bench::sqliteAloneMs(mainPath, estimatesQuery(), kRuns);
     out << QStringLiteral("%1 projects consolidated (median of %2 runs)\n").arg(rows).arg(kRuns);
     bench::printComparison(out, QStringLiteral("consolidation (read, compute, rewrite the report table) vs "

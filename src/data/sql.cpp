@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace orvane {
@@ -15,6 +16,83 @@ DbError dbError(const QString &purpose, const QSqlError &error)
 }
 
 namespace sql {
+
+namespace {
+// The connection's own sqlite3 handle; null for another driver.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Binds as the Qt driver does: null values, texts and bytes as NULL, whole
+// numbers as integers, bytes as a blob, everything else as text.
+int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
+{
+    switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+    case QMetaType::UnknownType:
+        return sqlite3_bind_null(stmt, index);
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        if (bytes.isNull())
+            return sqlite3_bind_null(stmt, index);
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = v.toString();
+        if (text.isNull())
+            return sqlite3_bind_null(stmt, index);
+        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+} // namespace
+
+DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                    const QList<QVariantList> &rows)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle) {
+        QSqlQuery q(db);
+        if (!q.prepare(sql))
+            return dbError(purpose, q.lastError());
+        for (const QVariantList &row : rows) {
+            for (const QVariant &v : row)
+                q.addBindValue(v);
+            if (!q.exec())
+                return dbError(purpose, q.lastError());
+        }
+        return {};
+    }
+    const auto failure = [&] { return DbError{purpose, QString::fromUtf8(sqlite3_errmsg(handle))}; };
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        return failure();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(stmt, sqlite3_finalize);
+    for (const QVariantList &row : rows) {
+        sqlite3_reset(stmt);
+        for (int i = 0; i < row.size(); ++i)
+            if (bindValue(stmt, i + 1, row.at(i)) != SQLITE_OK)
+                return failure();
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            return failure();
+    }
+    return {};
+}
 
 DbStatus exec(QSqlQuery &q, const QString &purpose)
 {

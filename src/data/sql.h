@@ -32,6 +32,13 @@ DbResult<QVariant> scalar(const QSqlDatabase &db, const QString &purpose, const 
 DbResult<QStringList> column(const QSqlDatabase &db, const QString &purpose, const QString &sql,
                              const QVariantList &values = {});
 
+// Many rows through one insert statement prepared once and run for each
+// row, in the caller's transaction (binding thousands of values through
+// QSqlQuery costs several times the insert itself). Each row holds the
+// statement's values in order; a null QVariant, text or bytes is NULL.
+DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                    const QList<QVariantList> &rows);
+
 // Reads a window repeats on every choice (the lists refilled for each project
 // picked) keep their statement prepared on the connection and run it again
 // with the new values instead of preparing it anew. The statement runs

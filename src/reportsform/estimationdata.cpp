@@ -144,7 +144,7 @@ std::optional<double> roundedEffort(const QVariant &v)
     return roundHalfEven(v.toDouble(), 2);
 }
 
-// Rows written by one INSERT of the report table.
+// Rows written between two looks at the progress.
 constexpr qsizetype kInsertBatch = 100;
 
 QVariant orNull(const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); }
@@ -186,6 +186,7 @@ DbStatus consolidateIn(QSqlDatabase db, const ConsolidationProgress &progress)
     QSqlQuery update(db);
     update.prepare(QStringLiteral("UPDATE main.project SET fqv_zv_estime = ? WHERE rowid = ?"));
     QList<EstimateRow> rows;
+    rows.reserve(total / 2);
     std::optional<MarkIISummary> lastMarkII;
     QVariant lastMarkIIId;
     while (projects.next()) {
@@ -287,60 +288,61 @@ DbStatus consolidateIn(QSqlDatabase db, const ConsolidationProgress &progress)
                     projects.lastError());
     projects.finish();
 
-    // The Mark II summary table holds the row of the last Mark II project.
+    // The Mark II summary table holds the row of the last Mark II project;
+    // when it holds that row already the main database is left unwritten.
     if (lastMarkII) {
-        QSqlQuery clear(db);
-        if (!clear.exec(QStringLiteral("DELETE FROM main.report_fpa2")))
-            return fail(QStringLiteral("Emptying report_fpa2"),
-                        clear.lastError());
-        QSqlQuery add(db);
-        add.prepare(QStringLiteral(
-            "INSERT INTO main.report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
-            "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        add.addBindValue(lastMarkIIId);
-        add.addBindValue(lastMarkII->etrs);
-        add.addBindValue(lastMarkII->idets);
-        add.addBindValue(lastMarkII->odets);
-        add.addBindValue(lastMarkII->prod);
-        add.addBindValue(storedSingle(lastMarkII->tcaf));
-        add.addBindValue(storedSingle(lastMarkII->fpi));
-        add.addBindValue(lastMarkII->pd);
-        if (!add.exec())
-            return fail(QStringLiteral("Writing report_fpa2"),
-                        add.lastError());
+        const QVariantList summary{lastMarkIIId,
+                                   lastMarkII->etrs,
+                                   lastMarkII->idets,
+                                   lastMarkII->odets,
+                                   lastMarkII->prod,
+                                   storedSingle(lastMarkII->tcaf),
+                                   storedSingle(lastMarkII->fpi),
+                                   lastMarkII->pd};
+        const DbResult<QVariant> same = sql::scalar(
+            db, QStringLiteral("Reading report_fpa2"),
+            QStringLiteral("SELECT count(*) = 1 AND sum(fqv_zv_projid IS ? COLLATE BINARY AND fqv_zv_etrs IS ? AND fqv_zv_idets IS ? "
+                           "AND fqv_zv_odets IS ? AND fqv_zv_prod IS ? COLLATE BINARY AND fqv_zv_tcaf IS ? AND fqv_zv_fpi IS ? "
+                           "AND fqv_zv_pd IS ?) = 1 FROM main.report_fpa2"),
+            summary);
+        if (!same)
+            return same;
+        if (!same->toBool()) {
+            if (DbStatus s = sql::exec(db, QStringLiteral("Emptying report_fpa2"),
+                                       QStringLiteral("DELETE FROM main.report_fpa2"));
+                !s)
+                return s;
+            if (DbStatus s = sql::exec(db, QStringLiteral("Writing report_fpa2"),
+                                       QStringLiteral("INSERT INTO main.report_fpa2 (fqv_zv_projid, fqv_zv_etrs, "
+                                                      "fqv_zv_idets, fqv_zv_odets, fqv_zv_prod, fqv_zv_tcaf, "
+                                                      "fqv_zv_fpi, fqv_zv_pd) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                       summary);
+                !s)
+                return s;
+        }
     }
 
     QSqlQuery clearReport(db);
     if (!clearReport.exec(QStringLiteral("DELETE FROM rep.Report_EstimationData")))
         return fail(QStringLiteral("Emptying Report_EstimationData"),
                     clearReport.lastError());
-    // Many rows to a statement: each statement is prepared once, for a full
-    // batch and for the rest.
-    const auto prepareBatch = [&](QSqlQuery &q, qsizetype count) {
-        QStringList values(count, QStringLiteral("(?, ?, ?, ?, ?, ?)"));
-        return q.prepare(QStringLiteral("INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, "
-                                        "fqvzv_tech, fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES ")
-                         + values.join(QStringLiteral(", ")));
-    };
-    QSqlQuery fullBatch(db);
-    if (rows.size() >= kInsertBatch && !prepareBatch(fullBatch, kInsertBatch))
-        return fail(QStringLiteral("Writing Report_EstimationData"), fullBatch.lastError());
-    for (qsizetype first = 0; first < rows.size(); first += kInsertBatch) {
-        const qsizetype count = std::min<qsizetype>(kInsertBatch, rows.size() - first);
-        QSqlQuery rest(db);
-        if (count < kInsertBatch && !prepareBatch(rest, count))
-            return fail(QStringLiteral("Writing Report_EstimationData"), rest.lastError());
-        QSqlQuery &insert = count < kInsertBatch ? rest : fullBatch;
-        int value = 0;
-        for (qsizetype i = first; i < first + count; ++i) {
-            const EstimateRow &row = rows.at(i);
-            for (const QVariant &v : {row.id, row.name, row.tech, row.equiFp, row.size, row.pd})
-                insert.bindValue(value++, v);
-        }
-        if (!insert.exec())
-            return fail(QStringLiteral("Writing the estimates of projects %1 to %2")
-                            .arg(rows.at(first).id.toString(), rows.at(first + count - 1).id.toString()),
-                        insert.lastError());
+    // One insert prepared once and run for each row, a hundred rows between
+    // looks at the progress.
+    const QString insert = QStringLiteral("INSERT INTO rep.Report_EstimationData (fqvzv_prjid, fqvzv_prjname, "
+                                          "fqvzv_tech, fqv_zv_equi_fp, fqvzv_size, fqvzv_pd) VALUES (?, ?, ?, ?, ?, ?)");
+    QList<QVariantList> values;
+    values.reserve(rows.size());
+    for (const EstimateRow &row : std::as_const(rows))
+        values.append({row.id, row.name, row.tech, row.equiFp, row.size, row.pd});
+    for (qsizetype first = 0; first < values.size(); first += kInsertBatch) {
+        const qsizetype count = std::min<qsizetype>(kInsertBatch, values.size() - first);
+        if (DbStatus s = sql::insertRows(db,
+                                         QStringLiteral("Writing the estimates of projects %1 to %2")
+                                             .arg(rows.at(first).id.toString(),
+                                                  rows.at(first + count - 1).id.toString()),
+                                         insert, values.mid(first, count));
+            !s)
+            return s;
         for (qsizetype i = 0; i < count; ++i)
             if (!step())
                 return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};

@@ -62,6 +62,36 @@ private slots:
 
     // A commit that the database refuses (a deferred key check) rolls back
     // and says why, with the purpose the caller gave.
+    // Bulk inserts bind as single statements do (types, NULLs) and a failing
+    // row comes back as the purpose with the database's text; the caller's
+    // guard then undoes the rows before it.
+    void insertRowsBindsAndFails()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        QVERIFY(h.open());
+        const QSqlDatabase db = h.database();
+        QVERIFY(sql::exec(db, {}, QStringLiteral("create table bulk (i, d, s, b, n, u unique)")));
+        const QString insert = QStringLiteral("insert into bulk values (?, ?, ?, ?, ?, ?)");
+        QVERIFY(sql::insertRows(db, QStringLiteral("fill"), insert,
+                                {{7, 2.5, QStringLiteral("Ä x"), QByteArray("ab"), QVariant(), 1},
+                                 {true, qint64(1) << 40, QString(), QByteArray(), QStringLiteral(""), 2}}));
+        QCOMPARE(sql::column(db, {}, QStringLiteral("select typeof(i) || typeof(d) || typeof(s) || typeof(b) || typeof(n) "
+                                                    "|| ':' || quote(i) || quote(d) || quote(s) from bulk order by u"))
+                     .value(),
+                 (QStringList{QStringLiteral("integerrealtextblobnull:72.5'Ä x'"),
+                              QStringLiteral("integerintegernullnulltext:11099511627776NULL")}));
+        {
+            Transaction tx(db);
+            const DbStatus failed = sql::insertRows(db, QStringLiteral("add the rows"), insert,
+                                                    {{1, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 1, 1}});
+            QVERIFY(!failed);
+            QCOMPARE(failed.error().purpose, QStringLiteral("add the rows"));
+            QVERIFY2(failed.error().text.contains(QLatin1String("UNIQUE")), qPrintable(failed.error().text));
+        }
+        QCOMPARE(count(db, QStringLiteral("bulk")), 2);
+    }
+
     void failedCommitRollsBack()
     {
         TestProgram program;
