@@ -178,10 +178,13 @@ int measure(const QSqlDatabase &main, const QSqlDatabase &report, const QString 
     const double productivityMs = bench::medianMs(3, [&] { fillOrganisationProductivity(main, report); });
     bench::printComparison(out, "Organisational productivity fill", productivityMs,
                            bench::sqliteAloneMs(mainPath, productivityQuery(), 3));
+    // The project fill against the same statement and the same rows written
+    // to rptdrcm in one transaction through sqlite3 alone.
     const double defectsMs = bench::medianMs(3, [&] { fillActivityEffort(main, report, ReworkItems::Defects, projectId); });
     long long rows = 0;
-    const double defectsAlone = bench::sqliteAloneMs(mainPath, activityEffortQuery(ReworkItems::Defects), 3, &rows,
-                                                     QVariantList(4, projectId));
+    const double defectsAlone =
+        bench::sqliteFillMs(mainPath, reportPath, activityEffortQuery(ReworkItems::Defects), QStringLiteral("rptdrcm"),
+                            activityEffortColumns(), 3, &rows, QVariantList(4, projectId));
     bench::printComparison(out, QStringLiteral("Defect effort fill (one project, %1 rows)").arg(rows), defectsMs,
                            defectsAlone);
     return 0;

@@ -77,6 +77,28 @@ const char *kEntriesOfStage =
     "JOIN timesheets t ON t.ts_prjid = s.prj AND t.ts_empid = s.emp AND t.ts_module = s.module "
     "AND t.ts_fordate >= s.act_start AND t.ts_fordate <= s.act_end";
 
+// The time entries that count for some stage of the register's items (entry,
+// project, hours), an entry once however many stages it lies in. Each stage
+// joins the time sheets on its own, walking the stage's covering index in
+// the order of the time-sheet index; grouping by the entry's number drops
+// the repeats more cheaply than a UNION of the whole rows would.
+QString entriesOfAnyStage(ReworkItems items)
+{
+    const Register &r = registerOf(items);
+    QStringList parts;
+    for (const Stage &s : r.stages)
+        parts.append(QStringLiteral("SELECT t.ts_slno, t.ts_prjid AS prj, t.ts_totaltime AS h FROM %1 s\n"
+                                    "      JOIN timesheets t ON t.ts_prjid = s.%2 AND t.ts_empid = s.%3 "
+                                    "AND t.ts_module = s.%4\n"
+                                    "       AND t.ts_fordate >= s.%5 AND t.ts_fordate <= s.%6\n"
+                                    "      WHERE s.%5 <> '' AND s.%6 <> '' AND s.%3 <> 0")
+                         .arg(QLatin1String(r.table), QLatin1String(r.project), QLatin1String(s.member),
+                              QLatin1String(r.module), QLatin1String(s.actualStart), QLatin1String(s.actualEnd)));
+    // prj and h belong to the entry, so they are the same on every repeat.
+    return QStringLiteral("SELECT ts_slno, prj, h FROM (\n      %1\n    ) GROUP BY ts_slno")
+        .arg(parts.join(QStringLiteral("\n      UNION ALL ")));
+}
+
 } // namespace
 
 QString activityEffortQuery(ReworkItems items)
@@ -96,6 +118,12 @@ QString activityEffortQuery(ReworkItems items)
         .arg(stageRows(items, where), QLatin1String(kEntriesOfStage));
 }
 
+QStringList activityEffortColumns()
+{
+    return {"cmdr_id",  "cmdr_desc",    "cmdr_category", "cmdr_activity", "cmdr_dt",
+            "cmdr_hrs", "cmdr_empname", "cmdr_item",     "cmdr_pass"};
+}
+
 DbStatus fillActivityEffort(const QSqlDatabase &main, const QSqlDatabase &report, ReworkItems items,
                             const QString &projectId)
 {
@@ -108,19 +136,13 @@ DbStatus fillActivityEffort(const QSqlDatabase &main, const QSqlDatabase &report
     if (DbStatus s = sql::exec(source, purpose, activityEffortQuery(items), QVariantList(stages, projectId)); !s)
         return s;
     return replaceRows(report, QStringLiteral("Writing the activity effort table"), QStringLiteral("rptdrcm"),
-                       {"cmdr_id", "cmdr_desc", "cmdr_category", "cmdr_activity", "cmdr_dt", "cmdr_hrs",
-                        "cmdr_empname", "cmdr_item", "cmdr_pass"},
-                       source);
+                       activityEffortColumns(), source);
 }
 
 QString reworkQuery()
 {
     const auto counted = [](ReworkItems items) {
-        return QStringLiteral("SELECT prj, sum(h) AS hrs FROM (\n"
-                              "    SELECT DISTINCT t.ts_slno, s.prj, t.ts_totaltime AS h\n"
-                              "    FROM (%1) s %2\n"
-                              "  ) GROUP BY prj")
-            .arg(stageRows(items, QString()), QLatin1String(kEntriesOfStage));
+        return QStringLiteral("SELECT prj, sum(h) AS hrs FROM (\n    %1\n  ) GROUP BY prj").arg(entriesOfAnyStage(items));
     };
     return QStringLiteral("WITH total AS (SELECT ts_prjid AS prj, sum(ts_totaltime) AS hrs FROM timesheets "
                           "GROUP BY ts_prjid),\n"

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace orvane {
 
@@ -29,8 +30,10 @@ enum class ReworkItems { ChangeRequests, Defects };
 DbStatus fillActivityEffort(const QSqlDatabase &main, const QSqlDatabase &report, ReworkItems items,
                             const QString &projectId);
 
-// The statement the fill reads (one bound value: the project id).
+// The statement the fill reads (the project id bound once per stage) and
+// the rptdrcm columns its values go to, in order.
 QString activityEffortQuery(ReworkItems items);
+QStringList activityEffortColumns();
 
 // The organisation's effort on projects and rework, one line per project in
 // the project table's order: name, hours of all its entries, hours counted

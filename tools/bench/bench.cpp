@@ -43,32 +43,53 @@ Timings medianInTurnMs(int runs, const std::function<void(int)> &program,
     return {programTimes.at(programTimes.size() / 2), sqliteTimes.at(sqliteTimes.size() / 2)};
 }
 
+namespace {
+
+sqlite3 *openFile(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        qFatal("sqlite3: %s", db ? sqlite3_errmsg(db) : "cannot open");
+    return db;
+}
+
+sqlite3_stmt *prepared(sqlite3 *db, const QString &sql, const QVariantList &values = {})
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        qFatal("sqlite3: %s\n%s", sqlite3_errmsg(db), text.constData());
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        else if (v.typeId() == QMetaType::Double)
+            sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        else if (v.isNull())
+            sqlite3_bind_null(stmt, i + 1);
+        else {
+            const QByteArray s = v.toString().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return stmt;
+}
+
+void run(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("sqlite3: %s", sqlite3_errmsg(db));
+}
+
+} // namespace
+
 double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows,
                      const QVariantList &values)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        qFatal("sqlite3: %s", db ? sqlite3_errmsg(db) : "cannot open");
-    }
+    sqlite3 *db = openFile(path);
     long long count = 0;
-    const QByteArray text = sql.toUtf8();
     const double ms = medianMs(runs, [&] {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-            qFatal("sqlite3: %s\n%s", sqlite3_errmsg(db), text.constData());
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant &v = values.at(i);
-            if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-                sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-            else if (v.typeId() == QMetaType::Double)
-                sqlite3_bind_double(stmt, i + 1, v.toDouble());
-            else if (v.isNull())
-                sqlite3_bind_null(stmt, i + 1);
-            else {
-                const QByteArray s = v.toString().toUtf8();
-                sqlite3_bind_text(stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-            }
-        }
+        sqlite3_stmt *stmt = prepared(db, sql, values);
         count = 0;
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -81,6 +102,44 @@ double sqliteAloneMs(const QString &path, const QString &sql, int runs, long lon
         sqlite3_finalize(stmt);
     });
     sqlite3_close(db);
+    if (rows)
+        *rows = count;
+    return ms;
+}
+
+double sqliteFillMs(const QString &sourcePath, const QString &targetPath, const QString &sql, const QString &table,
+                    const QStringList &columns, int runs, long long *rows, const QVariantList &values)
+{
+    sqlite3 *source = openFile(sourcePath);
+    sqlite3 *target = openFile(targetPath);
+    const QString insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table, columns.join(QStringLiteral(", ")),
+                                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const QByteArray empty = QStringLiteral("DELETE FROM %1").arg(table).toUtf8();
+    long long count = 0;
+    const double ms = medianMs(runs, [&] {
+        sqlite3_stmt *read = prepared(source, sql, values);
+        run(target, "BEGIN");
+        run(target, empty.constData());
+        sqlite3_stmt *insert = prepared(target, insertSql);
+        count = 0;
+        int rc;
+        while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+            ++count;
+            for (int c = 0; c < int(columns.size()); ++c)
+                sqlite3_bind_value(insert, c + 1, sqlite3_column_value(read, c));
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                qFatal("sqlite3: %s", sqlite3_errmsg(target));
+            sqlite3_reset(insert);
+        }
+        if (rc != SQLITE_DONE)
+            qFatal("sqlite3: %s", sqlite3_errmsg(source));
+        sqlite3_finalize(insert);
+        sqlite3_finalize(read);
+        run(target, "COMMIT");
+    });
+    sqlite3_close(target);
+    sqlite3_close(source);
     if (rows)
         *rows = count;
     return ms;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <QVariantList>
 #include <functional>
@@ -25,6 +26,13 @@ Timings medianInTurnMs(int runs, const std::function<void(int run)> &program,
 // window's model would. Median of `runs`; the row count in *rows.
 double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows = nullptr,
                      const QVariantList &values = {});
+
+// A fill through the sqlite3 C library alone: in one transaction on the
+// target file, empties the table and writes into the columns every row that
+// the statement reads from the source file, as a report fill does. Median
+// of `runs`; the row count in *rows.
+double sqliteFillMs(const QString &sourcePath, const QString &targetPath, const QString &sql, const QString &table,
+                    const QStringList &columns, int runs, long long *rows = nullptr, const QVariantList &values = {});
 
 // "label: program X ms, sqlite3 alone Y ms, ratio Z"
 void printComparison(QTextStream &out, const QString &label, double programMs, double sqliteMs);
