@@ -39,30 +39,37 @@ QStringList effortPhaseNames()
 namespace {
 
 // One UPDATE setting all seventeen columns. For one project it reads the
-// project's entries (the phase index keeps it to them); for all projects the
-// hours per project and phase are summed once from the covering index and
-// each row picks its project's sums. Entries written before the phase list
-// was corrected still carry the former names.
+// project's entries (the phase index keeps it to them). For all projects the
+// hours per project and phase are summed once from the covering index of the
+// phases, counting only the entries whose description is a phase name
+// exactly; each row then picks its project's sums. Entries written before the
+// phase list was corrected still carry the former names.
 QString updateStatement(bool oneProject)
 {
-    QStringList columns, sums;
-    const QString hours = oneProject ? QStringLiteral("ts_totaltime") : QStringLiteral("h");
-    const QString phase = oneProject ? QStringLiteral("ts_description") : QStringLiteral("d");
+    QStringList columns, sums, names;
     for (const EffortPhase &p : effortPhases()) {
         columns << QLatin1String(p.column);
-        QString match = QStringLiteral("%1 = '%2' COLLATE BINARY").arg(phase, QLatin1String(p.name));
+        QStringList forms{QLatin1String(p.name)};
         if (p.formerName)
-            match += QStringLiteral(" OR %1 = '%2' COLLATE BINARY").arg(phase, QLatin1String(p.formerName));
-        sums << QStringLiteral("total(CASE WHEN %1 THEN %2 END)").arg(match, hours);
+            forms << QLatin1String(p.formerName);
+        QStringList match;
+        for (const QString &form : forms) {
+            names << QStringLiteral("'%1'").arg(form);
+            match << (oneProject ? QStringLiteral("ts_description = '%1' COLLATE BINARY").arg(form)
+                                 : QStringLiteral("d = '%1' COLLATE NOCASE").arg(form));
+        }
+        sums << QStringLiteral("total(CASE WHEN %1 THEN %2 END)")
+                    .arg(match.join(QStringLiteral(" OR ")), oneProject ? QStringLiteral("ts_totaltime") : QStringLiteral("h"));
     }
     if (oneProject)
         return QStringLiteral("UPDATE tqvhv_rp_effcmp SET (%1) = (SELECT %2 FROM timesheets "
                               "WHERE ts_prjid = tqvhv_rp_effcmp.fqvhv_prjid) WHERE fqvhv_prjid = ?")
             .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")));
-    return QStringLiteral("WITH s AS MATERIALIZED (SELECT ts_prjid AS pid, ts_description AS d, total(ts_totaltime) AS h "
-                          "FROM timesheets GROUP BY ts_description COLLATE BINARY, ts_prjid) "
+    return QStringLiteral("WITH s AS MATERIALIZED (SELECT ts_prjid AS pid, ts_description AS d, "
+                          "total(CASE WHEN ts_description COLLATE BINARY IN (%3) THEN ts_totaltime END) AS h "
+                          "FROM timesheets GROUP BY ts_description, ts_prjid) "
                           "UPDATE tqvhv_rp_effcmp SET (%1) = (SELECT %2 FROM s WHERE s.pid = tqvhv_rp_effcmp.fqvhv_prjid)")
-        .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")));
+        .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")));
 }
 
 } // namespace
