@@ -1,10 +1,12 @@
-// Times the layouts of the productivity tab of "Reports and Graphs" on the
-// large organisation: the command's rows read, shaped and laid out and the
-// first page painted, against the command's query through the sqlite3
+// Times the productivity and effort-spent layouts of "Reports and Graphs" on
+// the large organisation: the command's rows read, shaped and laid out and
+// the first page painted, against the command's query through the sqlite3
 // library alone. One project's layouts must show in 400 ms, the
-// organisation's in one second.
+// organisation's in one second. The effort-spent choices are timed apart
+// (footer figures, and the module summary table of the summary).
 //     bench-productivity-effort [program folder filled by orvane-gen]
 
+#include "reportsform/effortspent.h"
 #include "reportsform/productivitytab.h"
 #include "reportview/engine/reportcommands.h"
 #include "reportview/engine/reportdocument.h"
@@ -27,6 +29,7 @@ struct Case {
     QString layout;
     bool organisation;
     QVariantList values; // the command's parameters, return values included
+    QList<LabelCaption> labels;
 };
 
 const CommandLevel *leaf(const CommandLevel *level)
@@ -83,7 +86,56 @@ int main(int argc, char *argv[])
     out << "project " << project << ", manager " << manager << ", attribute " << attribute << ", phase " << phase
         << ", task " << task << ", employee " << employee << "\n";
 
-    const QList<Case> cases = {
+    // The busiest project's effort-spent choices, for its commonest module and
+    // component and its busiest employee.
+    QList<Case> cases;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("effort"));
+        db.setDatabaseName(mainPath);
+        db.open();
+        const QString module = first(db, QStringLiteral("SELECT ts_module FROM timesheets WHERE ts_prjid = '%1' "
+                                                        "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").arg(projectId));
+        const QString component = first(db, QStringLiteral("SELECT ts_component FROM timesheets WHERE ts_prjid = '%1' "
+                                                           "AND ts_module = '%2' GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")
+                                                .arg(projectId, module));
+        using namespace effortspent;
+        const QList<EffortChoice> choices = {
+            {kDetailed, {}, project, kAllModules, kAllComponents, {}, {}},
+            {kDetailed, {}, project, kAllModules, component, {}, {}},
+            {kDetailed, {}, project, module, kAllComponents, {}, {}},
+            {kDetailed, {}, project, module, component, {}, {}},
+            {kSummary, {}, project, kAllModules, kAllComponents, {}, {}},
+            {kSummary, {}, project, kAllModules, component, {}, {}},
+            {kSummary, {}, project, module, kAllComponents, {}, {}},
+            {kSummary, {}, project, module, component, {}, {}},
+            {kStaffMember, kDetailedType, project, kAllModules, {}, employee, {}},
+            {kStaffMember, kDetailedType, project, module, kAllComponents, employee, {}},
+            {kStaffMember, kDetailedType, project, module, component, employee, {}},
+            {kStaffMember, kSummaryType, project, kAllModules, {}, employee, {}},
+            {kStaffMember, kSummaryType, project, module, kAllComponents, employee, {}},
+            {kStaffMember, kSummaryType, project, module, component, employee, {}},
+        };
+        for (const EffortChoice &choice : choices) {
+            LayoutRun run;
+            int noDetails = 0;
+            QElapsedTimer timer;
+            timer.start();
+            const DbResult<bool> shown = effortSpentRun(db, choice, &run, &noDetails);
+            if (!shown || !*shown) {
+                out << "no effort layout for " << choice.scope << "\n";
+                return 1;
+            }
+            out << run.layout << ": footer figures" << (run.layout == QLatin1String("DR31") ? " and module summary" : "")
+                << " in " << timer.elapsed() << " ms\n";
+            Case c{run.layout, false, {}, run.labels};
+            for (const auto &parameter : run.parameters)
+                c.values << parameter.second;
+            cases << c;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("effort"));
+
+    cases += QList<Case>{
         {QStringLiteral("DatRep1"), false, {QVariant(), projectId}},
         {QStringLiteral("DatRep24"), false, {projectId, attribute}},
         {QStringLiteral("DatRep27"), false, {projectId, phase}},
@@ -118,7 +170,7 @@ int main(int argc, char *argv[])
         ReportInput input;
         input.databases.insert(QStringLiteral("main"), mainPath);
         input.main.parameters = c.values;
-        input.labels = {{QStringLiteral("Section4"), QStringLiteral("Label11"), QStringLiteral("Company")}};
+        input.labels = c.labels;
         int pages = 0;
         const bench::Timings t = bench::medianInTurnMs(
             5,

@@ -66,8 +66,9 @@ bool weightedCount(QSqlDatabase &db, const EntryTable &t, const QList<Weight> &w
         cases += !w.complexity.isEmpty() ? QStringLiteral(" WHEN %1 = ? AND %2 = ? THEN ?").arg(t.typeColumn, t.complexityColumn)
                               : QStringLiteral(" WHEN %1 = ? THEN ?").arg(t.typeColumn);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT TOTAL(CASE%1 ELSE 0 END)%2 FROM %3 WHERE %4 = ? AND %5 = ?")
-                  .arg(cases, extraTerms, t.table, t.projectColumn, t.moduleColumn));
+    const QString moduleTerm = module.isNull() ? QString() : QStringLiteral(" AND %1 = ?").arg(t.moduleColumn);
+    q.prepare(QStringLiteral("SELECT TOTAL(CASE%1 ELSE 0 END)%2 FROM %3 WHERE %4 = ?%5")
+                  .arg(cases, extraTerms, t.table, t.projectColumn, moduleTerm));
     for (const Weight &w : weights) {
         q.addBindValue(w.type);
         if (!w.complexity.isEmpty())
@@ -75,7 +76,8 @@ bool weightedCount(QSqlDatabase &db, const EntryTable &t, const QList<Weight> &w
         q.addBindValue(w.weight);
     }
     q.addBindValue(projectId);
-    q.addBindValue(module);
+    if (!module.isNull())
+        q.addBindValue(module);
     if (!q.exec() || !q.next()) {
         if (error)
             *error = q.lastError().text();
@@ -131,10 +133,11 @@ bool moduleEstimate(QSqlDatabase db, const QString &projectName, const QString &
                              id, module, &result->estimate, error);
     if (tech == technique::TaskBased) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select fqv_zv_average from tqvzv_task_values "
-                                 "where fqv_zv_project_id = ? and fqv_zv_task_module = ?"));
+        q.prepare(QStringLiteral("select fqv_zv_average from tqvzv_task_values where fqv_zv_project_id = ?%1")
+                      .arg(module.isNull() ? QString() : QStringLiteral(" and fqv_zv_task_module = ?")));
         q.addBindValue(id);
-        q.addBindValue(module);
+        if (!module.isNull())
+            q.addBindValue(module);
         if (!q.exec()) {
             if (error)
                 *error = q.lastError().text();

@@ -16,7 +16,8 @@ struct ModuleEstimate {
 };
 
 // The estimate of one module of the project with that name (the first
-// project row of the name). False with *error on a database failure.
+// project row of the name); a null module counts every module of the
+// project. False with *error on a database failure.
 bool moduleEstimate(QSqlDatabase db, const QString &projectName, const QString &module,
                     ModuleEstimate *result, QString *error = nullptr);
 
