@@ -60,6 +60,7 @@ Timesheet_Report::Timesheet_Report(QWidget *parent)
               ui->Label11, ui->DTPicker1, ui->Label14, ui->DTPicker2, ui->Label9, ui->DTPicker4, ui->Label10,
               ui->DTPicker5, ui->Label13, ui->CmbMdlNm, ui->MSChart1},
              false);
+    setupMetricsTab();
 
     connect(ui->Cmb_reporttype, &QComboBox::activated, this, &Timesheet_Report::Cmb_reporttype_Click);
     connect(ui->cmb_timesheet, &QComboBox::activated, this, &Timesheet_Report::cmb_timesheet_Click);
@@ -67,6 +68,25 @@ Timesheet_Report::Timesheet_Report(QWidget *parent)
     connect(ui->datacombo1, &QComboBox::activated, this, &Timesheet_Report::datacombo1_Click);
     connect(ui->cmdok, &QPushButton::clicked, this, &Timesheet_Report::cmdok_Click);
     ui->Cmb_reporttype->installEventFilter(this);
+
+    connect(ui->cmb_graph, &QComboBox::activated, this, &Timesheet_Report::cmb_graph_Click);
+    connect(ui->Combo2, &QComboBox::activated, this, &Timesheet_Report::Combo2_Click);
+    connect(ui->CmbMdlNm, &QComboBox::activated, this, &Timesheet_Report::CmbMdlNm_Click);
+    connect(ui->cmdgenerate, &QPushButton::clicked, this, &Timesheet_Report::cmdgenerate_Click);
+
+    connect(ui->cmb_metrics_type, &QComboBox::activated, this, &Timesheet_Report::cmb_metrics_type_Click);
+    connect(ui->cmb_metricstype, &QComboBox::activated, this, &Timesheet_Report::cmb_metricstype_Click);
+    connect(ui->cmb_for, &QComboBox::activated, this, &Timesheet_Report::cmb_for_Click);
+    connect(ui->cmb_met_projects, &QComboBox::activated, this, &Timesheet_Report::cmb_met_projects_Click);
+    connect(ui->cmbemp, &QComboBox::activated, this, &Timesheet_Report::cmbemp_Click);
+    connect(ui->CmbMdlWs, &QComboBox::activated, this, &Timesheet_Report::CmbMdlWs_Click);
+    connect(ui->CmbCmpWs, &QComboBox::activated, this, &Timesheet_Report::CmbCmpWs_Click);
+    connect(ui->cmd_ok, &QPushButton::clicked, this, &Timesheet_Report::cmd_ok_Click);
+
+    connect(ui->cmb_bg_tech, &QComboBox::activated, this, &Timesheet_Report::cmb_bg_tech_Click);
+    connect(ui->cmb_bg_type, &QComboBox::activated, this, &Timesheet_Report::cmb_bg_type_Click);
+    connect(ui->cmb_bg_project, &QComboBox::activated, this, &Timesheet_Report::cmb_bg_project_Click);
+    connect(ui->cmd_bgrep_generate, &QPushButton::clicked, this, &Timesheet_Report::cmd_bgrep_generate_Click);
 
     connect(ui->cmb_projTech, &QComboBox::activated, this, &Timesheet_Report::cmb_projTech_Click);
     connect(ui->cmb_projName, &QComboBox::activated, this, &Timesheet_Report::cmb_projName_Click);
@@ -215,11 +235,19 @@ QList<double> Timesheet_Report::ModEst(const QString &projectName, const QString
 
 void Timesheet_Report::prjname()
 {
-    const QStringList names = queryColumn(mainDb(), QStringLiteral("SELECT fqv_zv_project_name FROM project"));
-    if (names.isEmpty())
+    if (!openMain())
+        return;
+    QSqlQuery q(mainDb());
+    if (!runQuery(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project")))
+        return;
+    QList<QPair<QString, QString>> projects;
+    while (q.next())
+        projects.append({q.value(0).toString(), q.value(1).toString()});
+    if (projects.isEmpty())
         return;
     ui->Combo2->clear();
-    ui->Combo2->addItems(names);
+    for (const auto &[name, id] : projects)
+        ui->Combo2->addItem(name, id);
 }
 
 void Timesheet_Report::SSTab1_Click(int tab)
@@ -324,6 +352,8 @@ void Timesheet_Report::fillProductivityAndQualityLists()
         db, QStringLiteral("SELECT DISTINCT fqv_wbs_com_act_attribute FROM tqvzv_pro_component "
                            "WHERE fqv_wbs_com_act_attribute IS NOT NULL")));
     selectFirst(ui->cmb_Attribute);
+
+    rep_defect();
 
     selectFirst(ui->cmb_prdEN);
     selectFirst(ui->cmb_prdtech_name);

@@ -63,9 +63,29 @@ public:
     QString selected_project_id;
     QString quality_project_id;
 
-    // Fills Combo2 (Graphs) with every project name; with no project it
-    // keeps its items.
+    // Fills Combo2 (Graphs) with every project name (each item keeping its
+    // project's id); with no project it keeps its items.
     void prjname();
+
+    // Quality Metrics: rebuild the defect, coding and employee defect tables
+    // (qualitytab.h); a failure is reported, false then.
+    bool rep_defect();
+    bool rep_coding();
+    bool bugs_emp();
+    // quality_project_id = the id of the project chosen on the quality tab.
+    void prj_name();
+
+    // Schedule and Effort Metrics: hides the module and component lists.
+    void TruFals();
+    // The project's estimate rounded to one decimal and followed by a blank;
+    // "0" when no project has that name.
+    QString project_estimate_text(const QString &projectName);
+    // The effort variance of the project chosen on the tab.
+    void show_project_effort_variance();
+    // The ids the tab keeps: the project chosen at the last OK, and the
+    // project whose modules are listed.
+    QString metricsProjectId() const { return m_metricsProjectId; }
+    QString moduleProjectId() const { return m_moduleProjectId; }
 
     // Fills the productivity scope list with "All Projects" and "Selected
     // Project".
@@ -106,6 +126,32 @@ private:
     void showTimesheetControls(bool projectList, bool employeeList, bool firstDates, bool secondDates);
     bool employeeId(const QString &ename, int *empid);
 
+    // Graphs (graphstab.cpp)
+    void cmb_graph_Click();
+    void Combo2_Click();
+    void CmbMdlNm_Click();
+    void cmdgenerate_Click();
+    QString graphProjectId() const;
+
+    // Quality Metrics (qualitytab.cpp)
+    void cmb_bg_tech_Click();
+    void cmb_bg_type_Click();
+    void cmb_bg_project_Click();
+    void cmd_bgrep_generate_Click();
+
+    // Schedule and Effort Metrics (schedeffortstab.cpp)
+    void setupMetricsTab();
+    void cmb_metrics_type_Click();
+    void cmb_metricstype_Click();
+    void cmb_for_Click();
+    void cmb_met_projects_Click();
+    void cmbemp_Click();
+    void CmbMdlWs_Click();
+    void CmbCmpWs_Click();
+    void cmd_ok_Click();
+    // OK's branch of the subtype "Effort Reports" (effortreports.cpp).
+    void effortReports(const QString &company);
+
     // Estimate Reports
     void cmb_projTech_Click();
     void cmb_projName_Click();
@@ -122,6 +168,9 @@ private:
     std::unique_ptr<AccessClass> m_acn;
     std::array<std::unique_ptr<DataEnvironment>, 5> m_environments;
     QPointer<ReportViewer> m_lastReport;
+    QString m_metricsCompany;
+    QString m_metricsProjectId;
+    QString m_moduleProjectId;
 };
 
 inline const QString kTimesheetReportWindow = QStringLiteral("Timesheet_Report");

@@ -1,0 +1,298 @@
+#include "reportsform/qualitytab.h"
+#include "ui_timesheet_report.h"
+
+#include "app/framework/messages.h"
+#include "data/sql.h"
+#include "data/transaction.h"
+#include "reportsform/timesheet_report.h"
+#include "reportview/dataenvironment.h"
+
+#include <QSqlQuery>
+
+namespace orvane {
+namespace quality {
+
+namespace {
+
+DbStatus refill(const QSqlDatabase &db, const QString &purpose, const QString &table, const QString &insert)
+{
+    Transaction tx(db, purpose);
+    if (!tx.status())
+        return tx.status();
+    if (DbStatus s = sql::exec(db, purpose, QStringLiteral("DELETE FROM ") + table); !s)
+        return s;
+    if (DbStatus s = sql::exec(db, purpose, insert); !s)
+        return s;
+    return tx.commit();
+}
+
+// The work elements with an actual attribute and a size other than 0, once
+// per project, module, component, attribute and size.
+const char *const kSizedElements =
+    "SELECT DISTINCT fqv_wbs_id AS pid, fqv_wbs_module AS module, fqv_wbs_com_name AS component, "
+    "fqv_wbs_com_act_attribute AS attribute, fqv_wbs_com_act_size AS size, fqv_construction_empid AS e1, "
+    "fqv_review_empid AS e2, fqv_unittesting_empid AS e3, fqv_integration_empid AS e4 FROM tqvzv_pro_component "
+    "WHERE fqv_wbs_com_act_attribute IS NOT NULL AND fqv_wbs_com_act_size IS NOT NULL AND fqv_wbs_com_act_size <> 0";
+
+} // namespace
+
+DbStatus rep_defect(const QSqlDatabase &db)
+{
+    return refill(
+        db, QStringLiteral("rebuild the defect table"), QStringLiteral("tqvzv_rp_defect"),
+        QStringLiteral(
+            "INSERT INTO tqvzv_rp_defect (fqv_pro_id, fqv_tot_bugs, fqv_tot_review, fqv_tot_unittesting, "
+            "fqv_tot_integrationtesting, fqv_tot_systemtesting, fqv_per_review, fqv_per_unittesting, "
+            "fqv_per_integrationtesting, fqv_per_systemtesting, fqv_tot_others, fqv_per_others) "
+            "SELECT pid, n, r, u, i, s, "
+            "CASE WHEN n = 0 THEN 0 ELSE 100.0 * r / n END, CASE WHEN n = 0 THEN 0 ELSE 100.0 * u / n END, "
+            "CASE WHEN n = 0 THEN 0 ELSE 100.0 * i / n END, CASE WHEN n = 0 THEN 0 ELSE 100.0 * s / n END, "
+            "n - (r + u + i + s), CASE WHEN n = 0 THEN 0 ELSE 100.0 * (n - (r + u + i + s)) / n END "
+            "FROM (SELECT p.fqv_zv_project_id AS pid, coalesce(b.n, 0) AS n, coalesce(b.r, 0) AS r, "
+            "coalesce(b.u, 0) AS u, coalesce(b.i, 0) AS i, coalesce(b.s, 0) AS s, p.rowid AS o FROM project p "
+            "LEFT JOIN (SELECT fqvbm_projectid AS pid, count(*) AS n, "
+            "sum(fqvbm_siwue = 'Review') AS r, sum(fqvbm_siwue = 'Unit Testing') AS u, "
+            "sum(fqvbm_siwue = 'Integration Testing') AS i, "
+            "sum(fqvbm_siwue = 'System Testing') AS s "
+            "FROM tqvbm_bug GROUP BY fqvbm_projectid) b ON b.pid = p.fqv_zv_project_id) ORDER BY o"));
+}
+
+DbStatus rep_coding(const QSqlDatabase &db)
+{
+    return refill(db, QStringLiteral("rebuild the coding table"), QStringLiteral("tqvzv_rp_coding"),
+                  QStringLiteral("INSERT INTO tqvzv_rp_coding (fqv_rep_prjid, fqv_rep_attribte, fqv_rep_att_size, "
+                                 "fqv_rep_bugs, fqv_rep_loc) "
+                                 "SELECT e.pid, e.attribute, e.size, count(DISTINCT b.fqvbm_id), "
+                                 "1000.0 * count(DISTINCT b.fqvbm_id) / e.size "
+                                 "FROM (%1) e JOIN project p ON p.fqv_zv_project_id = e.pid "
+                                 "JOIN tqvbm_bug b ON b.fqvbm_projectid = e.pid AND b.fqvbm_module = e.module "
+                                 "AND b.fqvbm_componentname = e.component "
+                                 "GROUP BY e.pid, e.attribute, e.size ORDER BY e.pid, e.attribute, e.size")
+                      .arg(QLatin1String(kSizedElements)));
+}
+
+DbStatus bugs_emp(const QSqlDatabase &db)
+{
+    return refill(
+        db, QStringLiteral("rebuild the employee defect table"), QStringLiteral("tqvzv_rp_bug_emp"),
+        QStringLiteral("INSERT INTO tqvzv_rp_bug_emp (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_num, "
+                       "fqv_bug_eff, fqv_bug_prj) "
+                       "WITH el AS (%1), roles AS (SELECT pid, module, component, attribute, size, e1 AS emp FROM el "
+                       "UNION SELECT pid, module, component, attribute, size, e2 FROM el "
+                       "UNION SELECT pid, module, component, attribute, size, e3 FROM el "
+                       "UNION SELECT pid, module, component, attribute, size, e4 FROM el) "
+                       "SELECT r.emp, r.attribute, r.size, count(DISTINCT b.fqvbm_id), "
+                       "1000.0 * count(DISTINCT b.fqvbm_id) / r.size, r.pid "
+                       "FROM roles r JOIN emptable x ON x.empid = r.emp "
+                       "JOIN project p ON p.fqv_zv_project_id = r.pid "
+                       "JOIN tqvbm_bug b ON b.fqvbm_projectid = r.pid AND b.fqvbm_module = r.module "
+                       "AND b.fqvbm_componentname = r.component "
+                       "GROUP BY r.pid, r.attribute, r.size, r.emp ORDER BY r.pid, r.attribute, r.size, r.emp")
+            .arg(QLatin1String(kSizedElements)));
+}
+
+} // namespace quality
+
+// --- The tab's handlers ---------------------------------------------------
+
+using namespace quality;
+
+namespace {
+void setShown(std::initializer_list<QWidget *> widgets, bool shown)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(shown);
+}
+} // namespace
+
+bool Timesheet_Report::rep_defect()
+{
+    if (!openMain())
+        return false;
+    const DbStatus s = quality::rep_defect(mainDb());
+    if (!s)
+        Messages::failure(s.error().message());
+    return s.ok();
+}
+
+bool Timesheet_Report::rep_coding()
+{
+    if (!openMain())
+        return false;
+    const DbStatus s = quality::rep_coding(mainDb());
+    if (!s)
+        Messages::failure(s.error().message());
+    return s.ok();
+}
+
+bool Timesheet_Report::bugs_emp()
+{
+    if (!openMain())
+        return false;
+    const DbStatus s = quality::bugs_emp(mainDb());
+    if (!s)
+        Messages::failure(s.error().message());
+    return s.ok();
+}
+
+void Timesheet_Report::prj_name()
+{
+    quality_project_id.clear();
+    if (!openMain())
+        return;
+    const DbResult<QVariant> id = sql::scalar(
+        mainDb(), QStringLiteral("look up the project"),
+        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
+        {ui->cmb_bg_project->currentText()});
+    if (!id)
+        return Messages::failure(id.error().message());
+    quality_project_id = id->toString();
+}
+
+void Timesheet_Report::cmb_bg_tech_Click()
+{
+    setShown({ui->cmb_bg_phase, ui->Lbl_Qul_Phs}, ui->cmb_bg_tech->currentText() == kBugsInPhase);
+}
+
+void Timesheet_Report::cmb_bg_type_Click()
+{
+    const QString scope = ui->cmb_bg_type->currentText();
+    if (scope == kAllProjects) {
+        ui->cmb_bg_module->clear();
+        setShown({ui->cmb_bg_project, ui->Lbl_Qul_prj, ui->cmb_bg_module, ui->Lbl_Qul_mdl, ui->Lbl_Qul_prjmgr,
+                  ui->cmb_bg_pm},
+                 false);
+    } else if (scope == kSelectedProject) {
+        setShown({ui->cmb_bg_project, ui->Lbl_Qul_prj}, true);
+        setShown({ui->Lbl_Qul_prjmgr, ui->cmb_bg_pm}, false);
+    } else if (scope == kDefectsOfPm) {
+        setShown({ui->cmb_bg_project, ui->Lbl_Qul_prj, ui->cmb_bg_module, ui->Lbl_Qul_mdl}, false);
+        setShown({ui->Lbl_Qul_prjmgr, ui->cmb_bg_pm}, true);
+    }
+}
+
+void Timesheet_Report::cmb_bg_project_Click()
+{
+    setShown({ui->cmb_bg_module, ui->Lbl_Qul_mdl}, ui->cmb_bg_tech->currentText() == kBugsUnearthed);
+    prj_name();
+    if (!openMain())
+        return;
+    const DbResult<QStringList> modules = sql::column(
+        mainDb(), QStringLiteral("list the modules of the project's defects"),
+        QStringLiteral("SELECT DISTINCT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = ? ORDER BY fqvbm_module"),
+        {quality_project_id});
+    if (!modules)
+        return Messages::failure(modules.error().message());
+    ui->cmb_bg_module->clear();
+    ui->cmb_bg_module->addItem(kAllModules);
+    ui->cmb_bg_module->addItems(*modules);
+    selectFirst(ui->cmb_bg_module);
+}
+
+void Timesheet_Report::cmd_bgrep_generate_Click()
+{
+    QString company;
+    if (!companyForReport(&company))
+        return;
+    const QString technique = ui->cmb_bg_tech->currentText();
+    const QString scope = ui->cmb_bg_type->currentText();
+    const QString project = ui->cmb_bg_project->currentText();
+    const QString manager = ui->cmb_bg_pm->currentText();
+    const QString phase = ui->cmb_bg_phase->currentText();
+    const QString module = ui->cmb_bg_module->currentText();
+    const bool allPhases = phase == kAllPhases;
+    const bool allModules = module == kAllModules;
+
+    enum class Rebuild { None, Coding, Employees };
+    struct Choice {
+        QString layout;
+        int command;              // position in DataEnvironment5
+        Rebuild rebuild;
+        QVariantList parameters;
+        QString companyLabel;
+        QString title;            // Section2.Label14; empty keeps the designed one
+    };
+    Choice c;
+    const bool selected = scope == kSelectedProject;
+    const bool ofPm = scope == kDefectsOfPm;
+    if (scope != kAllProjects && !selected && !ofPm)
+        return;
+    if (selected)
+        prj_name();
+    const QString &id = quality_project_id;
+    const QString inProject = QStringLiteral("DEFECTS IN ") + project;
+    const QString ofManager = QStringLiteral("DEFECTS Of PM:") + manager;
+    if (technique == kBugsUnearthed) {
+        if (selected && allModules)
+            c = {QStringLiteral("BGREP2"), 10, Rebuild::None, {id}, QStringLiteral("Label7"), inProject};
+        else if (selected)
+            c = {QStringLiteral("BGREP3"), 8, Rebuild::None, {module, id}, QStringLiteral("Label7"),
+                 inProject + QStringLiteral(" Module:") + module};
+        else if (ofPm)
+            c = {QStringLiteral("BGREP4"), 13, Rebuild::None, {manager}, QStringLiteral("Label7"), ofManager};
+        else
+            c = {QStringLiteral("BGREP1"), 6, Rebuild::None, {}, QStringLiteral("Label7"), {}};
+    } else if (technique == kBugsInPhase) {
+        if (allPhases) {
+            if (selected)
+                c = {QStringLiteral("BGREP6"), 2, Rebuild::None, {id}, QStringLiteral("Label1"), inProject};
+            else if (ofPm)
+                c = {QStringLiteral("BGREP7"), 3, Rebuild::None, {manager}, QStringLiteral("Label8"), ofManager};
+            else
+                c = {QStringLiteral("BGREP5"), 1, Rebuild::None, {}, QStringLiteral("Label8"), {}};
+        } else {
+            const QString inPhase = QStringLiteral(" PHASE: ") + phase;
+            if (selected)
+                c = {QStringLiteral("BGREP9"), 5, Rebuild::None, {id, phase}, QStringLiteral("Label1"), inProject + inPhase};
+            else if (ofPm)
+                c = {QStringLiteral("BGREP10"), 7, Rebuild::None, {manager, phase}, QStringLiteral("Label1"),
+                     ofManager + inPhase};
+            else
+                c = {QStringLiteral("BGREP8"), 4, Rebuild::None, {phase}, QStringLiteral("Label1"), {}};
+        }
+    } else if (technique == kRemovalEfficiency) {
+        if (selected)
+            c = {QStringLiteral("BGREP12"), 15, Rebuild::None, {id}, QStringLiteral("Label15"),
+                 QStringLiteral("Defect Removal Efficiency of ") + project};
+        else if (ofPm)
+            c = {QStringLiteral("BGREP13"), 16, Rebuild::None, {manager}, QStringLiteral("Label15"),
+                 QStringLiteral("Defect Removal Efficiency of PM:") + manager};
+        else
+            c = {QStringLiteral("BGREP11"), 14, Rebuild::None, {}, QStringLiteral("Label15"), {}};
+    } else if (technique == kInjectionRate) {
+        if (selected)
+            c = {QStringLiteral("BGREP15"), 18, Rebuild::Coding, {id}, QStringLiteral("Label7"),
+                 QStringLiteral("Defect Injection Rate of ") + project};
+        else if (ofPm)
+            c = {QStringLiteral("BGREP16"), 19, Rebuild::Coding, {manager}, QStringLiteral("Label7"),
+                 QStringLiteral("Defect Injection Rate of PM ") + manager};
+        else
+            c = {QStringLiteral("BGREP14"), 17, Rebuild::Coding, {}, QStringLiteral("Label7"), {}};
+    } else if (technique == kEmployeeInjectionRate) {
+        if (selected)
+            c = {QStringLiteral("BGREP18"), 21, Rebuild::Employees, {id}, QStringLiteral("Label7"),
+                 QStringLiteral("Employee Defect Injection Rate of ") + project};
+        else if (ofPm)
+            c = {QStringLiteral("BGREP19"), 22, Rebuild::Employees, {manager}, QStringLiteral("Label7"),
+                 QStringLiteral("Employee Defect Injection Rate of PM ") + manager};
+        else
+            c = {QStringLiteral("BGREP17"), 20, Rebuild::Employees, {}, QStringLiteral("Label7"), {}};
+    } else {
+        return;
+    }
+
+    DataEnvironment::Command &command = dataEnvironment(5).command(c.command);
+    command.close();
+    if (c.rebuild == Rebuild::Coding && !rep_coding())
+        return;
+    if (c.rebuild == Rebuild::Employees && !bugs_emp())
+        return;
+    for (int i = 0; i < c.parameters.size(); ++i)
+        command.setParameter(i, c.parameters.at(i));
+    QList<report::LabelCaption> labels{{QStringLiteral("Section4"), c.companyLabel, company}};
+    if (!c.title.isEmpty())
+        labels.append({QStringLiteral("Section2"), QStringLiteral("Label14"), c.title});
+    showLayout(5, c.layout, labels);
+}
+
+} // namespace orvane

@@ -1,0 +1,160 @@
+// Times, on the large organisation, the effort comparison of all projects,
+// the effort charts of the reports-and-graphs window, the defect tables and
+// the first page of the quality and schedule-and-effort layouts, each beside
+// the same statements through the sqlite3 library alone.
+//     bench-reports-quality [program folder filled by orvane-gen]
+
+#include "metrics/charts/chartwidget.h"
+#include "reportsform/effcmp.h"
+#include "reportsform/graphstab.h"
+#include "reportsform/qualitytab.h"
+#include "reportview/engine/reportdocument.h"
+#include "tools/bench/bench.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace orvane;
+using namespace orvane::report;
+
+namespace {
+
+const CommandLevel *leafLevel(const CommandLevel &level)
+{
+    return level.isLeaf() ? &level : leafLevel(level.children.front());
+}
+
+QString pickOne(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    bench::Organisation organisation(app.arguments(), out);
+    const QString mainPath = QDir(organisation.folder()).filePath(QStringLiteral("orvane.db"));
+    const QString templates = QStringLiteral(ORVANE_TEMPLATES);
+    bool slow = false;
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+    db.setDatabaseName(mainPath);
+    db.open();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+
+    // The effort comparison of every project, one statement.
+    {
+        const QString sql = effortComparisonStatement();
+        const bench::Timings t = bench::medianInTurnMs(
+            5, [&](int) { report_eff_cmp_all(db); }, [&](int) { bench::sqliteAloneMs(mainPath, sql, 1); });
+        bench::printComparison(out, QStringLiteral("effort comparison of all projects"), t.programMs, t.sqliteMs);
+        slow |= t.programMs > 1000;
+    }
+
+    // The defect tables.
+    for (const auto &[name, fill] : std::initializer_list<std::pair<const char *, DbStatus (*)(const QSqlDatabase &)>>{
+             {"rep_defect", quality::rep_defect}, {"rep_coding", quality::rep_coding}, {"bugs_emp", quality::bugs_emp}}) {
+        const double ms = bench::medianMs(3, [&] { fill(db); });
+        out << name << ": " << ms << " ms\n";
+        slow |= ms > 1000;
+    }
+
+    // The charts, read and drawn.
+    const QString project = pickOne(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
+    ChartWidget chart;
+    chart.resize(1400, 800);
+    chart.show();
+    auto draw = [&](const QString &label, double limit, const std::function<ChartGrid()> &grid, ChartType type) {
+        QElapsedTimer timer;
+        qint64 best = -1;
+        for (int run = 0; run < 3; ++run) {
+            timer.start();
+            chart.showGrid(type, grid());
+            QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+            chart.render(&image);
+            best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
+        }
+        out << label << ": " << best << " ms (limit " << limit << ")\n";
+        slow |= best > limit;
+    };
+    draw(QStringLiteral("chart: hours per employee of one project"), 400,
+         [&] { return graphs::pieGrid(*graphs::employeeHours(db, project), *graphs::projectHours(db, project), QString()); },
+         ChartType::Pie);
+    draw(QStringLiteral("chart: hours per phase of one project"), 400,
+         [&] { return graphs::pieGrid(*graphs::phaseHours(db, project), *graphs::projectHours(db, project), QString()); },
+         ChartType::Pie);
+    draw(QStringLiteral("chart: variance of one project"), 400,
+         [&] { return graphs::projectVarianceGrid(graphs::effortVariance(db, project)->value(0), project); }, ChartType::Bar);
+    draw(QStringLiteral("chart: variance of all projects"), 1000,
+         [&] { return graphs::varianceGrid(*graphs::effortVariance(db)); }, ChartType::Bar);
+    draw(QStringLiteral("chart: hours per phase of all projects"), 1000,
+         [&] { return *graphs::phaseHoursAllProjects(db); }, ChartType::Line);
+
+    // The layouts' first pages.
+    quality::rep_defect(db);
+    quality::rep_coding(db);
+    quality::bugs_emp(db);
+    const QString defectProject = pickOne(db, QStringLiteral("SELECT fqvbm_projectid FROM tqvbm_bug GROUP BY fqvbm_projectid ORDER BY count(*) DESC LIMIT 1"));
+    const QString manager = pickOne(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
+    const QString module = pickOne(db, QStringLiteral("SELECT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = '%1' LIMIT 1").arg(defectProject));
+    const QString effortProject = pickOne(db, QStringLiteral("SELECT tqvyv_projid FROM tqvorv_eff_dist LIMIT 1"));
+    struct Layout {
+        const char *name;
+        QVariantList parameters;
+        double limit;
+    };
+    const QList<Layout> layouts = {
+        {"BGREP1", {}, 1000}, {"BGREP2", {defectProject}, 400}, {"BGREP3", {module, defectProject}, 400},
+        {"BGREP4", {manager}, 400}, {"BGREP5", {}, 1000}, {"BGREP6", {defectProject}, 400},
+        {"BGREP7", {manager}, 400}, {"BGREP8", {QStringLiteral("Unit Testing")}, 1000},
+        {"BGREP9", {defectProject, QStringLiteral("Unit Testing")}, 400},
+        {"BGREP10", {manager, QStringLiteral("Review")}, 400}, {"BGREP11", {}, 1000},
+        {"BGREP12", {defectProject}, 400}, {"BGREP13", {manager}, 400}, {"BGREP14", {}, 1000},
+        {"BGREP15", {defectProject}, 400}, {"BGREP16", {manager}, 400}, {"BGREP17", {}, 1000},
+        {"BGREP18", {defectProject}, 400}, {"BGREP19", {manager}, 400}, {"DataReport10", {}, 1000},
+        {"DataReport12", {}, 1000}, {"DataReport13", {manager}, 400}, {"Effvar_selprj", {effortProject}, 400},
+    };
+    const double pxPerMm = 96 / 25.4;
+    QImage page(int(210 * pxPerMm), int(297 * pxPerMm), QImage::Format_ARGB32_Premultiplied);
+    for (const Layout &l : layouts) {
+        QString error;
+        auto def = ReportDefinition::load(QDir(templates).filePath(QLatin1String(l.name) + QStringLiteral(".rpt")), &error);
+        if (!def) {
+            out << error << "\n";
+            return 1;
+        }
+        ReportInput input;
+        input.databases.insert(QStringLiteral("main"), mainPath);
+        input.main.parameters = l.parameters;
+        const ReportCommand *command = def->commandSet->command(def->command);
+        const QString sql = leafLevel(command->root)->sql;
+        long long rows = 0;
+        const bench::Timings t = bench::medianInTurnMs(
+            5,
+            [&](int) {
+                auto doc = ReportDocument::build(def, input, &error);
+                page.fill(Qt::white);
+                QPainter painter(&page);
+                if (doc)
+                    doc->paintPage(painter, 0, pxPerMm);
+            },
+            [&](int) { bench::sqliteAloneMs(mainPath, sql, 1, &rows, l.parameters); });
+        bench::printComparison(out, QStringLiteral("%1 first page (%2 rows, limit %3 ms)")
+                                        .arg(QLatin1String(l.name)).arg(rows).arg(l.limit),
+                               t.programMs, t.sqliteMs);
+        slow |= t.programMs > l.limit;
+    }
+    return slow ? 2 : 0;
+}
