@@ -7,11 +7,12 @@
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"
 #include "estimation/cocomo/cocomo_model.h"
+#include "estimation/cocomo/cocomo_store.h"
+#include "app/shared/windowhelpers.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace orvane {
@@ -82,27 +83,22 @@ void frm_cocomo1::unload()
 
 bool frm_cocomo1::loadStoredEstimate()
 {
-    QStringList columns{QStringLiteral("fqv_zv_loc"), QStringLiteral("fqv_zv_prj_type")};
-    for (const CostDriver &driver : costDrivers())
-        columns.append(driver.column);
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select %1 from tqvzv_cocomo1 where fqv_zv_prjno = ?")
-                  .arg(columns.join(QStringLiteral(", "))));
-    q.addBindValue(m_projectId);
-    if (!runQuery(q))
+    const DbResult<std::optional<cocomo::Stored>> stored = cocomo::storedEstimate(m_connection->cn(), m_projectId);
+    if (!succeeded(stored))
         return false;
-    if (!q.next()) {
+    if (!stored->has_value()) {
         // A new estimate starts every driver at its first level.
         for (const CostDriver &driver : costDrivers())
             driverBox(driver.control)->setCurrentIndex(0);
         return false;
     }
-    ui->txt_loc->setText(q.value(0).isNull() ? QString() : numberText(q.value(0).toDouble()));
-    ui->cmb_prjtype->setCurrentIndex(exactIndex(ui->cmb_prjtype, q.value(1).toString()));
-    int column = 2;
+    const cocomo::Stored &e = **stored;
+    ui->txt_loc->setText(e.loc.isNull() ? QString() : numberText(e.loc.toDouble()));
+    ui->cmb_prjtype->setCurrentIndex(exactIndex(ui->cmb_prjtype, e.mode));
+    int level = 0;
     for (const CostDriver &driver : costDrivers()) {
         QComboBox *box = driverBox(driver.control);
-        box->setCurrentIndex(exactIndex(box, q.value(column++).toString()));
+        box->setCurrentIndex(exactIndex(box, e.levels.value(level++)));
     }
     computeEffort();
     return true;
@@ -110,16 +106,14 @@ bool frm_cocomo1::loadStoredEstimate()
 
 void frm_cocomo1::loadProjectFigures(bool computed)
 {
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project "
-                             "where fqv_zv_project_id = ?"));
-    q.addBindValue(m_projectId);
-    if (!runQuery(q) || !q.next())
+    const DbResult<std::optional<cocomo::ProjectFigures>> figures =
+        cocomo::projectFigures(m_connection->cn(), m_projectId);
+    if (!succeeded(figures) || !figures->has_value())
         return;
-    ui->TxtPdFp->setText(q.value(0).isNull() ? QStringLiteral("0.66")
-                                             : numberText(q.value(0).toDouble()));
-    if (!q.value(1).isNull())
-        ui->TxtEqFps->setText(numberText(q.value(1).toDouble()));
+    const cocomo::ProjectFigures &f = **figures;
+    ui->TxtPdFp->setText(f.perDaysFp.isNull() ? QStringLiteral("0.66") : numberText(f.perDaysFp.toDouble()));
+    if (!f.equivalentFp.isNull())
+        ui->TxtEqFps->setText(numberText(f.equivalentFp.toDouble()));
     else if (!computed)
         ui->TxtEqFps->setText(QStringLiteral("0"));
 }
@@ -167,56 +161,24 @@ QString frm_cocomo1::saveEstimate()
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();
 
-    QSqlQuery find(db);
-    find.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"));
-    find.addBindValue(m_projectName);
-    if (!runQuery(find))
+    const DbResult<std::optional<QString>> found = cocomo::projectIdByName(db, m_projectName);
+    if (!succeeded(found))
         return QString();
-    if (!find.next()) {
+    if (!found->has_value()) {
         Messages::info(QStringLiteral("Non-Existent Project"));
         return QString();
     }
-    const QString projectId = find.value(0).toString();
+    const QString projectId = **found;
     computeEffort();
 
-    QStringList columns{QStringLiteral("fqv_zv_loc"), QStringLiteral("fqv_zv_prj_type")};
-    QVariantList values{leadingNumber(ui->txt_loc->text()), ui->cmb_prjtype->currentText()};
-    for (const CostDriver &driver : costDrivers()) {
-        columns.append(driver.column);
-        values.append(driverBox(driver.control)->currentText());
-    }
-    columns.append(QStringLiteral("fqv_zv_effort"));
-    values.append(leadingNumber(ui->txt_co_eff->text()));
-
+    QStringList levels;
+    for (const CostDriver &driver : costDrivers())
+        levels.append(driverBox(driver.control)->currentText());
     // Inside the project save this nests in its transaction.
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        Messages::failure(transaction.status().error().text);
+    if (!succeeded(cocomo::saveEstimate(db, projectId, leadingNumber(ui->txt_loc->text()),
+                                        ui->cmb_prjtype->currentText(), levels,
+                                        leadingNumber(ui->txt_co_eff->text()))))
         return QString();
-    }
-    QSqlQuery update(db);
-    update.prepare(QStringLiteral("update tqvzv_cocomo1 set %1 = ? where fqv_zv_prjno = ?")
-                       .arg(columns.join(QStringLiteral(" = ?, "))));
-    for (const QVariant &v : values)
-        update.addBindValue(v);
-    update.addBindValue(projectId);
-    if (!runQuery(update))
-        return QString();
-    if (update.numRowsAffected() == 0) {
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("insert into tqvzv_cocomo1 (fqv_zv_prjno, %1) values (?%2)")
-                           .arg(columns.join(QStringLiteral(", ")),
-                                QStringLiteral(", ?").repeated(columns.size())));
-        insert.addBindValue(projectId);
-        for (const QVariant &v : values)
-            insert.addBindValue(v);
-        if (!runQuery(insert))
-            return QString();
-    }
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        Messages::failure(committed.error().text);
-        return QString();
-    }
     return projectId;
 }
 
@@ -225,35 +187,19 @@ void frm_cocomo1::saveAll()
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        Messages::failure(transaction.status().error().text);
+    // The estimate and the project's figures are saved as one.
+    Transaction transaction(db, QStringLiteral("save the COCOMO estimate"));
+    if (!succeeded(transaction.status()))
         return;
-    }
     const QString foundId = saveEstimate();
     if (foundId.isEmpty())
         return;
     // The project this window was opened for, whatever was opened since.
     const QString projectId = m_projectId.isEmpty() ? foundId : m_projectId;
     const double perDays = perDaysPerFp(leadingNumber(ui->TxtPdFp->text()));
-    const double equivalent = leadingNumber(ui->TxtEqFps->text());
-    QSqlQuery q(db);
-    if (equivalent != 0) {
-        q.prepare(QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ? "
-                                 "where fqv_zv_project_id = ?"));
-        q.addBindValue(perDays);
-        q.addBindValue(equivalent);
-    } else {
-        q.prepare(QStringLiteral("update project set fqv_zv_perdays_fp = ? where fqv_zv_project_id = ?"));
-        q.addBindValue(perDays);
-    }
-    q.addBindValue(projectId);
-    if (!runQuery(q))
+    if (!succeeded(cocomo::saveProjectFigures(db, projectId, perDays, leadingNumber(ui->TxtEqFps->text())))
+        || !succeeded(transaction.commit()))
         return;
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        Messages::failure(committed.error().text);
-        return;
-    }
     ui->TxtPdFp->setText(numberText(perDays));
     ui->cmd_rep->setEnabled(true);
 }

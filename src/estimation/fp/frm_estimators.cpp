@@ -3,10 +3,11 @@
 
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/shared/windowquery.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
+#include "estimation/fp/fp_store.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -22,22 +23,6 @@ using namespace fp;
 
 namespace {
 constexpr int kNotesLength = 255;
-
-// The rowid of the project's first row in a table keyed by project id,
-// adding a row with only the id when there is none; -1 on failure (reported).
-qint64 projectRow(QSqlDatabase db, const QString &table, const QString &keyColumn,
-                  const QString &projectId)
-{
-    QSqlQuery q(db);
-    if (!runQuery(q, QStringLiteral("select rowid from %1 where %2 = ? order by rowid").arg(table, keyColumn),
-                  {projectId}))
-        return -1;
-    if (q.next())
-        return q.value(0).toLongLong();
-    if (!runQuery(q, QStringLiteral("insert into %1 (%2) values (?)").arg(table, keyColumn), {projectId}))
-        return -1;
-    return q.lastInsertId().toLongLong();
-}
 
 void sortCombo(QComboBox *cbo)
 {
@@ -123,8 +108,6 @@ bool Frm_Estimators::personHours() const
     return isPersonHoursUnit(ui->cmb_productivity->currentText());
 }
 
-void Frm_Estimators::dbFailure(const QString &text) { Messages::failure(text); }
-
 bool Frm_Estimators::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -170,25 +153,21 @@ void Frm_Estimators::unload() { m_connection->close(); }
 
 void Frm_Estimators::fill_fp_projects()
 {
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ?"),
-             {technique::FunctionPoints})) {
+    const QSqlDatabase db = m_connection->cn();
+    const DbResult<QStringList> names = projectNames(db);
+    if (!succeeded(names))
         return;
-    }
     {
         QSignalBlocker block(ui->cmb_projname);
         ui->cmb_projname->clear();
-        while (q.next())
-            ui->cmb_projname->addItem(q.value(0).toString());
+        ui->cmb_projname->addItems(*names);
         sortCombo(ui->cmb_projname);
     }
     const QString id = currentProject().current_project_id;
-    QString name = id;
-    if (!runQuery(q, QStringLiteral("select fqv_zv_project_name from project where fqv_zv_project_id = ?"), {id})) {
+    const DbResult<std::optional<QString>> stored = projectName(db, id);
+    if (!succeeded(stored))
         return;
-    }
-    if (q.next())
-        name = q.value(0).toString();
+    const QString name = stored->value_or(id);
     const int index = ui->cmb_projname->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) {
         QSignalBlocker block(ui->cmb_projname);
@@ -200,27 +179,22 @@ void Frm_Estimators::fill_fp_projects()
 
 void Frm_Estimators::load_fp_project(const QString &name)
 {
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_project_id, fqv_zv_productivity, fqv_zv_prod_type "
-                               "from project where fqv_zv_project_name = ? order by rowid"),
-             {name})) {
+    const QSqlDatabase db = m_connection->cn();
+    const DbResult<std::optional<ProjectSettings>> settings = projectSettings(db, name);
+    if (!succeeded(settings))
         return;
-    }
-    if (q.next()) {
-        m_projectId = q.value(0).toString();
-        if (!q.value(1).isNull())
-            ui->txt_productivity->setText(numberText(q.value(1).toDouble()));
-        ui->cmb_productivity->setCurrentIndex(q.value(2).toString() == QLatin1String("Person Hours") ? 0 : 1);
+    if (const std::optional<ProjectSettings> &p = *settings) {
+        m_projectId = p->id;
+        if (!p->timePerFp.isNull())
+            ui->txt_productivity->setText(numberText(p->timePerFp.toDouble()));
+        ui->cmb_productivity->setCurrentIndex(p->prodType == QLatin1String("Person Hours") ? 0 : 1);
         unitChanged();
     }
-    if (!runQuery(q, QStringLiteral("select distinct fqv_zv_comp_module from tqvzv_component "
-                               "where fqv_zv_projectid = ? and fqv_zv_comp_module is not null"),
-             {m_projectId})) {
+    const DbResult<QStringList> names = modules(db, m_projectId);
+    if (!succeeded(names))
         return;
-    }
     ui->cmb_module_name->clear();
-    while (q.next())
-        ui->cmb_module_name->addItem(q.value(0).toString());
+    ui->cmb_module_name->addItems(*names);
     sortCombo(ui->cmb_module_name);
     if (ui->cmb_module_name->count() > 0)
         ui->cmb_module_name->setCurrentIndex(0);
@@ -238,14 +212,10 @@ void Frm_Estimators::load_fp_project(const QString &name)
 bool Frm_Estimators::count_components()
 {
     m_counts = ComponentCounts{};
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_comp_type, fqv_zv_comp_complexity from tqvzv_component "
-                               "where fqv_zv_projectid = ?"),
-             {m_projectId})) {
+    const DbResult<ComponentCounts> counts = countComponents(m_connection->cn(), m_projectId);
+    if (!succeeded(counts))
         return false;
-    }
-    while (q.next())
-        m_counts.add(q.value(0).toString(), q.value(1).toString());
+    m_counts = *counts;
     return true;
 }
 
@@ -316,17 +286,13 @@ void Frm_Estimators::tabChanged(int index)
 
 void Frm_Estimators::Zv_VAF_Display()
 {
-    QSqlQuery q(m_connection->cn());
-    // In the order the characteristics were entered.
-    if (!runQuery(q, QStringLiteral("select fqv_zv_gsc from tqvzv_vaf_aid group by fqv_zv_gsc "
-                               "order by min(rowid)"))) {
+    const DbResult<QStringList> names = characteristics(m_connection->cn());
+    if (!succeeded(names))
         return;
-    }
     {
         QSignalBlocker block(ui->cmb_gsc);
         ui->cmb_gsc->clear();
-        while (q.next())
-            ui->cmb_gsc->addItem(q.value(0).toString());
+        ui->cmb_gsc->addItems(*names);
         ui->cmb_gsc->setCurrentIndex(ui->cmb_gsc->count() > 0 ? 0 : -1);
     }
     gscChanged();
@@ -340,14 +306,10 @@ void Frm_Estimators::gscChanged()
     ui->cmb_deg_inf->clear();
     if (ui->cmb_gsc->currentIndex() < 0)
         return;
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_desc from tqvzv_vaf_aid where fqv_zv_gsc = ? "
-                               "order by fqv_zv_degree, rowid"),
-             {ui->cmb_gsc->currentText()})) {
+    const DbResult<QStringList> texts = degreeTexts(m_connection->cn(), ui->cmb_gsc->currentText());
+    if (!succeeded(texts))
         return;
-    }
-    while (q.next())
-        ui->cmb_deg_inf->addItem(q.value(0).toString());
+    ui->cmb_deg_inf->addItems(*texts);
     if (ui->cmb_deg_inf->count() > 0)
         ui->cmb_deg_inf->setCurrentIndex(0);
 }
@@ -356,65 +318,25 @@ void Frm_Estimators::fill_vaf_list()
 {
     ui->Lvw_vaf->clear();
     ui->Txt_Zv_Vaf->clear();
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select %1 from tqvzv_VAF where fqv_zv_projectid = ? order by rowid")
-                    .arg(gscColumns().join(QStringLiteral(", "))),
-             {m_projectId})) {
-        return;
-    }
-    if (!q.next())
+    const DbResult<std::optional<std::array<int, 14>>> stored = storedDegrees(m_connection->cn(), m_projectId);
+    if (!succeeded(stored) || !stored->has_value())
         return;
     const QStringList names = gscNames();
-    std::array<int, 14> degrees{};
-    for (int i = 0; i < 14; ++i) {
-        degrees[i] = q.value(i).toInt();
+    const std::array<int, 14> &degrees = **stored;
+    for (int i = 0; i < 14; ++i)
         ui->Lvw_vaf->addTopLevelItem(new QTreeWidgetItem(
             {QString::number(i + 1), QString::number(degrees[i]), names.at(i)}));
-    }
     ui->Txt_Zv_Vaf->setText(numberText(valueAdjustmentFactor(degrees)));
 }
 
 void Frm_Estimators::ZV_VAF_Save()
 {
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        dbFailure(transaction.status().error().text);
+    const DbResult<double> saved = saveDegree(m_connection->cn(), m_projectId,
+                                              gscNames().indexOf(ui->cmb_gsc->currentText()),
+                                              std::max(0, ui->cmb_deg_inf->currentIndex()));
+    if (!succeeded(saved))
         return;
-    }
-    const qint64 vafRow = projectRow(db, QStringLiteral("tqvzv_VAF"), QStringLiteral("fqv_zv_projectid"), m_projectId);
-    if (vafRow < 0) {
-        return;
-    }
-    QSqlQuery q(db);
-    const int gsc = gscNames().indexOf(ui->cmb_gsc->currentText());
-    if (gsc >= 0) {
-        if (!runQuery(q, QStringLiteral("update tqvzv_VAF set %1 = ? where rowid = ?").arg(gscColumns().at(gsc)),
-                 {std::max(0, ui->cmb_deg_inf->currentIndex()), vafRow})) {
-            return;
-        }
-    }
-    if (!runQuery(q, QStringLiteral("select %1 from tqvzv_VAF where rowid = ?")
-                    .arg(gscColumns().join(QStringLiteral(", "))),
-             {vafRow})
-        || !q.next()) {
-        return;
-    }
-    std::array<int, 14> degrees{};
-    for (int i = 0; i < 14; ++i)
-        degrees[i] = q.value(i).toInt();
-    const double vaf = valueAdjustmentFactor(degrees);
-    const qint64 reportRow = projectRow(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), m_projectId);
-    if (reportRow < 0) {
-        return;
-    }
-    if (!runQuery(q, QStringLiteral("update report_fp set VAF_Total = ? where rowid = ?"), {vaf, reportRow})) {
-        return;
-    }
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        dbFailure(committed.error().text);
-        return;
-    }
+    const double vaf = *saved;
     ui->Txt_Zv_Vaf->setText(numberText(vaf));
     m_vaf = float(vaf);
     fill_vaf_list();
@@ -422,62 +344,30 @@ void Frm_Estimators::ZV_VAF_Save()
 
 // ---------------------------------------------------------------- saving
 
-bool Frm_Estimators::save_report_fp()
+QList<double> Frm_Estimators::reportFigures() const
 {
-    QSqlDatabase db = m_connection->cn();
-    const qint64 row = projectRow(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), m_projectId);
-    if (row < 0) {
-        return false;
-    }
-    auto n = [](QLineEdit *box) { return leadingNumber(box->text()); };
-    QSqlQuery q(db);
-    return runQuery(
-        q,
-        QStringLiteral("update report_fp set eilow = ?, eiavg = ?, eihigh = ?, eolow = ?, eoavg = ?, "
-                       "eohigh = ?, eqlow = ?, eqavg = ?, eqhigh = ?, ilflow = ?, ilfavg = ?, "
-                       "ilfhigh = ?, eiflow = ?, eifavg = ?, eifhigh = ?, eitotal = ?, eototal = ?, "
-                       "eqtotal = ?, ilftotal = ?, eiftotal = ?, T_UnadjFP = ?, VAF_Total = ?, "
-                       "T_AdjFP = ?, FP_PD = ?, PerDays = ? where rowid = ?"),
-        {n(ui->Txt_Low), n(ui->Txt_Avg), n(ui->Txt_High), n(ui->Txt_Low1), n(ui->Txt_Avg1),
-         n(ui->Txt_High1), n(ui->Txt_Low2), n(ui->Txt_Avg2), n(ui->Txt_High2), n(ui->Txt_Low3),
-         n(ui->Txt_Avg3), n(ui->Txt_High3), n(ui->Txt_Low4), n(ui->Txt_Avg4), n(ui->Txt_High4),
-         n(ui->Txt_Total), n(ui->Txt_Total1), n(ui->Txt_Total2), n(ui->Txt_Total3), n(ui->Txt_Total4),
-         n(ui->Txt_total_UFP), n(ui->txt_vaf), n(ui->Txt_Adj_FP), n(ui->txt_productivity),
-         n(ui->Txt_Per_Days), row});
+    QList<double> figures;
+    for (QLineEdit *box : {ui->Txt_Low, ui->Txt_Avg, ui->Txt_High, ui->Txt_Low1, ui->Txt_Avg1, ui->Txt_High1,
+                           ui->Txt_Low2, ui->Txt_Avg2, ui->Txt_High2, ui->Txt_Low3, ui->Txt_Avg3, ui->Txt_High3,
+                           ui->Txt_Low4, ui->Txt_Avg4, ui->Txt_High4, ui->Txt_Total, ui->Txt_Total1, ui->Txt_Total2,
+                           ui->Txt_Total3, ui->Txt_Total4, ui->Txt_total_UFP, ui->txt_vaf, ui->Txt_Adj_FP,
+                           ui->txt_productivity, ui->Txt_Per_Days})
+        figures << leadingNumber(box->text());
+    return figures;
 }
 
 void Frm_Estimators::Save_Project_Click()
 {
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        dbFailure(transaction.status().error().text);
+    Estimate e;
+    e.figures = reportFigures();
+    e.unadjusted = leadingNumber(ui->Txt_total_UFP->text());
+    e.vaf = leadingNumber(ui->txt_vaf->text());
+    e.adjusted = leadingNumber(ui->Txt_Adj_FP->text());
+    e.effort = leadingNumber(ui->Txt_Per_Days->text());
+    e.timePerFp = leadingNumber(ui->txt_productivity->text());
+    e.prodType = prodTypeText(ui->cmb_productivity->currentText());
+    if (!succeeded(saveEstimate(m_connection->cn(), m_projectId, e)))
         return;
-    }
-    if (!save_report_fp())
-        return;
-    const double adjusted = leadingNumber(ui->Txt_Adj_FP->text());
-    const double effort = leadingNumber(ui->Txt_Per_Days->text());
-    const double timePerFp = leadingNumber(ui->txt_productivity->text());
-    const QString prodType = prodTypeText(ui->cmb_productivity->currentText());
-    QSqlQuery q(db);
-    // Function Points states its equivalent function points as its adjusted
-    // function points; person-days per FP stay as they are.
-    if (!runQuery(q, QStringLiteral("update project set fqv_zv_est_size = ?, fqv_zv_estime = ?, "
-                               "fqv_zv_productivity = ?, fqv_zv_prod_type = ?, fqv_zv_equi_fp = ? "
-                               "where fqv_zv_project_id = ?"),
-             {adjusted, effort, timePerFp, prodType, adjusted, m_projectId})
-        || !runQuery(q, QStringLiteral("update report_fp set T_UnadjFP = ?, VAF_Total = ?, T_AdjFP = ?, "
-                                  "FP_PD = ?, PerDays = ?, fqv_zv_prod_type = ? where rowid = "
-                                  "(select min(rowid) from report_fp where projectid = ?)"),
-                {leadingNumber(ui->Txt_total_UFP->text()), leadingNumber(ui->txt_vaf->text()), adjusted,
-                 timePerFp, effort, prodType, m_projectId})) {
-        return;
-    }
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        dbFailure(committed.error().text);
-        return;
-    }
     ui->cmd_rep->setEnabled(true);
 }
 
@@ -523,54 +413,27 @@ void Frm_Estimators::cmd_save_Click()
     if (dets <= 0)
         return refuse(QStringLiteral("DETs box is blank or zero"), ui->txt_dets);
 
-    const QString module = storedModuleName(ui->cmb_module_name->currentText());
-    const QString name = ui->Txt_comp_Desc->text();
-    const QString type = ui->cbo_comp_Type->currentText();
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        dbFailure(transaction.status().error().text);
-        return;
-    }
-    QSqlQuery q(db);
-    if (!runQuery(q, QStringLiteral("select rowid from tqvzv_component where fqv_zv_projectid = ? and "
-                               "fqv_zv_comp_module = ? and fqv_zv_comp_desc = ? order by rowid"),
-             {m_projectId, module, name})) {
-        return;
-    }
-    qint64 row = -1;
-    if (q.next()) {
-        row = q.value(0).toLongLong();
-    } else {
-        if (!runQuery(q, QStringLiteral("insert into tqvzv_component (fqv_zv_projectid, fqv_zv_comp_module, "
-                                   "fqv_zv_comp_desc) values (?, ?, ?)"),
-                 {m_projectId, module, name})) {
-            return;
-        }
-        row = q.lastInsertId().toLongLong();
-    }
-    if (!runQuery(q, QStringLiteral("update tqvzv_component set fqv_zv_comp_type = ?, "
-                               "fqv_zv_comp_complexity = ?, fqv_zv_ftrs = ?, fqv_zv_dets = ?, "
-                               "fqv_zv_notes = ? where rowid = ?"),
-             {type, rateComplexityText(type, ftrs, dets), qint64(ftrs), qint64(dets),
-              ui->txt_notes->toPlainText(), row})) {
-        return;
-    }
-    if (!count_components())
+    Component c;
+    c.module = storedModuleName(ui->cmb_module_name->currentText());
+    c.name = ui->Txt_comp_Desc->text();
+    c.type = ui->cbo_comp_Type->currentText();
+    c.complexity = rateComplexityText(c.type, ftrs, dets);
+    c.ftrs = qint64(ftrs);
+    c.dets = qint64(dets);
+    c.notes = ui->txt_notes->toPlainText();
+    const QSqlDatabase db = m_connection->cn();
+    // The component, the project's size and the summary are saved as one:
+    // the summary is counted after the component is written.
+    Transaction transaction(db, QStringLiteral("save the component"));
+    if (!succeeded(transaction.status()) || !succeeded(saveComponent(db, m_projectId, c)) || !count_components())
         return;
     show_fp_summary();
-    if (!runQuery(q, QStringLiteral("update project set fqv_zv_est_size = ?, fqv_zv_estime = ?, "
-                               "fqv_zv_productivity = ? where fqv_zv_project_id = ?"),
-             {leadingNumber(ui->Txt_Adj_FP->text()), leadingNumber(ui->Txt_Per_Days->text()),
-              leadingNumber(ui->txt_productivity->text()), m_projectId})) {
+    if (!succeeded(saveProjectSize(db, m_projectId, leadingNumber(ui->Txt_Adj_FP->text()),
+                                   leadingNumber(ui->Txt_Per_Days->text()),
+                                   leadingNumber(ui->txt_productivity->text())))
+        || !succeeded(saveReportFigures(db, m_projectId, reportFigures()))
+        || !succeeded(transaction.commit()))
         return;
-    }
-    if (!save_report_fp())
-        return;
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        dbFailure(committed.error().text);
-        return;
-    }
     clearEntry();
 }
 
@@ -585,29 +448,17 @@ void Frm_Estimators::cmd_delete_Click()
                       MsgIcon::None)
         != MsgAnswer::Ok)
         return;
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        dbFailure(transaction.status().error().text);
+    const QSqlDatabase db = m_connection->cn();
+    Transaction transaction(db, QStringLiteral("delete the component"));
+    if (!succeeded(transaction.status())
+        || !succeeded(deleteComponent(db, m_projectId, storedModuleName(ui->cmb_module_name->currentText()), name)))
         return;
-    }
-    QSqlQuery q(db);
-    if (!runQuery(q, QStringLiteral("delete from tqvzv_component where rowid = (select min(rowid) from "
-                               "tqvzv_component where fqv_zv_projectid = ? and fqv_zv_comp_module = ? "
-                               "and fqv_zv_comp_desc = ?)"),
-             {m_projectId, storedModuleName(ui->cmb_module_name->currentText()), name})) {
-        return;
-    }
     ui->cmd_delete->hide();
     if (!count_components())
         return;
     show_fp_summary();
-    if (!save_report_fp())
+    if (!succeeded(saveReportFigures(db, m_projectId, reportFigures())) || !succeeded(transaction.commit()))
         return;
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        dbFailure(committed.error().text);
-        return;
-    }
     clearEntry();
 }
 
@@ -615,20 +466,15 @@ void Frm_Estimators::fill_component_list(int typeIndex)
 {
     QTreeWidget *list = listOf(typeIndex);
     list->clear();
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_comp_module, fqv_zv_comp_desc, fqv_zv_comp_complexity, "
-                               "fqv_zv_notes from tqvzv_component where fqv_zv_projectid = ? and "
-                               "fqv_zv_comp_type = ? order by rowid"),
-             {m_projectId, componentTypeNames().at(typeIndex)})) {
+    const DbResult<QList<Component>> rows =
+        components(m_connection->cn(), m_projectId, componentTypeNames().at(typeIndex));
+    if (!succeeded(rows))
         return;
-    }
     int number = 0;
-    while (q.next()) {
-        const auto blankWhenNull = [](const QVariant &v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); };
-        list->addTopLevelItem(new QTreeWidgetItem({QString::number(++number), blankWhenNull(q.value(0)),
-                                                   q.value(1).toString(), q.value(2).toString(),
-                                                   blankWhenNull(q.value(3))}));
-    }
+    const auto blankWhenNull = [](const QString &text) { return text.isNull() ? QStringLiteral(" ") : text; };
+    for (const Component &c : *rows)
+        list->addTopLevelItem(new QTreeWidgetItem({QString::number(++number), blankWhenNull(c.module), c.name,
+                                                   c.complexity, blankWhenNull(c.notes)}));
 }
 
 void Frm_Estimators::editComponent(QTreeWidget *list, int typeIndex)
@@ -636,20 +482,15 @@ void Frm_Estimators::editComponent(QTreeWidget *list, int typeIndex)
     QTreeWidgetItem *item = list->currentItem();
     if (list->topLevelItemCount() == 0 || !item)
         return;
-    QSqlQuery q(m_connection->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_ftrs, fqv_zv_dets, fqv_zv_notes from tqvzv_component "
-                               "where fqv_zv_projectid = ? and fqv_zv_comp_module = ? and "
-                               "fqv_zv_comp_desc = ? order by rowid"),
-             {m_projectId, item->text(1), item->text(2)})) {
-        return;
-    }
-    if (!q.next())
+    const DbResult<std::optional<ComponentDetail>> detail =
+        componentDetail(m_connection->cn(), m_projectId, item->text(1), item->text(2));
+    if (!succeeded(detail) || !detail->has_value())
         return;
     ui->cmb_module_name->setCurrentText(item->text(1));
     ui->Txt_comp_Desc->setText(item->text(2));
-    ui->txt_ftrs->setText(nullAsEmpty(q.value(0)).toString());
-    ui->txt_dets->setText(nullAsEmpty(q.value(1)).toString());
-    ui->txt_notes->setPlainText(nullAsEmpty(q.value(2)).toString());
+    ui->txt_ftrs->setText(nullAsEmpty((*detail)->ftrs).toString());
+    ui->txt_dets->setText(nullAsEmpty((*detail)->dets).toString());
+    ui->txt_notes->setPlainText(nullAsEmpty((*detail)->notes).toString());
     ui->cbo_comp_Type->setCurrentIndex(typeIndex);
     cbo_comp_Type_Click();
     ui->cmd_delete->show();

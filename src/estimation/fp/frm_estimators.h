@@ -55,14 +55,14 @@ private:
     void unitChanged();
     void productivityLeft();
     void gscChanged();
-    bool save_report_fp();
+    // The summary boxes in the order of fp::reportFigureColumns().
+    QList<double> reportFigures() const;
     void Save_Project_Click();
     void cmd_rep_Click();
     void tabChanged(int index);
 
     bool personHours() const;
     QTreeWidget *listOf(int typeIndex) const;
-    void dbFailure(const QString &text);
 
     std::unique_ptr<Ui::Frm_Estimators> ui;
     std::unique_ptr<Timeconnectionclass> m_connection;

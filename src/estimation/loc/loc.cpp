@@ -8,10 +8,11 @@
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/loc/loc_counting.h"
+#include "estimation/loc/loc_store.h"
+#include "app/shared/windowhelpers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace orvane {
@@ -90,38 +91,31 @@ void Loc::unload()
 void Loc::fillModuleNames()
 {
     ui->Modname->clear();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select distinct fqv_zv_mod_name from tqvzv_loc where projid = ? "
-                             "order by fqv_zv_mod_name"));
-    q.addBindValue(m_projectId);
-    if (!runQuery(q))
+    const DbResult<QStringList> names = loc::modules(m_connection->cn(), m_projectId);
+    if (!succeeded(names))
         return;
-    while (q.next())
-        ui->Modname->addItem(q.value(0).toString());
+    ui->Modname->addItems(*names);
     if (ui->Modname->count() > 0)
         ui->Modname->setCurrentIndex(0);
 }
 
 void Loc::loadProjectFigures()
 {
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_equi_fp "
-                             "from project where fqv_zv_project_id = ?"));
-    q.addBindValue(m_projectId);
-    if (!runQuery(q))
+    const DbResult<std::optional<loc::ProjectFigures>> figures = loc::projectFigures(m_connection->cn(), m_projectId);
+    if (!succeeded(figures))
         return;
-    const bool found = q.next();
-    if (found && !q.value(0).isNull()) {
-        ui->txt_locpd->setText(numberText(q.value(0).toDouble()));
+    const std::optional<loc::ProjectFigures> &f = *figures;
+    if (f && !f->productivity.isNull()) {
+        ui->txt_locpd->setText(numberText(f->productivity.toDouble()));
         Loc_Effort_Calc();
     }
     ui->TxtPdFp->setText(QStringLiteral("0.66"));
-    if (!found)
+    if (!f)
         return;
-    if (!q.value(1).isNull())
-        ui->TxtPdFp->setText(numberText(q.value(1).toDouble()));
-    if (!q.value(2).isNull())
-        ui->TxtEqFps->setText(numberText(q.value(2).toDouble()));
+    if (!f->perDaysFp.isNull())
+        ui->TxtPdFp->setText(numberText(f->perDaysFp.toDouble()));
+    if (!f->equivalentFp.isNull())
+        ui->TxtEqFps->setText(numberText(f->equivalentFp.toDouble()));
     else
         ui->TxtEqFps->setText(numberText(equivalentFp(leadingNumber(ui->txt_pd->text()), false,
                                                       leadingNumber(ui->TxtPdFp->text()))));
@@ -130,28 +124,22 @@ void Loc::loadProjectFigures()
 void Loc::Loc_List_Show()
 {
     ui->Loc_list->clear();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_mod_name, fqv_zv_cmp_name, fqv_zv_cmp_type, fqv_min_loc, "
-                             "fqv_zv_lk_loc, fqv_zv_max_loc from tqvzv_loc where projid = ? "
-                             "order by fqv_zv_mod_name, fqv_zv_cmp_type"));
-    q.addBindValue(m_projectId);
+    const DbResult<QList<loc::Component>> rows = loc::components(m_connection->cn(), m_projectId);
+    succeeded(rows);
     QList<long long> sizes;
-    if (runQuery(q)) {
-        int ref = 0;
-        while (q.next()) {
-            const long long expected = expectedLoc(q.value(3).toDouble(), q.value(4).toDouble(),
-                                                   q.value(5).toDouble());
-            sizes.append(expected);
-            auto *item = new QTreeWidgetItem(ui->Loc_list);
-            item->setText(0, QString::number(++ref));
-            item->setText(1, q.value(0).toString());
-            item->setText(2, q.value(1).toString());
-            item->setText(3, q.value(2).toString());
-            item->setText(4, storedNumber(q.value(3)));
-            item->setText(5, storedNumber(q.value(4)));
-            item->setText(6, storedNumber(q.value(5)));
-            item->setText(7, QString::number(expected));
-        }
+    int ref = 0;
+    for (const loc::Component &c : *rows) {
+        const long long expected = expectedLoc(c.minimum.toDouble(), c.likely.toDouble(), c.maximum.toDouble());
+        sizes.append(expected);
+        auto *item = new QTreeWidgetItem(ui->Loc_list);
+        item->setText(0, QString::number(++ref));
+        item->setText(1, c.module);
+        item->setText(2, c.name);
+        item->setText(3, c.type);
+        item->setText(4, storedNumber(c.minimum));
+        item->setText(5, storedNumber(c.likely));
+        item->setText(6, storedNumber(c.maximum));
+        item->setText(7, QString::number(expected));
     }
     for (int c = 0; c < ui->Loc_list->columnCount(); ++c)
         ui->Loc_list->resizeColumnToContents(c);
@@ -175,16 +163,14 @@ void Loc::locPerDayLeft()
 
 QString Loc::projectIdByName()
 {
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"));
-    q.addBindValue(m_projectName);
-    if (!runQuery(q))
+    const DbResult<std::optional<QString>> id = loc::projectIdByName(m_connection->cn(), m_projectName);
+    if (!succeeded(id))
         return QString();
-    if (!q.next()) {
+    if (!id->has_value()) {
         Messages::info(QStringLiteral("Non-Existent Project"));
         return QString();
     }
-    return q.value(0).toString();
+    return **id;
 }
 
 void Loc::storeComponent()
@@ -224,29 +210,9 @@ void Loc::storeComponent()
     }
     const double expected = static_cast<double>(expectedLoc(minimum, likely, maximum));
 
-    QSqlQuery update(m_connection->cn());
-    update.prepare(QStringLiteral("update tqvzv_loc set fqv_zv_cmp_type = ?, fqv_min_loc = ?, "
-                                  "fqv_zv_lk_loc = ?, fqv_zv_max_loc = ?, fqv_zv_exp_loc = ? "
-                                  "where projid = ? and fqv_zv_mod_name = ? and fqv_zv_cmp_name = ?"));
-    for (const QVariant &v : {QVariant(ui->CmpType->currentText()), QVariant(minimum),
-                              QVariant(likely), QVariant(maximum), QVariant(expected),
-                              QVariant(projectId), QVariant(module), QVariant(component)})
-        update.addBindValue(v);
-    if (!runQuery(update))
+    const loc::Component c{module, component, ui->CmpType->currentText(), minimum, likely, maximum};
+    if (!succeeded(loc::saveComponent(m_connection->cn(), projectId, c, expected)))
         return;
-    if (update.numRowsAffected() == 0) {
-        QSqlQuery insert(m_connection->cn());
-        insert.prepare(QStringLiteral(
-            "insert into tqvzv_loc (projid, fqv_zv_mod_name, fqv_zv_cmp_name, fqv_zv_cmp_type, "
-            "fqv_min_loc, fqv_zv_lk_loc, fqv_zv_max_loc, fqv_zv_exp_loc) "
-            "values (?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const QVariant &v : {QVariant(projectId), QVariant(module), QVariant(component),
-                                  QVariant(ui->CmpType->currentText()), QVariant(minimum),
-                                  QVariant(likely), QVariant(maximum), QVariant(expected)})
-            insert.addBindValue(v);
-        if (!runQuery(insert))
-            return;
-    }
     Loc_List_Show();
     Loc_Effort_Calc();
 }
@@ -272,13 +238,7 @@ void Loc::deleteComponent()
     }
     if (!m_connection->isOpen())
         m_connection->Conopen();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("delete from tqvzv_loc where projid = ? and fqv_zv_mod_name = ? "
-                             "and fqv_zv_cmp_name = ?"));
-    q.addBindValue(m_projectId);
-    q.addBindValue(module);
-    q.addBindValue(component);
-    if (!runQuery(q))
+    if (!succeeded(loc::deleteComponent(m_connection->cn(), m_projectId, module, component)))
         return;
     Loc_List_Show();
     Loc_Effort_Calc();
@@ -295,17 +255,10 @@ void Loc::saveProject()
     const double perDays = perDaysPerFp(leadingNumber(ui->TxtPdFp->text()));
     const double equiFp = equivalentFp(leadingNumber(ui->txt_pd->text()), false, perDays);
 
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_perdays_fp = ?, "
-                             "fqv_zv_equi_fp = ?, fqv_zv_prod_type = ? where fqv_zv_project_id = ?"));
-    q.addBindValue(productivity);
-    q.addBindValue(perDays);
-    q.addBindValue(equiFp);
-    q.addBindValue(QStringLiteral("Person Days"));
-    q.addBindValue(m_projectId);
-    if (!runQuery(q))
+    const DbResult<int> changed = loc::saveProjectFigures(m_connection->cn(), m_projectId, productivity, perDays, equiFp);
+    if (!succeeded(changed))
         return;
-    if (q.numRowsAffected() == 0) {
+    if (*changed == 0) {
         Messages::info(QStringLiteral("Non-Existent Project"));
         return;
     }
@@ -344,16 +297,10 @@ void Loc::fillComponentNames()
 {
     if (!m_connection->isOpen())
         m_connection->Conopen();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select distinct fqv_zv_cmp_name from tqvzv_loc where projid = ? "
-                             "and fqv_zv_mod_name = ? order by fqv_zv_cmp_name"));
-    q.addBindValue(m_projectId);
-    q.addBindValue(ui->Modname->currentText());
-    if (!runQuery(q))
+    const DbResult<QStringList> found = loc::componentNames(m_connection->cn(), m_projectId, ui->Modname->currentText());
+    if (!succeeded(found))
         return;
-    QStringList names;
-    while (q.next())
-        names.append(q.value(0).toString());
+    const QStringList &names = *found;
     ui->CmpName->clear();
     ui->CmpName->addItems(names);
     if (!names.isEmpty())

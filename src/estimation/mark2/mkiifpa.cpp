@@ -6,70 +6,16 @@
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
-#include "data/sql.h"
-#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
+#include "estimation/mark2/mark2_store.h"
 #include "reportview/frm_est_reps.h"
 
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 
 namespace orvane {
-
-namespace {
-// Rating columns of tqvzv_tcaf, in the order the window checks its boxes.
-const char *const kRatingColumns[] = {
-    "fqv_zv_data_comm",   "fqv_zv_distri_data_proc", "fqv_zv_performance", "fqv_zv_trans_rate",
-    "fqv_zv_config",      "fqv_zv_old",              "fqv_zv_eue",         "fqv_zv_ou",
-    "fqv_zv_complex_proc", "fqv_zv_reuse",           "fqv_zv_inst_ease",   "fqv_zv_ops_ease",
-    "fqv_zv_multi_sites", "fqv_zv_facil_chng",       "fqv_zv_security",    "fqv_zv_docs",
-    "fqv_zv_usr_defs",    "fqv_zv_third",            "fqv_zv_trg_needs",   "fqv_zv_other_apps",
-};
-
-QString ratingColumnList()
-{
-    QStringList names;
-    for (const char *c : kRatingColumns)
-        names.append(QString::fromLatin1(c));
-    return names.join(QStringLiteral(", "));
-}
-
-QString etrColumnList()
-{
-    QStringList names;
-    for (int k = 1; k <= mark2::kEtrSlots; ++k)
-        names.append(QStringLiteral("fqv_zv_etr%1").arg(k));
-    return names.join(QStringLiteral(", "));
-}
-
-struct ProjectSums {
-    int etrs = 0;
-    int inputDets = 0;
-    int outputDets = 0;
-};
-
-// Totals over the project's stored transactions. Whole numbers of full
-// width: a large project's DETs do not overflow.
-bool projectSums(QSqlDatabase db, const QString &projectId, ProjectSums &sums)
-{
-    QSqlQuery q(db);
-    if (!runQuery(q, QStringLiteral("select fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ?")
-                         .arg(etrColumnList()),
-                  {projectId}))
-        return false;
-    while (q.next()) {
-        sums.inputDets += int(toWholeNumber(leadingNumber(q.value(0).toString())));
-        sums.outputDets += int(toWholeNumber(leadingNumber(q.value(1).toString())));
-        for (int k = 0; k < mark2::kEtrSlots; ++k)
-            if (!q.value(2 + k).toString().isEmpty())
-                ++sums.etrs;
-    }
-    return true;
-}
-} // namespace
 
 mkiifpa::mkiifpa(QWidget *parent)
     : ChildWindow(parent), ui(std::make_unique<Ui::mkiifpa>()), m_conn(std::make_unique<Timeconnectionclass>()),
@@ -133,19 +79,16 @@ void mkiifpa::load()
     ui->SSTab1->setCurrentIndex(0);
     Zv_VAF_Display();
 
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_prod_type from project "
-                                    "where fqv_zv_project_id = ?"),
-                  {m_projectId}))
+    const DbResult<std::optional<mark2::ProjectSettings>> settings = mark2::projectSettings(m_conn->cn(), m_projectId);
+    if (!succeeded(settings))
         return;
-    if (!q.next()) {
+    if (!settings->has_value()) {
         Messages::info(QStringLiteral("Wrong Project Name selected"));
         return;
     }
-    const QVariant productivity = q.value(0);
-    const QVariant perDays = q.value(1);
-    const QString prodType = q.value(2).toString();
-    q.finish();
+    const QVariant productivity = (*settings)->productivity;
+    const QVariant perDays = (*settings)->perDaysFp;
+    const QString prodType = (*settings)->prodType;
     if (!productivity.isNull() && !productivity.toString().isEmpty())
         ui->txt_productivity->setText(numberText(productivity.toDouble()));
     ui->TxtPdFp->setText(perDays.isNull() || perDays.toString().isEmpty() ? QStringLiteral("0.66")
@@ -221,9 +164,10 @@ void mkiifpa::Mk2_Totals()
 {
     if (!ensureMain())
         return;
-    ProjectSums sums;
-    if (!projectSums(m_conn->cn(), m_projectId, sums))
+    const DbResult<mark2::ProjectSums> totals = mark2::projectSums(m_conn->cn(), m_projectId);
+    if (!succeeded(totals))
         return;
+    const mark2::ProjectSums &sums = *totals;
     ui->txt_etrstot->setText(QString::number(sums.etrs));
     ui->txt_idets->setText(QString::number(sums.inputDets));
     ui->txt_odets->setText(QString::number(sums.outputDets));
@@ -250,14 +194,9 @@ void mkiifpa::Etr_Load()
     m_slots = {};
     if (!ensureMain())
         return;
-    QSqlQuery q(m_conn->cn());
-    if (runQuery(q, QStringLiteral("select %1 from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?")
-                        .arg(etrColumnList()),
-                 {m_projectId, ui->Txt_comp_Desc->text()}))
-        while (q.next())
-            for (int k = 0; k < mark2::kEtrSlots; ++k)
-                if (!q.value(k).toString().isEmpty())
-                    m_slots[k] = q.value(k).toString();
+    const DbResult<mark2::EtrSlots> stored = mark2::transactionEtrs(m_conn->cn(), m_projectId, ui->Txt_comp_Desc->text());
+    if (succeeded(stored))
+        m_slots = *stored;
     Etr_Show();
 }
 
@@ -312,32 +251,8 @@ void mkiifpa::saveTransaction()
     }
     if (!ensureMain())
         return;
-    const QString name = ui->Txt_comp_Desc->text();
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select count(*) from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
-                  {m_projectId, name}))
-        return;
-    const bool exists = q.next() && q.value(0).toInt() > 0;
-    q.finish();
-
-    QVariantList values{numberIn(ui->txt_ipdets), numberIn(ui->txt_opdets)};
-    for (const QString &slot : std::as_const(m_slots))
-        values.append(slot.isEmpty() ? QString(QLatin1String("")) : slot);
-    QString sql;
-    if (exists) {
-        QStringList sets{QStringLiteral("fqv_zv_idets = ?"), QStringLiteral("fqv_zv_odets = ?")};
-        for (int k = 1; k <= mark2::kEtrSlots; ++k)
-            sets.append(QStringLiteral("fqv_zv_etr%1 = ?").arg(k));
-        sql = QStringLiteral("update tqvzv_fpamk2 set %1 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?")
-                  .arg(sets.join(QStringLiteral(", ")));
-        values << m_projectId << name;
-    } else {
-        sql = QStringLiteral("insert into tqvzv_fpamk2 (fqv_zv_idets, fqv_zv_odets, %1, fqv_zv_proj_id, "
-                             "fqv_zv_trans_desc) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(etrColumnList());
-        values << m_projectId << name;
-    }
-    if (!succeeded(sql::exec(m_conn->cn(), QStringLiteral("save the transaction"), sql, values)))
+    if (!succeeded(mark2::saveTransaction(m_conn->cn(), m_projectId, ui->Txt_comp_Desc->text(),
+                                          numberIn(ui->txt_ipdets), numberIn(ui->txt_opdets), m_slots)))
         return;
 
     Mk2_Totals();
@@ -358,21 +273,13 @@ void mkiifpa::clearEntry()
 void mkiifpa::fillTransactionList()
 {
     ui->Lvw_EI->clear();
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_trans_desc, fqv_zv_idets, fqv_zv_odets, %1 from tqvzv_fpamk2 "
-                                    "where fqv_zv_proj_id = ? order by rowid")
-                         .arg(etrColumnList()),
-                  {m_projectId}))
+    const DbResult<QList<mark2::TransactionRow>> rows = mark2::transactions(m_conn->cn(), m_projectId);
+    if (!succeeded(rows))
         return;
     int number = 0;
-    while (q.next()) {
-        int etrs = 0;
-        for (int k = 0; k < mark2::kEtrSlots; ++k)
-            if (!q.value(3 + k).toString().isEmpty())
-                ++etrs;
-        new QTreeWidgetItem(ui->Lvw_EI, {QString::number(++number), q.value(0).toString(), QString::number(etrs),
-                                         numberText(q.value(1).toDouble()), numberText(q.value(2).toDouble())});
-    }
+    for (const mark2::TransactionRow &row : *rows)
+        new QTreeWidgetItem(ui->Lvw_EI, {QString::number(++number), row.name, QString::number(row.etrs),
+                                         numberText(row.inputDets.toDouble()), numberText(row.outputDets.toDouble())});
 }
 
 void mkiifpa::editTransaction()
@@ -395,9 +302,7 @@ void mkiifpa::deleteTransaction()
                       MsgIcon::Question)
             == MsgAnswer::Ok
         && ensureMain()) {
-        QSqlQuery q(m_conn->cn());
-        runQuery(q, QStringLiteral("delete from tqvzv_fpamk2 where fqv_zv_proj_id = ? and fqv_zv_trans_desc = ?"),
-                 {m_projectId, name});
+        succeeded(mark2::deleteTransaction(m_conn->cn(), m_projectId, name));
     }
     clearEntry();
     Mk2_Totals();
@@ -413,12 +318,11 @@ void mkiifpa::Zv_VAF_Display()
 {
     if (!ensureMain())
         return;
-    QSqlQuery q(m_conn->cn());
-    if (runQuery(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
-                 {m_projectId}))
-        while (q.next())
+    const DbResult<QList<QVariantList>> rows = mark2::ratingRows(m_conn->cn(), m_projectId);
+    if (succeeded(rows))
+        for (const QVariantList &row : *rows)
             for (int i = 0; i < m_ratings.size(); ++i)
-                m_ratings[i]->setText(q.value(i).isNull() ? QString() : numberText(q.value(i).toDouble()));
+                m_ratings[i]->setText(row.value(i).isNull() ? QString() : numberText(row.value(i).toDouble()));
     double sum = 0;
     for (QLineEdit *box : std::as_const(m_ratings))
         sum += numberIn(box);
@@ -436,30 +340,13 @@ void mkiifpa::ZV_VAF_Save()
     }
     if (!ensureMain())
         return;
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select count(*) from tqvzv_tcaf where fqv_zv_projectid = ?"), {m_projectId}))
-        return;
-    const bool exists = q.next() && q.value(0).toInt() > 0;
-    q.finish();
-
-    QVariantList values;
+    QList<double> ratings;
     double sum = 0;
     for (QLineEdit *box : std::as_const(m_ratings)) {
-        values.append(numberIn(box));
+        ratings.append(numberIn(box));
         sum += numberIn(box);
     }
-    QString sql;
-    if (exists) {
-        QStringList sets;
-        for (const char *c : kRatingColumns)
-            sets.append(QString::fromLatin1(c) + QStringLiteral(" = ?"));
-        sql = QStringLiteral("update tqvzv_tcaf set %1 where fqv_zv_projectid = ?").arg(sets.join(QStringLiteral(", ")));
-    } else {
-        sql = QStringLiteral("insert into tqvzv_tcaf (%1, fqv_zv_projectid) values (%2?)")
-                  .arg(ratingColumnList(), QStringLiteral("?, ").repeated(m_ratings.size()));
-    }
-    values.append(m_projectId);
-    if (!succeeded(sql::exec(m_conn->cn(), QStringLiteral("save the ratings"), sql, values)))
+    if (!succeeded(mark2::saveRatings(m_conn->cn(), m_projectId, ratings)))
         return;
     setTcaf(mark2::technicalComplexityFactor(sum));
 }
@@ -511,13 +398,9 @@ void mkiifpa::saveProject()
     const double productivity = numberIn(ui->txt_productivity);
     if (productivity != 0)
         ui->txt_effort->setText(numberText(mark2::savedEffort(numberIn(ui->txt_fpi), productivity)));
-    if (!succeeded(sql::exec(m_conn->cn(), QStringLiteral("save the project's estimate"),
-                             QStringLiteral("update project set fqv_zv_productivity = ?, fqv_zv_estime = ?, "
-                                            "fqv_zv_equi_fp = ?, fqv_zv_perdays_fp = ?, fqv_zv_prod_type = ? "
-                                            "where fqv_zv_project_id = ?"),
-                             {productivity != 0 ? productivity : 0.66, numberIn(ui->txt_effort),
-                              numberIn(ui->TxtEqFps), perDaysPerFp(numberIn(ui->TxtPdFp)),
-                              prodTypeText(unitText()), m_projectId})))
+    if (!succeeded(mark2::saveProjectEstimate(m_conn->cn(), m_projectId, productivity != 0 ? productivity : 0.66,
+                                              numberIn(ui->txt_effort), numberIn(ui->TxtEqFps),
+                                              perDaysPerFp(numberIn(ui->TxtPdFp)), prodTypeText(unitText()))))
         return;
     ui->cmd_rep->setEnabled(true);
 }
@@ -526,42 +409,28 @@ bool mkiifpa::Fpa2_Report_Fill()
 {
     if (!ensureMain() || !ensureReport())
         return false;
-    ProjectSums sums;
-    if (!projectSums(m_conn->cn(), m_projectId, sums))
+    const DbResult<mark2::ProjectSums> totals = mark2::projectSums(m_conn->cn(), m_projectId);
+    if (!succeeded(totals))
         return false;
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_productivity from project where fqv_zv_project_id = ?"), {m_projectId}))
+    const mark2::ProjectSums &sums = *totals;
+    const DbResult<QVariant> productivity = mark2::storedProductivity(m_conn->cn(), m_projectId);
+    if (!succeeded(productivity))
         return false;
-    const QVariant storedProductivity = q.next() ? q.value(0) : QVariant();
-    if (!runQuery(q, QStringLiteral("select %1 from tqvzv_tcaf where fqv_zv_projectid = ?").arg(ratingColumnList()),
-                  {m_projectId}))
+    const QVariant storedProductivity = *productivity;
+    const DbResult<QList<QVariantList>> rows = mark2::ratingRows(m_conn->cn(), m_projectId);
+    if (!succeeded(rows))
         return false;
-    bool hasRatings = false;
+    const bool hasRatings = !rows->isEmpty();
     double ratingSum = 0;
-    if (q.next()) {
-        hasRatings = true;
-        for (int i = 0; i < m_ratings.size(); ++i)
-            ratingSum += leadingNumber(q.value(i).toString());
-    }
-    q.finish();
+    if (hasRatings)
+        for (const QVariant &rating : rows->first())
+            ratingSum += leadingNumber(rating.toString());
 
     const mark2::ReportFigures figures = mark2::reportFigures(sums.etrs, sums.inputDets, sums.outputDets,
                                                               storedProductivity.toDouble(), hasRatings, ratingSum);
-    QSqlDatabase report = m_report->acn();
-    const QString purpose = QStringLiteral("fill the report");
-    Transaction tx(report, purpose);
-    DbStatus s = tx.status();
-    if (s)
-        s = sql::exec(report, purpose, QStringLiteral("delete from report_fpa2"));
-    if (s)
-        s = sql::exec(report, purpose,
-                      QStringLiteral("insert into report_fpa2 (fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, "
-                                     "fqv_zv_prod, fqv_zv_tcaf, fqv_zv_fpi, fqv_zv_pd) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {m_projectId, sums.etrs, sums.inputDets, sums.outputDets, storedProductivity,
-                       singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(), figures.pd});
-    if (s)
-        s = tx.commit();
-    return succeeded(s);
+    return succeeded(mark2::fillReport(m_report->acn(), m_projectId, sums, storedProductivity,
+                                       singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(),
+                                       figures.pd));
 }
 
 void mkiifpa::printReport()

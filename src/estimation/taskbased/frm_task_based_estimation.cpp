@@ -10,12 +10,12 @@
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/taskbased/taskestimate.h"
+#include "estimation/taskbased/taskbased_store.h"
+#include "app/shared/windowhelpers.h"
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QShortcut>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace orvane {
@@ -38,21 +38,6 @@ void fitColumns(QTreeWidget *list)
         list->resizeColumnToContents(c);
 }
 
-QList<TaskRow> taskRows(const QSqlDatabase &db, const QString &projectId, QString *error)
-{
-    QList<TaskRow> rows;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select fqv_zv_phase_name, fqv_zv_average from tqvzv_task_values "
-                             "where fqv_zv_project_id = ? order by rowid"));
-    q.addBindValue(projectId);
-    if (!q.exec()) {
-        *error = q.lastError().text();
-        return rows;
-    }
-    while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toDouble()});
-    return rows;
-}
 } // namespace
 
 Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
@@ -95,12 +80,6 @@ Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
 
 Frm_Task_Based_Estimation::~Frm_Task_Based_Estimation() = default;
 
-bool Frm_Task_Based_Estimation::failed(const QString &error)
-{
-    Messages::failure(error);
-    return false;
-}
-
 void Frm_Task_Based_Estimation::load()
 {
     if (!m_connection->isOpen())
@@ -112,14 +91,12 @@ void Frm_Task_Based_Estimation::load()
     ProjectLeaders leaders;
     QVariant perDaysFp;
     QVariant equiFp;
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl, fqv_zv_perdays_fp, "
-                             "fqv_zv_equi_fp from project where fqv_zv_project_id = ?"));
-    q.addBindValue(Project_Id);
-    if (runQuery(q) && q.next()) {
-        leaders = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
-        perDaysFp = q.value(3);
-        equiFp = q.value(4);
+    const DbResult<std::optional<ProjectInfo>> info = projectInfo(m_connection->cn(), Project_Id);
+    if (succeeded(info) && info->has_value()) {
+        const ProjectInfo &p = **info;
+        leaders = {p.incharge, p.pm, p.gl};
+        perDaysFp = p.perDaysFp;
+        equiFp = p.equivalentFp;
     }
     // The rule of every technique window: without it no control writes.
     m_canWrite = hasEditRights(technique::TaskBased, leaders);
@@ -195,15 +172,10 @@ bool Frm_Task_Based_Estimation::eventFilter(QObject *watched, QEvent *event)
 void Frm_Task_Based_Estimation::fillTasks()
 {
     // Tasks of the phase name under every project type, sorted.
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_task from tqvzv_task_master where fqv_zv_phase = ? "
-                             "and fqv_zv_task is not null order by fqv_zv_task"));
-    q.addBindValue(ui->cmb_phase->currentText());
-    if (!runQuery(q))
+    const DbResult<QStringList> found = phaseTasks(m_connection->cn(), ui->cmb_phase->currentText());
+    if (!succeeded(found))
         return;
-    QStringList tasks;
-    while (q.next())
-        tasks.append(q.value(0).toString());
+    const QStringList &tasks = *found;
     ui->cmb_task_name->clear();
     ui->cmb_task_name->addItems(tasks);
     ui->cmb_task_name->setCurrentIndex(tasks.isEmpty() ? -1 : 0);
@@ -211,26 +183,21 @@ void Frm_Task_Based_Estimation::fillTasks()
 
 void Frm_Task_Based_Estimation::fillModules()
 {
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select distinct fqv_zv_task_module from tqvzv_task_values "
-                             "where fqv_zv_project_id = ? and fqv_zv_task_module is not null "
-                             "order by fqv_zv_task_module"));
-    q.addBindValue(Project_Id);
-    if (!runQuery(q))
+    const DbResult<QStringList> names = modules(m_connection->cn(), Project_Id);
+    if (!succeeded(names))
         return;
     ui->cmb_module->clear();
-    while (q.next())
-        ui->cmb_module->addItem(q.value(0).toString());
+    ui->cmb_module->addItems(*names);
     if (ui->cmb_module->count() > 0)
         ui->cmb_module->setCurrentIndex(0);
 }
 
 bool Frm_Task_Based_Estimation::loadSummary()
 {
-    QString error;
-    const PhaseSummary summary = summarise(taskRows(m_connection->cn(), Project_Id, &error));
-    if (!error.isEmpty())
-        return failed(error);
+    const DbResult<QList<TaskRow>> rows = taskRows(m_connection->cn(), Project_Id);
+    if (!succeeded(rows))
+        return false;
+    const PhaseSummary summary = summarise(*rows);
     m_total = summary.total;
     ui->txt_totpd->setText(singleText(m_total));
     ui->lvw_tsk_summary->clear();
@@ -252,39 +219,9 @@ double Frm_Task_Based_Estimation::perDays() const
 
 bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
 {
-    QSqlDatabase db = m_connection->cn();
-    QString error;
-    const QList<double> sums = reportSums(taskRows(db, Project_Id, &error));
-    if (!error.isEmpty())
-        return failed(error);
-    QSqlQuery find(db);
-    find.prepare(QStringLiteral("select rowid from Report_TaskEstimator where Project_Id = ? "
-                                "order by rowid limit 1"));
-    find.addBindValue(Project_Id);
-    if (!runQuery(find))
-        return false;
-    const bool exists = find.next();
-    const QVariant rowid = exists ? find.value(0) : QVariant();
-
-    QStringList columns;
-    for (const ReportColumn &c : reportColumns())
-        columns.append(c.column);
-    QSqlQuery write(db);
-    if (exists)
-        write.prepare(QStringLiteral("update Report_TaskEstimator set Project_Id = ?, ")
-                      + columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? where rowid = ?"));
-    else
-        write.prepare(QStringLiteral("insert into Report_TaskEstimator (Project_Id, ")
-                      + columns.join(QStringLiteral(", ")) + QStringLiteral(") values (?")
-                      + QStringLiteral(", ?").repeated(columns.size()) + QStringLiteral(")"));
-    write.addBindValue(Project_Id);
-    for (double sum : sums)
-        write.addBindValue(sum);
-    if (exists)
-        write.addBindValue(rowid);
-    if (!runQuery(write))
-        return false;
-    return true;
+    const QSqlDatabase db = m_connection->cn();
+    const DbResult<QList<TaskRow>> rows = taskRows(db, Project_Id);
+    return succeeded(rows) && succeeded(saveReportRow(db, Project_Id, reportSums(*rows)));
 }
 
 void Frm_Task_Based_Estimation::saveTask()
@@ -309,56 +246,19 @@ void Frm_Task_Based_Estimation::saveTask()
     const double average = threePointAverage(optimistic, mostLikely, pessimistic);
 
     // The task row, the report row and the project's totals change together.
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        Messages::failure(transaction.status().error().text);
-        return;
-    }
+    const QSqlDatabase db = m_connection->cn();
     auto write = [&]() -> bool {
-        // A task is keyed by phase and task; the module moves with the save.
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral(
-            "update tqvzv_task_values set fqv_zv_task_module = ?, fqv_zv_optimistic = ?, "
-            "fqv_zv_mostlikely = ?, fqv_zv_pessimistic = ?, fqv_zv_average = ? "
-            "where fqv_zv_project_id = ? and fqv_zv_task_name = ? collate binary "
-            "and fqv_zv_phase_name = ? collate binary"));
-        for (const QVariant &v : {QVariant(module.toUpper()), QVariant(optimistic), QVariant(mostLikely),
-                                  QVariant(pessimistic), QVariant(average), QVariant(Project_Id),
-                                  QVariant(task), QVariant(phase)})
-            update.addBindValue(v);
-        if (!runQuery(update))
-            return false;
-        if (update.numRowsAffected() == 0) {
-            QSqlQuery insert(db);
-            insert.prepare(QStringLiteral(
-                "insert into tqvzv_task_values (fqv_zv_project_id, fqv_zv_task_module, fqv_zv_phase_name, "
-                "fqv_zv_task_name, fqv_zv_optimistic, fqv_zv_mostlikely, fqv_zv_pessimistic, fqv_zv_average) "
-                "values (?, ?, ?, ?, ?, ?, ?, ?)"));
-            for (const QVariant &v : {QVariant(Project_Id), QVariant(module.toUpper()), QVariant(phase),
-                                      QVariant(task), QVariant(optimistic), QVariant(mostLikely),
-                                      QVariant(pessimistic), QVariant(average)})
-                insert.addBindValue(v);
-            if (!runQuery(insert))
-                return false;
-        }
-        if (!fqvzv_Summ_Disp() || !loadSummary())
-            return false;
-        QSqlQuery project(db);
-        project.prepare(QStringLiteral("update project set fqv_zv_estime = ?, fqv_zv_perdays_fp = ?, "
-                                       "fqv_zv_equi_fp = ? where fqv_zv_project_id = ?"));
-        project.addBindValue(totalEffort());
-        project.addBindValue(perDays());
-        project.addBindValue(equivalentFp(totalEffort(), false, perDays()));
-        project.addBindValue(Project_Id);
-        if (!runQuery(project))
-            return false;
-        if (const DbStatus committed = transaction.commit(); !committed)
-            return failed(committed.error().text);
-        return true;
+        Transaction transaction(db, QStringLiteral("save the task"));
+        return succeeded(transaction.status())
+               && succeeded(taskbased::saveTask(db, Project_Id,
+                                                {module.toUpper(), phase, task, optimistic, mostLikely, pessimistic,
+                                                 average}))
+               && fqvzv_Summ_Disp() && loadSummary()
+               && succeeded(saveProjectFigures(db, Project_Id, totalEffort(), perDays(),
+                                               equivalentFp(totalEffort(), false, perDays())))
+               && succeeded(transaction.commit());
     };
     if (!write()) {
-        transaction.rollback();
         loadSummary();
         return;
     }
@@ -382,14 +282,7 @@ void Frm_Task_Based_Estimation::deleteTask()
                              + phase + QStringLiteral(" - ") + task + u'?';
     if (Messages::ask(question, kAppTitle, MsgButtons::YesNo, MsgIcon::None) != MsgAnswer::Yes)
         return;
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral(
-        "delete from tqvzv_task_values where rowid = (select rowid from tqvzv_task_values "
-        "where fqv_zv_project_id = ? and fqv_zv_task_module = ? and fqv_zv_phase_name = ? "
-        "and fqv_zv_task_name = ? order by rowid limit 1)"));
-    for (const QString &v : {Project_Id, module, phase, task})
-        q.addBindValue(v);
-    runQuery(q);
+    succeeded(taskbased::deleteTask(m_connection->cn(), Project_Id, module, phase, task));
     loadSummary();
     ui->cmd_delete->setEnabled(false);
     for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic})
@@ -404,27 +297,15 @@ void Frm_Task_Based_Estimation::perDaysLeft()
     ui->TxtEqFps->setText(numberText(equi));
     if (!m_canWrite)
         return;
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("update project set fqv_zv_equi_fp = ?, fqv_zv_perdays_fp = ? "
-                             "where fqv_zv_project_id = ?"));
-    q.addBindValue(equi);
-    q.addBindValue(perDays());
-    q.addBindValue(Project_Id);
-    runQuery(q);
+    succeeded(saveProjectFigures(m_connection->cn(), Project_Id, std::nullopt, perDays(), equi));
 }
 
 void Frm_Task_Based_Estimation::saveProject()
 {
     if (!m_canWrite)
         return;
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("update project set fqv_zv_equi_fp = ?, fqv_zv_perdays_fp = ?, "
-                             "fqv_zv_estime = ? where fqv_zv_project_id = ?"));
-    q.addBindValue(leadingNumber(ui->TxtEqFps->text()));
-    q.addBindValue(perDays());
-    q.addBindValue(leadingNumber(ui->txt_totpd->text()));
-    q.addBindValue(Project_Id);
-    if (!runQuery(q))
+    if (!succeeded(saveProjectFigures(m_connection->cn(), Project_Id, leadingNumber(ui->txt_totpd->text()), perDays(),
+                                      leadingNumber(ui->TxtEqFps->text()))))
         return;
     ui->cmd_rep->setEnabled(true);
 }
@@ -432,20 +313,14 @@ void Frm_Task_Based_Estimation::saveProject()
 void Frm_Task_Based_Estimation::fillTaskList()
 {
     ui->Lvw_taskbased->clear();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_task_module, fqv_zv_task_name, fqv_zv_phase_name, "
-                             "fqv_zv_optimistic, fqv_zv_mostlikely, fqv_zv_pessimistic, fqv_zv_average "
-                             "from tqvzv_task_values where fqv_zv_project_id = ? order by rowid"));
-    q.addBindValue(Project_Id);
-    if (!runQuery(q))
+    const DbResult<QList<Task>> rows = tasks(m_connection->cn(), Project_Id);
+    if (!succeeded(rows))
         return;
     int number = 0;
-    while (q.next())
+    for (const Task &t : *rows)
         new QTreeWidgetItem(ui->Lvw_taskbased,
-                            {QString::number(++number), q.value(0).toString(), q.value(1).toString(),
-                             q.value(2).toString(), numberText(q.value(3).toDouble()),
-                             numberText(q.value(4).toDouble()), numberText(q.value(5).toDouble()),
-                             numberText(q.value(6).toDouble())});
+                            {QString::number(++number), t.module, t.name, t.phase, numberText(t.optimistic),
+                             numberText(t.mostLikely), numberText(t.pessimistic), numberText(t.average)});
     fitColumns(ui->Lvw_taskbased);
 }
 

@@ -53,7 +53,6 @@ private:
     void perDaysLeft();
     double totalEffort() const;
     double perDays() const;
-    bool failed(const QString &error);
 
     std::unique_ptr<Ui::Frm_Task_Based_Estimation> ui;
     std::unique_ptr<Timeconnectionclass> m_connection;

@@ -208,6 +208,23 @@ private slots:
         QCOMPARE(projectValue("P1", "fqv_zv_equi_fp").toDouble(), 101.01);
     }
 
+    // When the project's figures cannot be written, the estimate row written
+    // before them goes too and the failure is reported once.
+    void failedSaveRollsBack()
+    {
+        MessageRecorder rec;
+        frm_cocomo1 *w = open("P1", "Alpha");
+        choose(w, "ORGANIC", "1000", "NOMINAL");
+        program->execMain("create trigger refuse_project before update of fqv_zv_perdays_fp on project "
+                          "begin select raise(abort, 'database or disk is full'); end");
+        click(w, "Command1");
+        program->execMain("drop trigger refuse_project");
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.lastText().contains("database or disk is full"), qPrintable(rec.lastText()));
+        QCOMPARE(program->scalarMain("select count(*) from tqvzv_cocomo1").toInt(), 0);
+        QVERIFY(!child(w, "cmd_rep")->isEnabled());
+    }
+
     void saveWithoutProjectTypeIsRefused_data()
     {
         QTest::addColumn<QString>("button");

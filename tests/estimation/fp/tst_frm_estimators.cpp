@@ -410,6 +410,33 @@ private slots:
         QVERIFY(projectColumn(QStringLiteral("fqv_zv_equi_fp")).isNull());
     }
 
+    // A save whose last write fails is reported once and leaves every row
+    // as it was: the component, the project's size and the summary.
+    void failedSaveRollsBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("component") << QStringLiteral("cmd_save");
+        QTest::newRow("project") << QStringLiteral("Save_Project");
+    }
+    void failedSaveRollsBack()
+    {
+        QFETCH(QString, button);
+        QWidget *w = open();
+        program->execMain(QStringLiteral("CREATE TRIGGER refuse_fp BEFORE UPDATE OF T_UnadjFP ON report_fp "
+                                         "BEGIN SELECT raise(abort, 'database or disk is full'); END"));
+        child<QComboBox>(w, QStringLiteral("cmb_module_name"))->setCurrentText(QStringLiteral("Accounts"));
+        typeInto(w, QStringLiteral("Txt_comp_Desc"), QStringLiteral("Invoice file"));
+        typeInto(w, QStringLiteral("txt_ftrs"), QStringLiteral("2"));
+        typeInto(w, QStringLiteral("txt_dets"), QStringLiteral("20"));
+        click(w, button);
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(QLatin1String("database or disk is full")), qPrintable(rec->lastText()));
+        QCOMPARE(componentRows(), 0);
+        QVERIFY(projectColumn(QStringLiteral("fqv_zv_est_size")).isNull());
+        QCOMPARE(program->scalarMain(QStringLiteral("SELECT count(*) FROM report_fp")).toInt(), 0);
+        program->execMain(QStringLiteral("DROP TRIGGER refuse_fp"));
+    }
+
     void anEarlierWindowKeepsItsProject()
     {
         QWidget *billing = open();

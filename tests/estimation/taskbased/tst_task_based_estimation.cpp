@@ -164,6 +164,27 @@ private slots:
         w->close();
     }
 
+    // When the project's total cannot be written, the task and the phase
+    // sums written before it go too, the summary shows what is stored and
+    // the failure is reported once.
+    void failedSaveRollsBack()
+    {
+        MessageRecorder rec;
+        QString id;
+        QWidget *w = openNewProject(QStringLiteral("Asha Rao"), &id);
+        enterTask(w, "ABC", "Design", "Prepare High Level Design", "1", "2", "4");
+        program->execMain("create trigger refuse_total before update of fqv_zv_estime on project "
+                          "begin select raise(abort, 'database or disk is full'); end");
+        enterTask(w, "ABC", "Design", "Prepare Detailed Design", "5", "6", "7");
+        program->execMain("drop trigger refuse_total");
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.lastText().contains("database or disk is full"), qPrintable(rec.lastText()));
+        QCOMPARE(scalar("select count(*) from tqvzv_task_values where fqv_zv_project_id = ?", id).toInt(), 1);
+        QCOMPARE(scalar("select EDesg from Report_TaskEstimator where Project_Id = ?", id).toDouble(), 2.17);
+        QCOMPARE(rowsOf(child<QTreeWidget>(w, "lvw_tsk_summary")), QStringList{"1|Design|1|2.17"});
+        w->close();
+    }
+
     void entryRefusedWithMessage()
     {
         MessageRecorder rec;
