@@ -1,11 +1,15 @@
 #include "app/framework/windows.h"
 #include "goldenpages.h"
 #include "reportsform/effortspent.h"
+#include "reportsform/modest.h"
 #include "reportsform/reportsformwindows.h"
+#include "reportsform/timesheet_report.h"
 #include "reportview/dataenvironment.h"
 #include "testsupport.h"
 
+#include <QComboBox>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace orvane;
@@ -227,6 +231,54 @@ private slots:
             QVERIFY(shown);
             QVERIFY(!*shown);
         }
+    }
+
+    // OK on the tab's choices shows the layout of the choice; a task-based
+    // module without task rows is reported once and counts as 0.
+    void okShowsTheChosenReport_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("summary of all modules") << "Apollo" << kAllModules << "Effort Spent on a Project - Summary"
+                                                << QStringList{};
+        QTest::newRow("module without tasks") << "Borealis" << kAllModules << "Effort Spent on a Project - Summary"
+                                              << QStringList{kNoDetailsAvailable};
+        QTest::newRow("one module") << "Apollo" << "Billing"
+                                    << "Effort Spent on a Project - Summary - Module Wise - All Components"
+                                    << QStringList{};
+    }
+
+    void okShowsTheChosenReport()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, module);
+        QFETCH(QString, title);
+        QFETCH(QStringList, messages);
+        registerReportsFormWindows();
+        auto *w = qobject_cast<Timesheet_Report *>(Windows::show(kTimesheetReportWindow));
+        child<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        choose(w, QStringLiteral("cmb_metrics_type"), QStringLiteral("Effort Metrics and Reports"));
+        choose(w, QStringLiteral("cmb_metricstype"), QStringLiteral("Effort Reports"));
+        choose(w, QStringLiteral("cmb_for"), kSummary);
+        choose(w, QStringLiteral("cmb_met_projects"), project);
+        choose(w, QStringLiteral("CmbMdlWs"), module);
+        rec->clear();
+        click(w, QStringLiteral("cmd_ok"));
+        QCOMPARE(rec->texts(), messages);
+        QVERIFY(w->lastReport());
+        QCOMPARE(w->lastReport()->windowTitle(), title);
+    }
+
+private:
+    static void choose(QWidget *w, const QString &box, const QString &text)
+    {
+        auto *combo = child<QComboBox>(w, box);
+        const int index = combo->findText(text);
+        QVERIFY2(index >= 0, qPrintable(text));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
     }
 };
 
