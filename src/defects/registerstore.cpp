@@ -22,8 +22,9 @@ DbResult<QList<RegisterItem>> items(const QSqlDatabase &db, const QString &purpo
                                     const QString &projectId, int dateColumn)
 {
     QList<RegisterItem> list;
-    // One date format for the whole list: looking it up costs more than the row.
-    const QString dateFormat = shortDateFormat();
+    // One date format for the whole list: going through it per row costs
+    // more than the row.
+    const ShortDates dates;
     const DbStatus read = sql::readKept(db, purpose, statement, {projectId}, [&](QSqlQuery &q) {
         const int columns = q.record().count();
         while (q.next()) {
@@ -35,7 +36,7 @@ DbResult<QList<RegisterItem>> items(const QSqlDatabase &db, const QString &purpo
                 if (v.isNull())
                     item.cells.append(QStringLiteral(" "));
                 else if (c == dateColumn)
-                    item.cells.append(dateFromText(v.toString()).toString(dateFormat));
+                    item.cells.append(dates.text(v.toString()));
                 else
                     item.cells.append(v.toString());
             }

@@ -70,8 +70,10 @@ void RegisterWindow::chooseProject()
     const DbResult<QStringList> modules = registerModules(mainDb(), m_projectId);
     if (!succeeded(modules))
         return;
-    m_controls.module->clear();
-    m_controls.module->addItems(*modules);
+    if (!boxLists(m_controls.module, *modules)) {
+        m_controls.module->clear();
+        m_controls.module->addItems(*modules);
+    }
     m_controls.module->setCurrentIndex(-1);
     m_controls.module->setEditText(QString());
     projectChosen();

@@ -26,13 +26,15 @@ DbStatus refill(const QSqlDatabase &db, const QString &purpose, const QString &t
     return tx.commit();
 }
 
-// The work elements with an actual attribute and a size other than 0, once
-// per project, module, component, attribute and size.
-const char *const kSizedElements =
-    "SELECT DISTINCT fqv_wbs_id AS pid, fqv_wbs_module AS module, fqv_wbs_com_name AS component, "
-    "fqv_wbs_com_act_attribute AS attribute, fqv_wbs_com_act_size AS size, fqv_construction_empid AS e1, "
-    "fqv_review_empid AS e2, fqv_unittesting_empid AS e3, fqv_integration_empid AS e4 FROM tqvzv_pro_component "
-    "WHERE fqv_wbs_com_act_attribute IS NOT NULL AND fqv_wbs_com_act_size IS NOT NULL AND fqv_wbs_com_act_size <> 0";
+// The defects of each work element with an actual attribute and a size
+// other than 0, once per project, module, component, attribute and size.
+const char *const kElementDefects =
+    "WITH eb AS MATERIALIZED (SELECT e.pid, e.module, e.component, e.attribute, e.size, count(*) AS n "
+    "FROM (SELECT DISTINCT fqv_wbs_id AS pid, fqv_wbs_module AS module, fqv_wbs_com_name AS component, "
+    "fqv_wbs_com_act_attribute AS attribute, fqv_wbs_com_act_size AS size FROM tqvzv_pro_component "
+    "WHERE fqv_wbs_com_act_attribute IS NOT NULL AND fqv_wbs_com_act_size <> 0) e "
+    "JOIN tqvbm_bug b ON b.fqvbm_projectid = e.pid AND b.fqvbm_module = e.module "
+    "AND b.fqvbm_componentname = e.component GROUP BY e.pid, e.module, e.component, e.attribute, e.size) ";
 
 } // namespace
 
@@ -61,34 +63,31 @@ DbStatus rep_coding(const QSqlDatabase &db)
 {
     return refill(db, QStringLiteral("rebuild the coding table"), QStringLiteral("tqvzv_rp_coding"),
                   QStringLiteral("INSERT INTO tqvzv_rp_coding (fqv_rep_prjid, fqv_rep_attribte, fqv_rep_att_size, "
-                                 "fqv_rep_bugs, fqv_rep_loc) "
-                                 "SELECT e.pid, e.attribute, e.size, count(DISTINCT b.fqvbm_id), "
-                                 "1000.0 * count(DISTINCT b.fqvbm_id) / e.size "
-                                 "FROM (%1) e JOIN project p ON p.fqv_zv_project_id = e.pid "
-                                 "JOIN tqvbm_bug b ON b.fqvbm_projectid = e.pid AND b.fqvbm_module = e.module "
-                                 "AND b.fqvbm_componentname = e.component "
-                                 "GROUP BY e.pid, e.attribute, e.size ORDER BY e.pid, e.attribute, e.size")
-                      .arg(QLatin1String(kSizedElements)));
+                                 "fqv_rep_bugs, fqv_rep_loc) %1"
+                                 "SELECT eb.pid, eb.attribute, eb.size, sum(eb.n), 1000.0 * sum(eb.n) / eb.size "
+                                 "FROM eb JOIN project p ON p.fqv_zv_project_id = eb.pid "
+                                 "GROUP BY eb.pid, eb.attribute, eb.size ORDER BY eb.pid, eb.attribute, eb.size")
+                      .arg(QLatin1String(kElementDefects)));
 }
 
 DbStatus bugs_emp(const QSqlDatabase &db)
 {
+    // Each member of a stage of an element with defects, once per element.
     return refill(
         db, QStringLiteral("rebuild the employee defect table"), QStringLiteral("tqvzv_rp_bug_emp"),
         QStringLiteral("INSERT INTO tqvzv_rp_bug_emp (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_num, "
-                       "fqv_bug_eff, fqv_bug_prj) "
-                       "WITH el AS (%1), roles AS (SELECT pid, module, component, attribute, size, e1 AS emp FROM el "
-                       "UNION SELECT pid, module, component, attribute, size, e2 FROM el "
-                       "UNION SELECT pid, module, component, attribute, size, e3 FROM el "
-                       "UNION SELECT pid, module, component, attribute, size, e4 FROM el) "
-                       "SELECT r.emp, r.attribute, r.size, count(DISTINCT b.fqvbm_id), "
-                       "1000.0 * count(DISTINCT b.fqvbm_id) / r.size, r.pid "
-                       "FROM roles r JOIN emptable x ON x.empid = r.emp "
-                       "JOIN project p ON p.fqv_zv_project_id = r.pid "
-                       "JOIN tqvbm_bug b ON b.fqvbm_projectid = r.pid AND b.fqvbm_module = r.module "
-                       "AND b.fqvbm_componentname = r.component "
+                       "fqv_bug_eff, fqv_bug_prj) %1"
+                       ", r AS (SELECT DISTINCT eb.pid, eb.module, eb.component, eb.attribute, eb.size, eb.n, "
+                       "CASE x.i WHEN 1 THEN pc.fqv_construction_empid WHEN 2 THEN pc.fqv_review_empid "
+                       "WHEN 3 THEN pc.fqv_unittesting_empid ELSE pc.fqv_integration_empid END AS emp "
+                       "FROM eb JOIN tqvzv_pro_component pc ON pc.fqv_wbs_id = eb.pid AND pc.fqv_wbs_module = eb.module "
+                       "AND pc.fqv_wbs_com_name = eb.component AND pc.fqv_wbs_com_act_attribute = eb.attribute "
+                       "AND pc.fqv_wbs_com_act_size = eb.size "
+                       "CROSS JOIN (SELECT 1 AS i UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) x) "
+                       "SELECT r.emp, r.attribute, r.size, sum(r.n), 1000.0 * sum(r.n) / r.size, r.pid "
+                       "FROM r JOIN emptable x ON x.empid = r.emp JOIN project p ON p.fqv_zv_project_id = r.pid "
                        "GROUP BY r.pid, r.attribute, r.size, r.emp ORDER BY r.pid, r.attribute, r.size, r.emp")
-            .arg(QLatin1String(kSizedElements)));
+            .arg(QLatin1String(kElementDefects)));
 }
 
 } // namespace quality

@@ -3,6 +3,7 @@
 #include "app/core/conventions.h"
 #include "data/sql.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTreeWidget>
@@ -27,7 +28,8 @@ QString count(const QString &condition)
 
 QString stageProgressStatement(const StageItems &items)
 {
-    // Four counts per stage over the project's items in a single pass.
+    // Four counts per stage over the project's items in a single pass. Short
+    // column names: the driver reads every name on every run.
     QStringList columns;
     for (const StageColumns &s : items.stages) {
         const QString has = s.flag.isEmpty() ? QStringLiteral("1")
@@ -37,9 +39,27 @@ QString stageProgressStatement(const StageItems &items)
                          + isSet(s.actEnd))
                 << count(has + QStringLiteral(" and not ") + isSet(s.schStart));
     }
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        columns[i] += QStringLiteral(" as n%1").arg(i + 1);
     return QStringLiteral("select %1 from %2 where %3 = ?")
         .arg(columns.join(QStringLiteral(", ")), items.table, items.projectColumn);
 }
+
+namespace {
+// A window refills its progress table on every project choice: the
+// statement is built once per stage list and thread.
+QString keptProgressStatement(const StageItems &items)
+{
+    QString key = items.table + u'|' + items.projectColumn;
+    for (const StageColumns &s : items.stages)
+        key += u'|' + s.flag + u'|' + s.schStart + u'|' + s.actEnd;
+    thread_local QHash<QString, QString> statements;
+    auto found = statements.find(key);
+    if (found == statements.end())
+        found = statements.insert(key, stageProgressStatement(items));
+    return *found;
+}
+} // namespace
 
 DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageItems &items,
                                            const QString &projectId)
@@ -47,7 +67,7 @@ DbResult<QList<ProgressRow>> stageProgress(const QSqlDatabase &db, const StageIt
     const QString purpose = QStringLiteral("count the stage progress of the project");
     QList<ProgressRow> rows;
     bool counted = false;
-    const DbStatus read = sql::readKept(db, purpose, stageProgressStatement(items), {projectId}, [&](QSqlQuery &q) {
+    const DbStatus read = sql::readKept(db, purpose, keptProgressStatement(items), {projectId}, [&](QSqlQuery &q) {
         if (!q.next())
             return;
         counted = true;

@@ -76,9 +76,24 @@ DbStatus fill_user_projects(QComboBox *box, const QSqlDatabase &db, const std::o
 void refillBox(QComboBox *box, const QStringList &entries)
 {
     const QSignalBlocker blocker(box);
-    box->clear();
-    box->addItems(entries);
+    if (!boxLists(box, entries)) {
+        box->clear();
+        box->addItems(entries);
+    }
     box->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+    // As a refilled box shows it, also when the user typed over the entry.
+    if (box->isEditable())
+        box->setEditText(entries.value(0));
+}
+
+bool boxLists(const QComboBox *box, const QStringList &entries)
+{
+    if (box->count() != entries.size())
+        return false;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) != entries.at(i))
+            return false;
+    return true;
 }
 
 } // namespace orvane

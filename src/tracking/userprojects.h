@@ -40,5 +40,8 @@ DbStatus fill_user_projects(QComboBox *box, const QSqlDatabase &db, const std::o
 // Empties a box and fills it without running its pick handler; the first
 // entry is selected when there is one.
 void refillBox(QComboBox *box, const QStringList &entries);
+// Whether the box lists exactly these entries, in this order: a box refilled
+// on every choice keeps a list it already holds.
+bool boxLists(const QComboBox *box, const QStringList &entries);
 
 } // namespace orvane

@@ -116,6 +116,29 @@ private slots:
         QVERIFY(!dateFromText(QStringLiteral("not a date")).isValid());
         QCOMPARE(shortDateText(QDate()), QString());
     }
+
+    // A list's date column reads the same as shortDateText in every locale's
+    // short format: ISO dates written directly, everything else (a short-date
+    // text, blanks around, no date at all, an impossible day) as before.
+    void listDatesInEveryLocale()
+    {
+        const QLocale saved;
+        const QStringList stored{"2026-03-09", "1999-12-31", "2024-02-29", "0999-01-05", "2023-02-29", "2026-11-15",
+                                 "2026-3-9",   " 2026-03-09", "",          "not a date", "2026-03-09T10:00:00"};
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)
+                             + QList<QLocale>{QLocale::c()};
+        for (const QLocale &locale : locales) {
+            QLocale::setDefault(locale);
+            const ShortDates dates;
+            for (const QString &text : stored + QStringList{shortDateText(QDate(2026, 3, 9))}) {
+                const QString expected = shortDateText(dateFromText(text));
+                QVERIFY2(dates.text(text) == expected,
+                         qPrintable(QStringLiteral("%1, %2: %3, expected %4")
+                                        .arg(locale.name(), text, dates.text(text), expected)));
+            }
+        }
+        QLocale::setDefault(saved);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConventions)

@@ -1,4 +1,5 @@
 #include "tracking/projectmodules.h"
+#include "tracking/userprojects.h"
 #include "trackingfixture.h"
 
 #include <QComboBox>
@@ -89,6 +90,40 @@ private slots:
         QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Stores"), &box, &project).ok());
         QCOMPARE(project.id, QStringLiteral("P2"));
         QCOMPARE(comboTexts(&box), QStringList{});
+    }
+
+    // A refill ends the same whether or not the box already lists the
+    // entries: those entries, the first chosen, typed text replaced, and
+    // the pick handler not run.
+    void refill_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("same list, last chosen") << QStringList{"A", "B"} << 1 << QStringList{"A", "B"};
+        QTest::newRow("same list, first typed over") << QStringList{"A", "B"} << 0 << QStringList{"A", "B"};
+        QTest::newRow("same entries, other order") << QStringList{"A", "B"} << 1 << QStringList{"B", "A"};
+        QTest::newRow("another list") << QStringList{"A", "B"} << 1 << QStringList{"B", "C", "D"};
+        QTest::newRow("emptied") << QStringList{"A"} << 0 << QStringList{};
+        QTest::newRow("from empty") << QStringList{} << -1 << QStringList{"A"};
+    }
+    void refill()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, current);
+        QFETCH(QStringList, entries);
+        QComboBox box;
+        box.setEditable(true);
+        box.addItems(before);
+        box.setCurrentIndex(current);
+        box.setEditText(QStringLiteral("typed"));
+        int picks = 0;
+        connect(&box, &QComboBox::currentIndexChanged, this, [&picks] { ++picks; });
+        refillBox(&box, entries);
+        QCOMPARE(comboTexts(&box), entries);
+        QCOMPARE(box.currentIndex(), entries.isEmpty() ? -1 : 0);
+        QCOMPARE(box.currentText(), entries.value(0));
+        QCOMPARE(picks, 0);
     }
 };
 

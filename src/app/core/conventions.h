@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace orvane {
@@ -27,5 +28,24 @@ QString shortDateText(const QDate &date);
 // Reads a short-date or ISO text back; invalid date when neither fits.
 QDate dateFromText(const QString &text);
 QString isoDate(const QDate &date);
+
+// The short date text of many stored dates, the format read once: a list
+// that shows a date on every row. text(stored) is
+// shortDateText(dateFromText(stored)); an ISO date is written without going
+// through the format again.
+class ShortDates {
+public:
+    ShortDates();
+    QString text(const QString &stored) const;
+
+private:
+    struct Part {
+        char field = 0; // 'd', 'M', 'y' (width as in the format); 0 for literal text
+        int width = 0;
+        QString literal;
+    };
+    QList<Part> m_parts;
+    bool m_direct = true;
+};
 
 } // namespace orvane
