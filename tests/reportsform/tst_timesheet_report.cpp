@@ -6,6 +6,7 @@
 #include "reportsform/reportsformwindows.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/dataenvironment.h"
+#include "goldenpages.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -32,17 +33,6 @@ namespace {
 
 const QDate kFrom(2020, 3, 2);
 const QDate kTo(2020, 3, 31);
-
-void installReports()
-{
-    const QDir source(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates"));
-    QDir().mkpath(ProgramFolder::reportsFolder());
-    for (const QString &f : source.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.env")})) {
-        const QString to = QDir(ProgramFolder::reportsFolder()).filePath(f);
-        QFile::remove(to);
-        QFile::copy(source.filePath(f), to);
-    }
-}
 
 // Employees, projects and a month of time entries; the hours are chosen so
 // that every total tells which entries it counted.
@@ -107,31 +97,7 @@ void addEstimateFixture(TestProgram &p)
                               " 'Nominal', 'Low', 'Low', 'High', 'Nominal', 'High', 'Nominal', 'Low', 'High', 'Nominal', 'Nominal', 41.3)"));
 }
 
-QStringList firstPage(ReportViewer *viewer)
-{
-    if (!viewer || !viewer->document())
-        return {QStringLiteral("(no report)")};
-    QStringList lines = viewer->document()->pageText(0);
-    // Today's date is the only text that changes from run to run.
-    lines.replaceInStrings(shortDateText(QDate::currentDate()), QStringLiteral("<today>"));
-    return lines;
-}
 
-void compareWithGolden(ReportViewer *viewer, const QString &layout)
-{
-    QVERIFY2(viewer, qPrintable(layout));
-    QCOMPARE(viewer->windowTitle(), viewer->document()->title());
-    const QString actual = firstPage(viewer).join(u'\n') + u'\n';
-    QFile golden(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/tests/reportsform/golden/") + layout
-                 + QStringLiteral(".txt"));
-    const QString expected = golden.open(QIODevice::ReadOnly) ? QString::fromUtf8(golden.readAll()) : QString();
-    if (actual != expected) {
-        QFile out(QDir::temp().filePath(layout + QStringLiteral(".actual.txt")));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual.toUtf8());
-    }
-    QCOMPARE(actual, expected);
-}
 
 } // namespace
 
