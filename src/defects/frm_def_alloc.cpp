@@ -35,22 +35,7 @@ frm_def_alloc::frm_def_alloc(QWidget *parent)
     installTrimmedSelection(ui->txt_comp_name);
     installTextLimit(ui->txt_bug_desc, kDescriptionLimit);
 
-    AllocationControls c;
-    c.cmb_projname = ui->cmb_projname;
-    c.cmb_filter = ui->cmb_filter;
-    c.cmb_action = ui->cmb_action;
-    c.cmb_tm = ui->cmb_tm;
-    c.cmb_attr = ui->cmb_attr;
-    c.dt_est_stdt = ui->dt_est_stdt;
-    c.dt_est_enddt = ui->dt_est_enddt;
-    c.dt_act_stdt = ui->dt_act_stdt;
-    c.dt_act_enddt = ui->dt_act_enddt;
-    c.Frame_alloc = ui->Frame_alloc;
-    c.frame_updt = ui->frame_updt;
-    c.cmd_save_def = ui->cmd_save_def;
-    c.wbslist = ui->wbslist;
-    c.lst_emploading = ui->lst_emploading;
-    setUpAllocation(c, {QStringLiteral("Ref. No."), QStringLiteral("Module"), QStringLiteral("Component"),
+    setUpAllocation(allocationControls(ui.get()), {QStringLiteral("Ref. No."), QStringLiteral("Module"), QStringLiteral("Component"),
                         QStringLiteral("Comp Type"), QStringLiteral("Defect Description"),
                         QStringLiteral("Analyzed On"), QStringLiteral("Fixed on"), QStringLiteral("Reviewed On"),
                         QStringLiteral("Tested On")});

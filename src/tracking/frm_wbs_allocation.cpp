@@ -36,22 +36,7 @@ frm_wbs_allocation::frm_wbs_allocation(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(ui->txt_defects), static_cast<QWidget *>(ui->lbl_defects)})
         w->hide();
 
-    AllocationControls c;
-    c.cmb_projname = ui->cmb_projname;
-    c.cmb_filter = ui->cmb_filter;
-    c.cmb_action = ui->cmb_action;
-    c.cmb_tm = ui->cmb_tm;
-    c.cmb_attr = ui->cmb_attr;
-    c.dt_est_stdt = ui->dt_est_stdt;
-    c.dt_est_enddt = ui->dt_est_enddt;
-    c.dt_act_stdt = ui->dt_act_stdt;
-    c.dt_act_enddt = ui->dt_act_enddt;
-    c.Frame_alloc = ui->Frame_alloc;
-    c.frame_updt = ui->frame_updt;
-    c.cmd_save_def = ui->cmd_save_def;
-    c.wbslist = ui->wbslist;
-    c.lst_emploading = ui->lst_emploading;
-    setUpAllocation(c, workElementHeaders());
+    setUpAllocation(allocationControls(ui.get()), workElementHeaders());
 }
 
 frm_wbs_allocation::~frm_wbs_allocation() = default;

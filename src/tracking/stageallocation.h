@@ -39,6 +39,14 @@ struct AllocationControls {
     QTreeWidget *lst_emploading = nullptr;
 };
 
+// A form's allocation controls: every allocation window names them alike.
+template <class Form> AllocationControls allocationControls(const Form *ui)
+{
+    return {ui->cmb_projname, ui->cmb_filter,    ui->cmb_action,   ui->cmb_tm,     ui->cmb_attr,
+            ui->dt_est_stdt,  ui->dt_est_enddt,  ui->dt_act_stdt,  ui->dt_act_enddt, ui->Frame_alloc,
+            ui->frame_updt,   ui->cmd_save_def,  ui->wbslist,      ui->lst_emploading};
+}
+
 // A column of the item list: an SQL expression over the item's row, shown
 // as text or, for a date, in the short date form.
 struct ListColumn {
