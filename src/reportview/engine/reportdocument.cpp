@@ -1,6 +1,7 @@
 #include "reportview/engine/reportdocument.h"
 
 #include "app/core/conventions.h"
+#include "reportview/engine/rowreader.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextOption>
 #include <cmath>
 #include <set>
@@ -25,21 +24,15 @@ constexpr int kPageLastRow = -3;
 
 struct Dataset {
     const ReportBody *body = nullptr;
-    int columnCount = 0;
     int rowCount = 0;
-    // Rows in blocks, so a long result never moves what it has read.
-    static constexpr int kBlockRows = 1024;
-    std::vector<std::vector<QVariant>> blocks;
+    RowTable table;
     std::vector<QVariant> params;
     std::vector<QHash<QString, QVariant>> lookups; // parallel to body->lookups
     std::vector<std::vector<int>> groupOfRow;      // per level, per row
     std::vector<std::vector<int>> groupStart;      // per level, first row of each group
     mutable QHash<QPair<quintptr, qint64>, QVariant> aggregates;
 
-    const QVariant &cell(int row, int column) const
-    {
-        return blocks[size_t(row / kBlockRows)][size_t(row % kBlockRows) * columnCount + column];
-    }
+    const QVariant &cell(int row, int column) const { return table.at(size_t(row), size_t(column)); }
     bool startsGroup(int level, int row) const
     {
         return row == 0 || groupOfRow[level][row] != groupOfRow[level][row - 1];
@@ -227,21 +220,6 @@ QString sqlErrorText(const QSqlError &e)
     return e.databaseText().isEmpty() ? e.text() : e.databaseText();
 }
 
-QVariant normalised(const QVariant &v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return v.toDouble();
-    case QMetaType::QString:
-        return v;
-    default:
-        return v.toString();
-    }
-}
-
 QVariant parameterValue(const Parameter &p, const QVariant &v)
 {
     if (isNullValue(v))
@@ -427,7 +405,8 @@ private:
     }
 
     bool runQuery(const ReportBody &body, const BodyInput *input, int table, const QString &sql,
-                  const std::vector<QVariant> &params, QSqlQuery &query)
+                  const std::vector<QVariant> &params, RowTable *rows, long long maxRows = -1,
+                  const std::function<bool(size_t)> &step = {})
     {
         QString why;
         const QString path = databasePath(body, input, table);
@@ -444,16 +423,9 @@ private:
             fail(why);
             return false;
         }
-        query = QSqlQuery(db);
-        query.setForwardOnly(true);
-        if (!query.prepare(text)) {
-            fail(sqlErrorText(query.lastError()));
-            return false;
-        }
-        for (const QVariant &v : values)
-            query.addBindValue(v);
-        if (!query.exec()) {
-            fail(sqlErrorText(query.lastError()));
+        if (!readRows(db, text, values, rows, &why, maxRows, step)) {
+            if (!why.isEmpty())
+                fail(why);
             return false;
         }
         return true;
@@ -498,40 +470,22 @@ private:
             if (!loadCommandRows(body, *ds))
                 return -1;
         } else if (body.hasQuery) {
-            QSqlQuery q;
-            if (!runQuery(body, input, body.queryTable, body.sql, ds->params, q))
+            const auto step = [&](size_t rows) { return parentBand >= 0 || stepMain(int(rows), 0); };
+            if (!runQuery(body, input, body.queryTable, body.sql, ds->params, &ds->table, -1, step))
                 return -1;
-            const QSqlRecord rec = q.record();
-            ds->columnCount = rec.count();
-            QHash<QString, int> columns;
-            for (int c = 0; c < rec.count(); ++c)
-                columns.insert(rec.fieldName(c).toLower(), c);
-            while (q.next()) {
-                if (ds->rowCount % Dataset::kBlockRows == 0) {
-                    ds->blocks.emplace_back();
-                    ds->blocks.back().reserve(size_t(ds->columnCount) * Dataset::kBlockRows);
-                }
-                auto &block = ds->blocks.back();
-                for (int c = 0; c < ds->columnCount; ++c)
-                    block.push_back(normalised(q.value(c)));
-                ++ds->rowCount;
-                if (parentBand < 0 && !stepMain(ds->rowCount, 0))
-                    return -1;
-            }
-            if (!resolveFields(body, columns))
+            ds->rowCount = int(ds->table.rows);
+            if (!resolveFields(body, columnsOf(ds->table, true)))
                 return -1;
         } else if (!resolveFields(body, {})) {
             return -1;
         }
         for (const auto &l : body.lookups) {
-            QSqlQuery q;
-            if (!runQuery(body, input, l.table, l.sql, ds->params, q))
+            RowTable found;
+            if (!runQuery(body, input, l.table, l.sql, ds->params, &found, 1))
                 return -1;
             QHash<QString, QVariant> row;
-            if (q.next()) {
-                for (int c = 0; c < q.record().count(); ++c)
-                    row.insert(q.record().fieldName(c).toLower(), normalised(q.value(c)));
-            }
+            for (size_t c = 0; found.rows && c < found.width(); ++c)
+                row.insert(found.columns[int(c)].toLower(), found.at(0, c));
             ds->lookups.push_back(row);
         }
         computeGroups(*ds);
@@ -561,20 +515,22 @@ private:
             fail(why);
             return false;
         }
-        ds.columnCount = int(rows.columns.size());
+        ds.table = std::move(rows.table);
+        ds.rowCount = int(ds.table.rows);
+        return resolveFields(body, columnsOf(ds.table, false));
+    }
+
+    // Column numbers by lower-case name: of two alike, a query's last and a
+    // command's first (its parent level's).
+    static QHash<QString, int> columnsOf(const RowTable &table, bool lastWins)
+    {
         QHash<QString, int> columns;
-        for (int c = ds.columnCount - 1; c >= 0; --c)
-            columns.insert(rows.columns[c].toLower(), c);
-        for (auto &row : rows.rows) {
-            if (ds.rowCount % Dataset::kBlockRows == 0) {
-                ds.blocks.emplace_back();
-                ds.blocks.back().reserve(size_t(ds.columnCount) * Dataset::kBlockRows);
-            }
-            for (QVariant &v : row)
-                ds.blocks.back().push_back(normalised(v));
-            ++ds.rowCount;
+        const int n = int(table.width());
+        for (int i = 0; i < n; ++i) {
+            const int c = lastWins ? i : n - 1 - i;
+            columns.insert(table.columns[c].toLower(), c);
         }
-        return resolveFields(body, columns);
+        return columns;
     }
 
     // Fields are found by name once per template body.
