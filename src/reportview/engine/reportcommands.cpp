@@ -345,19 +345,9 @@ QString keyText(const QVariant &v)
 
 // True when the two values certainly give the same keyText (the quick test
 // between neighbouring rows; anything else goes by keyText).
-bool plainlySame(const QVariant &a, const QVariant &b)
+bool plainlySame(const RowTable &t, RowTable::Cell a, RowTable::Cell b)
 {
-    if (a.typeId() != b.typeId())
-        return false;
-    if (!a.isValid())
-        return true;
-    if (a.typeId() == QMetaType::Double) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    if (a.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
-    return false;
+    return a == b || (t.isText(a) && t.isText(b) && t.text(a) == t.text(b));
 }
 
 class Runner {
@@ -381,7 +371,7 @@ public:
             RowTable inner;
             if (!run(level.children[0], &inner))
                 return false;
-            inner.addColumn(u'#' + level.name, std::vector<QVariant>(inner.rows, QVariant(1.0)));
+            inner.addColumn(u'#' + level.name, std::vector<RowTable::Cell>(inner.rows, RowTable::number(1)));
             *out = std::move(inner);
             return true;
         }
@@ -437,7 +427,7 @@ private:
             }
         }
         QString why;
-        if (!readRows(db, sql, values, out, &why)) {
+        if (!readRows(db, sql, values, out, &why, -1, {}, &m_texts)) {
             error = QStringLiteral("%1: %2").arg(level.name, why);
             return false;
         }
@@ -463,7 +453,8 @@ private:
         // A row like the one before it joins its group without a look-up;
         // the rows usually come sorted by the group fields.
         QHash<QString, int> groupOf;
-        std::vector<QVariant> number(inner.rows);
+        std::vector<RowTable::Cell> number(inner.rows);
+        std::vector<int> groupOfRow(inner.rows);
         std::vector<size_t> groupSize;
         bool together = true;
         int current = -1;
@@ -471,9 +462,10 @@ private:
             if (r > 0) {
                 bool same = true;
                 for (int c : by)
-                    same = same && plainlySame(inner.at(r, size_t(c)), inner.at(r - 1, size_t(c)));
+                    same = same && plainlySame(inner, inner.cell(r, size_t(c)), inner.cell(r - 1, size_t(c)));
                 if (same) {
                     number[r] = number[r - 1];
+                    groupOfRow[r] = current;
                     ++groupSize[size_t(current)];
                     continue;
                 }
@@ -490,7 +482,8 @@ private:
             }
             current = *it;
             ++groupSize[size_t(current)];
-            number[r] = double(current + 1);
+            number[r] = RowTable::number(current + 1);
+            groupOfRow[r] = current;
         }
         if (!together) {
             // Each group's rows after those of the groups that first occur before it.
@@ -499,7 +492,7 @@ private:
                 start[g + 1] = start[g] + groupSize[g];
             std::vector<size_t> order(inner.rows);
             for (size_t r = 0; r < inner.rows; ++r)
-                order[start[size_t(number[r].toDouble()) - 1]++] = r;
+                order[start[size_t(groupOfRow[r])]++] = r;
             inner.addColumn(u'#' + level.name, std::move(number));
             *out = inner.takeReordered(order);
             return true;
@@ -537,19 +530,19 @@ private:
         QStringList names = parent.columns;
         for (const QString &c : child.columns)
             names << (columnOf(parent, c) >= 0 ? level.children[1].name + u'.' + c : c);
-        out->reset(names);
-        std::vector<QVariant> number;
+        out->reset(names, &parent);
+        std::vector<RowTable::Cell> number;
         const size_t pw = parent.width(), cw = child.width();
         for (size_t p = 0; p < parent.rows; ++p) {
             const auto found = children.constFind(key(parent, p, parentKey));
             const size_t count = found == children.cend() ? 0 : found->size();
             for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
-                QVariant *row = out->appendRow();
+                RowTable::Cell *row = out->appendRow();
                 for (size_t c = 0; c < pw; ++c)
-                    row[c] = parent.at(p, c);
+                    row[c] = parent.cell(p, c);
                 for (size_t c = 0; count && c < cw; ++c)
-                    row[pw + c] = child.at((*found)[i], c);
-                number.emplace_back(double(p + 1));
+                    row[pw + c] = child.cell((*found)[i], c);
+                number.push_back(RowTable::number(double(p + 1)));
             }
         }
         out->addColumn(u'#' + level.name, std::move(number));
@@ -560,6 +553,7 @@ private:
     const QVariantList &m_values;
     const QVariantList &m_inputs;
     const DatabaseOpener &m_open;
+    RowTable m_texts; // its text list is every level's, so rows of two levels combine
 };
 
 } // namespace

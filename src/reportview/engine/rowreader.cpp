@@ -4,12 +4,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <deque>
+#include <cstring>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace orvane::report {
 
@@ -56,24 +54,24 @@ int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
     }
 }
 
-QVariant reportValue(const QVariant &v)
+// A value from another driver, as the report reads it.
+RowTable::Cell reportCell(RowTable &table, const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
-        return {};
+        return RowTable::kNull;
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float:
-        return v.toDouble();
-    case QMetaType::QString:
-        return v;
+        return RowTable::number(v.toDouble());
     default:
-        return v.toString();
+        return table.addText(v.toString());
     }
 }
 
 // Another driver than SQLite: through QSqlQuery.
 bool readThroughQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values, RowTable *out,
-                      QString *error, long long maxRows, const std::function<bool(size_t)> &step)
+                      QString *error, long long maxRows, const std::function<bool(size_t)> &step,
+                      const RowTable *textsOf)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -91,97 +89,139 @@ bool readThroughQuery(const QSqlDatabase &db, const QString &sql, const QVariant
     QStringList names;
     for (int c = 0; c < rec.count(); ++c)
         names << rec.fieldName(c);
-    out->reset(names);
+    out->reset(names, textsOf);
     while ((maxRows < 0 || (long long)(out->rows) < maxRows) && q.next()) {
-        QVariant *row = out->appendRow();
+        RowTable::Cell *row = out->appendRow();
         for (int c = 0; c < rec.count(); ++c)
-            row[c] = reportValue(q.value(c));
+            row[c] = reportCell(*out, q.value(c));
         if (step && out->rows % kStepRows == 0 && !step(out->rows))
             return false;
     }
     return true;
 }
 
-// Texts of one column: a text met before is shared rather than copied again
-// (names, dates and codes repeat from row to row). A column whose texts
-// hardly repeat is soon read plainly.
+// Texts of one column: a text met before shares its entry rather than being
+// copied again (names, dates and codes repeat from row to row); a column
+// whose texts hardly repeat is soon read plainly. An open-addressing table
+// over the texts' bytes: a look-up costs less than copying the text.
 class TextColumn {
 public:
-    QVariant value(const char *bytes, int size)
+    RowTable::Cell cell(RowTable &table, const char *bytes, int size)
     {
-        const std::string_view text(bytes, size_t(size));
-        if (m_last && *m_last == text)
-            return m_lastValue;
+        const size_t n = size_t(size);
+        if (m_last >= 0 && sameAs(m_entries[size_t(m_last)], bytes, n))
+            return m_entries[size_t(m_last)].cell;
         if (!m_sharing)
-            return QString::fromUtf8(bytes, size);
+            return table.addText(QString::fromUtf8(bytes, size));
         ++m_seen;
-        auto it = m_known.find(text);
-        if (it == m_known.end()) {
-            if (m_seen >= kTrial && m_known.size() * 2 > m_seen) {
-                m_sharing = false;
-                m_known.clear();
-                m_keys.clear();
-                m_last = nullptr;
-                return QString::fromUtf8(bytes, size);
+        const quint32 hash = hashOf(bytes, n);
+        size_t slot = hash & (m_slots.size() - 1);
+        for (quint32 e; (e = m_slots[slot]) != 0; slot = (slot + 1) & (m_slots.size() - 1)) {
+            const Entry &entry = m_entries[e - 1];
+            if (entry.hash == hash && sameAs(entry, bytes, n)) {
+                m_last = int(e - 1);
+                return entry.cell;
             }
-            m_keys.emplace_back(text);
-            it = m_known.emplace(std::string_view(m_keys.back()), QVariant(QString::fromUtf8(bytes, size))).first;
         }
-        m_last = &it->first;
-        m_lastValue = it->second;
-        return m_lastValue;
+        const RowTable::Cell cell = table.addText(QString::fromUtf8(bytes, size));
+        if (m_seen >= kTrial && m_entries.size() * 4 > m_seen * 3) {
+            m_sharing = false;
+            m_last = -1;
+            m_entries = {};
+            m_slots = {};
+            m_bytes = {};
+            return cell;
+        }
+        m_entries.push_back({hash, quint32(m_bytes.size()), quint32(n), cell});
+        m_bytes.append(bytes, n);
+        m_slots[slot] = quint32(m_entries.size());
+        m_last = int(m_entries.size() - 1);
+        if (m_entries.size() * 2 > m_slots.size())
+            grow();
+        return cell;
     }
 
 private:
-    static constexpr size_t kTrial = 1024;
-    std::deque<std::string> m_keys;
-    std::unordered_map<std::string_view, QVariant> m_known;
-    const std::string_view *m_last = nullptr;
-    QVariant m_lastValue;
+    struct Entry {
+        quint32 hash;
+        quint32 offset; // in m_bytes
+        quint32 length;
+        RowTable::Cell cell;
+    };
+    static constexpr size_t kTrial = 4096;
+
+    static quint32 hashOf(const char *bytes, size_t n)
+    {
+        quint64 h = 1469598103934665603ULL; // FNV-1a
+        for (size_t i = 0; i < n; ++i) {
+            h ^= static_cast<unsigned char>(bytes[i]);
+            h *= 1099511628211ULL;
+        }
+        return quint32(h ^ (h >> 32));
+    }
+    bool sameAs(const Entry &e, const char *bytes, size_t n) const
+    {
+        return e.length == n && std::memcmp(m_bytes.data() + e.offset, bytes, n) == 0;
+    }
+    void grow()
+    {
+        std::vector<quint32> wider(m_slots.size() * 2, 0);
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            size_t slot = m_entries[i].hash & (wider.size() - 1);
+            while (wider[slot])
+                slot = (slot + 1) & (wider.size() - 1);
+            wider[slot] = quint32(i + 1);
+        }
+        m_slots.swap(wider);
+    }
+
+    std::string m_bytes;                              // every entry's text, one after another
+    std::vector<Entry> m_entries;
+    std::vector<quint32> m_slots = std::vector<quint32>(256, 0); // entry + 1, 0 when free
+    int m_last = -1;
     size_t m_seen = 0;
     bool m_sharing = true;
 };
 
 } // namespace
 
-void RowTable::reset(const QStringList &names)
+void RowTable::reset(const QStringList &names, const RowTable *textsOf)
 {
     columns = names;
     rows = 0;
     m_stride = size_t(names.size());
     m_blocks.clear();
     m_added.clear();
+    m_texts = textsOf ? textsOf->m_texts : std::make_shared<std::vector<QString>>();
 }
 
-QVariant *RowTable::appendRow()
+RowTable::Cell *RowTable::appendRow()
 {
-    if (rows % kBlockRows == 0) {
-        m_blocks.emplace_back();
-        m_blocks.back().resize(kBlockRows * m_stride);
-    }
+    if (rows % kBlockRows == 0)
+        m_blocks.emplace_back(kBlockRows * m_stride, kNull);
     return m_blocks.back().data() + (rows++ % kBlockRows) * m_stride;
 }
 
-void RowTable::addColumn(const QString &name, std::vector<QVariant> values)
+void RowTable::addColumn(const QString &name, std::vector<Cell> values)
 {
     columns << name;
-    values.resize(rows);
+    values.resize(rows, kNull);
     m_added.push_back(std::move(values));
 }
 
 RowTable RowTable::takeReordered(const std::vector<size_t> &order)
 {
     RowTable out;
-    out.reset(columns.mid(0, int(m_stride)));
+    out.reset(columns.mid(0, int(m_stride)), this);
     for (size_t r : order) {
-        QVariant *to = out.appendRow();
-        QVariant *from = &m_blocks[r / kBlockRows][(r % kBlockRows) * m_stride];
-        std::move(from, from + m_stride, to);
+        Cell *to = out.appendRow();
+        const Cell *from = &m_blocks[r / kBlockRows][(r % kBlockRows) * m_stride];
+        std::copy(from, from + m_stride, to);
     }
     for (size_t c = 0; c < m_added.size(); ++c) {
-        std::vector<QVariant> values(order.size());
+        std::vector<Cell> values(order.size());
         for (size_t i = 0; i < order.size(); ++i)
-            values[i] = std::move(m_added[c][order[i]]);
+            values[i] = m_added[c][order[i]];
         out.addColumn(columns[int(m_stride + c)], std::move(values));
     }
     *this = RowTable();
@@ -189,12 +229,12 @@ RowTable RowTable::takeReordered(const std::vector<size_t> &order)
 }
 
 bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values, RowTable *out, QString *error,
-              long long maxRows, const std::function<bool(size_t)> &step)
+              long long maxRows, const std::function<bool(size_t)> &step, const RowTable *textsOf)
 {
-    out->reset({});
+    out->reset({}, textsOf);
     sqlite3 *handle = sqliteHandle(db);
     if (!handle)
-        return readThroughQuery(db, sql, values, out, error, maxRows, step);
+        return readThroughQuery(db, sql, values, out, error, maxRows, step, textsOf);
     const auto failure = [&] {
         *error = QString::fromUtf8(sqlite3_errmsg(handle));
         return false;
@@ -212,28 +252,29 @@ bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     QStringList names;
     for (int c = 0; c < width; ++c)
         names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-    out->reset(names);
+    out->reset(names, textsOf);
     std::vector<TextColumn> texts(static_cast<size_t>(width));
     int rc = SQLITE_DONE;
     while ((maxRows < 0 || (long long)(out->rows) < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        QVariant *row = out->appendRow();
+        RowTable::Cell *row = out->appendRow();
         for (int c = 0; c < width; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
+            sqlite3_value *v = sqlite3_column_value(stmt, c);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
-                row[c] = QVariant(double(sqlite3_column_int64(stmt, c)));
+                row[c] = RowTable::number(double(sqlite3_value_int64(v)));
                 break;
             case SQLITE_FLOAT:
-                row[c] = QVariant(sqlite3_column_double(stmt, c));
+                row[c] = RowTable::number(sqlite3_value_double(v));
                 break;
             case SQLITE_NULL:
                 break;
             case SQLITE_TEXT:
-                row[c] = texts[size_t(c)].value(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
-                                                sqlite3_column_bytes(stmt, c));
+                row[c] = texts[size_t(c)].cell(*out, reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                               sqlite3_value_bytes(v));
                 break;
             default: // a blob, read as its UTF-8 text
-                row[c] = QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(stmt, c)),
-                                           sqlite3_column_bytes(stmt, c));
+                row[c] = out->addText(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)),
+                                                        sqlite3_value_bytes(v)));
                 break;
             }
         }
