@@ -261,6 +261,9 @@ void Timesheet_Report::SSTab1_Click(int tab)
         setShown({ui->LblMdlNm, ui->CmbMdlNm}, spent);
         if (!spent)
             setShown({ui->LblCmpNm, ui->CmbCmpNm}, false);
+        // Rows hidden while the tab was not shown would leave their gap
+        // until the next layout pass.
+        ui->tab1Layout->activate();
         break;
     }
     case 2:
