@@ -70,6 +70,20 @@ int main(int argc, char *argv[])
         out << name << ": " << ms << " ms\n";
         slow |= ms > 1000;
     }
+    {
+        // The employee table, beside the same rows written through the
+        // sqlite3 library alone.
+        const QString sql = quality::employeeDefectStatement();
+        const QStringList columns = {QStringLiteral("fqv_bug_empid"), QStringLiteral("fqv_bug_attribute"),
+                                     QStringLiteral("fqv_bug_at_size"), QStringLiteral("fqv_bug_num"),
+                                     QStringLiteral("fqv_bug_eff"), QStringLiteral("fqv_bug_prj")};
+        long long rows = 0;
+        const bench::Timings t = bench::medianInTurnMs(
+            5, [&](int) { quality::bugs_emp(db); },
+            [&](int) { bench::sqliteFillMs(mainPath, mainPath, sql, QStringLiteral("tqvzv_rp_bug_emp"), columns, 1, &rows); });
+        bench::printComparison(out, QStringLiteral("bugs_emp (%1 rows, limit 400 ms)").arg(rows), t.programMs, t.sqliteMs);
+        slow |= t.programMs > 400;
+    }
 
     // The charts, read and drawn.
     const QString project = pickOne(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
@@ -99,8 +113,25 @@ int main(int argc, char *argv[])
          [&] { return graphs::projectVarianceGrid(graphs::effortVariance(db, project)->value(0), project); }, ChartType::Bar);
     draw(QStringLiteral("chart: variance of all projects"), 1000,
          [&] { return graphs::varianceGrid(*graphs::effortVariance(db)); }, ChartType::Bar);
-    draw(QStringLiteral("chart: hours per phase of all projects"), 1000,
-         [&] { return *graphs::phaseHoursAllProjects(db); }, ChartType::Line);
+    {
+        // Refilled, read and drawn, against the refill and the read alone.
+        const QString refill = effortComparisonStatement();
+        const QString read = graphs::phaseHoursStatement();
+        const bench::Timings t = bench::medianInTurnMs(
+            3,
+            [&](int) {
+                chart.showGrid(ChartType::Line, *graphs::phaseHoursAllProjects(db));
+                QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+                chart.render(&image);
+            },
+            [&](int) {
+                bench::sqliteAloneMs(mainPath, refill, 1);
+                bench::sqliteAloneMs(mainPath, read, 1);
+            });
+        bench::printComparison(out, QStringLiteral("chart: hours per phase of all projects (limit 1000 ms)"),
+                               t.programMs, t.sqliteMs);
+        slow |= t.programMs > 1000;
+    }
 
     // The layouts' first pages.
     quality::rep_defect(db);
