@@ -99,8 +99,25 @@ int main(int argc, char *argv[])
          [&] { return graphs::projectVarianceGrid(graphs::effortVariance(db, project)->value(0), project); }, ChartType::Bar);
     draw(QStringLiteral("chart: variance of all projects"), 1000,
          [&] { return graphs::varianceGrid(*graphs::effortVariance(db)); }, ChartType::Bar);
-    draw(QStringLiteral("chart: hours per phase of all projects"), 1000,
-         [&] { return *graphs::phaseHoursAllProjects(db); }, ChartType::Line);
+    {
+        // Refilled, read and drawn, against the refill and the read alone.
+        const QString refill = effortComparisonStatement();
+        const QString read = graphs::phaseHoursStatement();
+        const bench::Timings t = bench::medianInTurnMs(
+            3,
+            [&](int) {
+                chart.showGrid(ChartType::Line, *graphs::phaseHoursAllProjects(db));
+                QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+                chart.render(&image);
+            },
+            [&](int) {
+                bench::sqliteAloneMs(mainPath, refill, 1);
+                bench::sqliteAloneMs(mainPath, read, 1);
+            });
+        bench::printComparison(out, QStringLiteral("chart: hours per phase of all projects (limit 1000 ms)"),
+                               t.programMs, t.sqliteMs);
+        slow |= t.programMs > 1000;
+    }
 
     // The layouts' first pages.
     quality::rep_defect(db);

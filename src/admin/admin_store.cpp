@@ -332,4 +332,33 @@ DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QStrin
     return tx.commit();
 }
 
+DbResult<std::optional<CompanyDetails>> companyDetails(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (DbStatus s = sql::exec(q, QStringLiteral("read the company details"),
+                               QStringLiteral("select fqv_zv_companyname, fqv_zv_address from tqvzv_companydetails"));
+        !s)
+        return s.error();
+    if (!q.next())
+        return std::optional<CompanyDetails>();
+    return std::optional<CompanyDetails>(CompanyDetails{q.value(0).toString(), q.value(1).toString()});
+}
+
+DbStatus saveCompanyDetails(const QSqlDatabase &db, const CompanyDetails &c)
+{
+    const QString purpose = QStringLiteral("save the company details");
+    Transaction tx(db, purpose);
+    if (!tx.status())
+        return tx.status();
+    if (DbStatus s = sql::exec(db, purpose, QStringLiteral("delete from tqvzv_companydetails")); !s)
+        return s;
+    if (DbStatus s = sql::exec(db, purpose,
+                               QStringLiteral("insert into tqvzv_companydetails (fqv_zv_companyname, fqv_zv_address) "
+                                              "values (?, ?)"),
+                               {c.name, c.address});
+        !s)
+        return s;
+    return tx.commit();
+}
+
 } // namespace orvane::admin

@@ -76,4 +76,13 @@ DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QStrin
 // The id of the employee of that name; null when there is none.
 DbResult<QVariant> employeeIdByName(const QSqlDatabase &db, const QString &name);
 
+// Company details: the one row of the company's name and address; none
+// before it is first saved.
+struct CompanyDetails {
+    QString name, address;
+};
+DbResult<std::optional<CompanyDetails>> companyDetails(const QSqlDatabase &db);
+// Replaces the row whole, in one transaction.
+DbStatus saveCompanyDetails(const QSqlDatabase &db, const CompanyDetails &c);
+
 } // namespace orvane::admin

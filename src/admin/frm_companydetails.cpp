@@ -1,14 +1,13 @@
 #include "admin/frm_companydetails.h"
 #include "ui_frm_companydetails.h"
 
+#include "admin/admin_store.h"
 #include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/timeconnectionclass.h"
-#include "data/transaction.h"
+#include "app/shared/windowhelpers.h"
 
 #include <QMdiSubWindow>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace orvane {
 
@@ -38,12 +37,9 @@ void Frm_CompanyDetails::load()
 {
     if (!m_connection->isOpen())
         m_connection->Conopen();
-    QSqlQuery q(m_connection->cn());
-    if (!q.exec(QStringLiteral("select fqv_zv_companyname, fqv_zv_address from tqvzv_companydetails"))) {
-        Messages::failure(q.lastError().text());
-    } else if (q.next()) {
-        ui->txt_companyname->setText(q.value(0).toString());
-        ui->RTB_Address->setPlainText(q.value(1).toString());
+    if (const auto details = admin::companyDetails(m_connection->cn()); succeeded(details) && details->has_value()) {
+        ui->txt_companyname->setText((*details)->name);
+        ui->RTB_Address->setPlainText((*details)->address);
     }
     const QString group = currentUser().empgroup;
     if (group == QLatin1String("Team Member")) {
@@ -65,27 +61,8 @@ void Frm_CompanyDetails::save()
         return;
     }
     // The table holds one row: replace it whole, or keep the old one.
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        Messages::failure(transaction.status().error().text);
-        return;
-    }
-    QSqlQuery remove(db);
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("insert into tqvzv_companydetails (fqv_zv_companyname, fqv_zv_address) "
-                                  "values (?, ?)"));
-    insert.addBindValue(ui->txt_companyname->text());
-    insert.addBindValue(ui->RTB_Address->toPlainText());
-    if (!remove.exec(QStringLiteral("delete from tqvzv_companydetails")) || !insert.exec()) {
-        const QString error = remove.lastError().isValid() ? remove.lastError().text()
-                                                           : insert.lastError().text();
-        transaction.rollback();
-        Messages::failure(error);
-        return;
-    }
-    if (const DbStatus committed = transaction.commit(); !committed)
-        Messages::failure(committed.error().text);
+    succeeded(admin::saveCompanyDetails(m_connection->cn(),
+                                        {ui->txt_companyname->text(), ui->RTB_Address->toPlainText()}));
 }
 
 } // namespace orvane

@@ -6,9 +6,10 @@
 #include "app/core/session.h"
 #include "app/shared/talviomod.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 
 #include <QCloseEvent>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -57,12 +58,10 @@ bool LoginForm::eventFilter(QObject *watched, QEvent *event)
 void LoginForm::activate()
 {
     QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select userid from emptable where cname = ? and status <> 'D'"));
-    q.addBindValue(ui->txtuserid->text().trimmed());
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    if (!succeeded(sql::exec(q, QStringLiteral("find the computer's user"),
+                             QStringLiteral("select userid from emptable where cname = ? and status <> 'D'"),
+                             {ui->txtuserid->text().trimmed()})))
         return;
-    }
     if (q.next()) {
         ui->txtuserid->setText(q.value(0).toString());
         ui->txtpass->setFocus();
@@ -92,13 +91,11 @@ void LoginForm::login()
         return;
     }
     QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral(
-        "select empid, ename, userid, password, empgroup, status from emptable where userid = ?"));
-    q.addBindValue(typedUser);
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    if (!succeeded(sql::exec(q, QStringLiteral("find the user"),
+                             QStringLiteral("select empid, ename, userid, password, empgroup, status from emptable "
+                                            "where userid = ?"),
+                             {typedUser})))
         return;
-    }
     if (!q.next()) {
         refuse(QStringLiteral("Error : Entered user does not exist ,Please enter another User Id"),
                true);

@@ -121,20 +121,23 @@ ChartGrid projectVarianceGrid(const ChartRow &row, const QString &projectName)
     return grid;
 }
 
+QString phaseHoursStatement()
+{
+    QStringList columns;
+    for (const EffortPhase &p : effortPhases())
+        columns << QStringLiteral("c.") + QLatin1String(p.column);
+    return QStringLiteral("SELECT p.fqv_zv_project_name, %1 FROM tqvhv_rp_effcmp c "
+                          "JOIN project p ON p.fqv_zv_project_id = c.fqvhv_prjid ORDER BY c.rowid")
+        .arg(columns.join(QStringLiteral(", ")));
+}
+
 DbResult<ChartGrid> phaseHoursAllProjects(const QSqlDatabase &db)
 {
     if (DbStatus s = report_eff_cmp_all(db); !s)
         return s.error();
-    QStringList columns;
-    for (const EffortPhase &p : effortPhases())
-        columns << QStringLiteral("c.") + QLatin1String(p.column);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the effort comparison"),
-                               QStringLiteral("SELECT p.fqv_zv_project_name, %1 FROM tqvhv_rp_effcmp c "
-                                              "JOIN project p ON p.fqv_zv_project_id = c.fqvhv_prjid ORDER BY c.rowid")
-                                   .arg(columns.join(QStringLiteral(", "))));
-        !s)
+    if (DbStatus s = sql::exec(q, QStringLiteral("read the effort comparison"), phaseHoursStatement()); !s)
         return s.error();
     ChartGrid grid;
     grid.rowLabels = effortPhaseNames();
@@ -173,6 +176,7 @@ void Timesheet_Report::cmb_graph_Click()
     for (QWidget *w : {static_cast<QWidget *>(ui->CmbMdlNm), static_cast<QWidget *>(ui->LblMdlNm),
                        static_cast<QWidget *>(ui->CmbCmpNm), static_cast<QWidget *>(ui->LblCmpNm)})
         w->setVisible(spent);
+    ui->tab1Layout->activate();
     if (ui->Combo2->isEnabled())
         selectFirst(ui->Combo2);
 }

@@ -53,6 +53,8 @@ ChartGrid projectVarianceGrid(const ChartRow &row, const QString &projectName);
 // per phase (labelled with its phase), one column per project that has a row
 // (labelled with its name), hours.
 DbResult<ChartGrid> phaseHoursAllProjects(const QSqlDatabase &db);
+// The statement that reads the effort comparison (for measuring it).
+QString phaseHoursStatement();
 
 } // namespace graphs
 } // namespace orvane

@@ -7,16 +7,15 @@
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/timesheetmodule.h"
-#include "app/shared/windowquery.h"
-#include "data/sql.h"
+#include "app/shared/windowhelpers.h"
 #include "reportsform/estimationdata.h"
 #include "reportsform/modest.h"
+#include "reportsform/timesheet_report_store.h"
 #include "reportview/dataenvironment.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QProgressDialog>
-#include <QSqlQuery>
 
 namespace orvane {
 
@@ -188,14 +187,14 @@ bool Timesheet_Report::companyForReport(QString *company)
 {
     if (!openMain())
         return false;
-    QSqlQuery q(mainDb());
-    if (!runQuery(q, QStringLiteral("SELECT fqv_zv_companyname FROM tqvzv_companydetails ORDER BY rowid LIMIT 1")))
+    const DbResult<std::optional<QString>> name = companyName(mainDb());
+    if (!succeeded(name))
         return false;
-    if (!q.next()) {
+    if (!name->has_value()) {
         Messages::info(kNoCompany);
         return false;
     }
-    *company = q.value(0).toString();
+    *company = **name;
     return true;
 }
 
@@ -237,16 +236,11 @@ void Timesheet_Report::prjname()
 {
     if (!openMain())
         return;
-    QSqlQuery q(mainDb());
-    if (!runQuery(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project")))
-        return;
-    QList<QPair<QString, QString>> projects;
-    while (q.next())
-        projects.append({q.value(0).toString(), q.value(1).toString()});
-    if (projects.isEmpty())
+    const DbResult<QList<QPair<QString, QString>>> list = projects(mainDb());
+    if (!succeeded(list) || list->isEmpty())
         return;
     ui->Combo2->clear();
-    for (const auto &[name, id] : projects)
+    for (const auto &[name, id] : *list)
         ui->Combo2->addItem(name, id);
 }
 
@@ -267,6 +261,9 @@ void Timesheet_Report::SSTab1_Click(int tab)
         setShown({ui->LblMdlNm, ui->CmbMdlNm}, spent);
         if (!spent)
             setShown({ui->LblCmpNm, ui->CmbCmpNm}, false);
+        // Rows hidden while the tab was not shown would leave their gap
+        // until the next layout pass.
+        ui->tab1Layout->activate();
         break;
     }
     case 2:
@@ -310,47 +307,46 @@ void Timesheet_Report::fillProductivityAndQualityLists()
                                QStringLiteral("Defect Injection Rate"), QStringLiteral("Employee Defect Injection Rate")});
     selectFirst(ui->cmb_bg_tech);
 
+    // A failure is shown once; the lists then stay empty.
+    const DbResult<ChoiceLists> read = choiceLists(db);
+    succeeded(read);
+    const ChoiceLists &lists = read.value();
+
     ui->cmb_prdtech_name->clear();
-    ui->cmb_prdtech_name->addItems(queryColumn(db, QStringLiteral("SELECT fqv_tch_name FROM tqvzv_report_tech")));
+    ui->cmb_prdtech_name->addItems(lists.techniques);
     selectFirst(ui->cmb_prdtech_name);
 
-    const QStringList projects = queryColumn(db, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
     for (QComboBox *box : {ui->cmb_prdproject, ui->cmb_bg_project}) {
         box->clear();
-        box->addItems(projects);
+        box->addItems(lists.projects);
     }
     selectFirst(ui->cmb_prdproject);
     selectFirst(ui->cmb_bg_project);
 
-    const QStringList managers = queryColumn(
-        db, QStringLiteral("SELECT DISTINCT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL"));
     for (QComboBox *box : {ui->cmb_prdPM, ui->cmb_bg_pm}) {
         box->clear();
-        box->addItems(managers);
+        box->addItems(lists.managers);
     }
     selectFirst(ui->cmb_bg_pm);
     selectFirst(ui->cmb_prdPM);
 
     ui->cmb_prdEN->clear();
-    ui->cmb_prdEN->addItems(queryColumn(db, QStringLiteral("SELECT DISTINCT ename FROM emptable WHERE status <> 'D'")));
+    ui->cmb_prdEN->addItems(lists.employees);
 
-    const QStringList phases = queryColumn(db, QStringLiteral("SELECT DISTINCT fqv_zv_phase FROM tqvzv_task_master"));
     ui->cmb_phase->clear();
     ui->cmb_bg_phase->clear();
     ui->cmb_bg_phase->addItem(QStringLiteral("All Phases"));
-    ui->cmb_phase->addItems(phases);
-    ui->cmb_bg_phase->addItems(phases);
+    ui->cmb_phase->addItems(lists.phases);
+    ui->cmb_bg_phase->addItems(lists.phases);
     selectFirst(ui->cmb_phase);
     selectFirst(ui->cmb_bg_phase);
 
     ui->cmb_prdtask->clear();
-    ui->cmb_prdtask->addItems(queryColumn(db, QStringLiteral("SELECT DISTINCT fqv_zv_task FROM tqvzv_task_master")));
+    ui->cmb_prdtask->addItems(lists.tasks);
     selectFirst(ui->cmb_prdtask);
 
     ui->cmb_Attribute->clear();
-    ui->cmb_Attribute->addItems(queryColumn(
-        db, QStringLiteral("SELECT DISTINCT fqv_wbs_com_act_attribute FROM tqvzv_pro_component "
-                           "WHERE fqv_wbs_com_act_attribute IS NOT NULL")));
+    ui->cmb_Attribute->addItems(lists.attributes);
     selectFirst(ui->cmb_Attribute);
 
     rep_defect();
@@ -427,20 +423,17 @@ void Timesheet_Report::Combo1_Click()
 {
     if (ui->Cmb_reporttype->currentText() != kEmployeewise || !openMain())
         return;
-    QSqlQuery q(mainDb());
-    if (!runQuery(q, QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ?"),
-                  {ui->Combo1->currentText()}))
+    const DbResult<QString> id = projectId(mainDb(), ui->Combo1->currentText());
+    if (!succeeded(id))
         return;
-    selected_project_id = q.next() ? q.value(0).toString() : QString();
+    selected_project_id = *id;
     // The user first, then everyone allocated to the project (the user again
     // when allocated), shown in alphabetical order.
     ui->datacombo1->clear();
     ui->datacombo1->addItem(currentUser().username.trimmed());
-    ui->datacombo1->addItems(queryColumn(
-        mainDb(),
-        QStringLiteral("SELECT e.ename FROM (SELECT DISTINCT fqv_zv_empid FROM allocation WHERE fqv_zv_project_id = ?) a "
-                       "JOIN emptable e ON e.empid = a.fqv_zv_empid"),
-        {selected_project_id}));
+    const DbResult<QStringList> allocated = allocatedEmployees(mainDb(), selected_project_id);
+    succeeded(allocated);
+    ui->datacombo1->addItems(*allocated);
     sortBox(ui->datacombo1);
 }
 
@@ -448,10 +441,10 @@ bool Timesheet_Report::employeeId(const QString &ename, int *empid)
 {
     if (!openMain())
         return false;
-    QSqlQuery q(mainDb());
-    if (!runQuery(q, QStringLiteral("SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1"), {ename}))
+    const DbResult<int> id = timesheetreport::employeeId(mainDb(), ename);
+    if (!succeeded(id))
         return false;
-    *empid = q.next() ? q.value(0).toInt() : -1;
+    *empid = *id;
     return true;
 }
 
@@ -591,9 +584,9 @@ void Timesheet_Report::cmb_projTech_Click()
         ui->cmb_ProjIndividualName->setEnabled(true);
         ui->cmb_projName->clear();
         ui->cmb_ProjIndividualName->clear();
-        ui->cmb_projName->addItems(queryColumn(
-            mainDb(), QStringLiteral("SELECT DISTINCT fqv_zv_project_name FROM project WHERE fqv_hv_est_tech = ?"),
-            {ui->cmb_projTech->currentText()}));
+        const DbResult<QStringList> names = projectsOfTechnique(mainDb(), ui->cmb_projTech->currentText());
+        succeeded(names);
+        ui->cmb_projName->addItems(*names);
         selectFirst(ui->cmb_projName);
     }
     const bool cocomo = ui->cmb_projTech->currentText() == QLatin1String("COCOMO-I");
@@ -636,10 +629,9 @@ void Timesheet_Report::cmdGen_Click()
         return;
     }
     const QString projectName = ui->cmb_projName->currentText();
-    const QStringList ids = queryColumn(
-        mainDb(), QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {projectName});
-    const QString projectId = ids.value(0).trimmed();
+    const DbResult<QString> id = timesheetreport::projectId(mainDb(), projectName);
+    succeeded(id);
+    const QString projectId = id->trimmed();
     const bool detailed = ui->cmb_ProjIndividualName->currentText() == kDetailedReport;
 
     struct Choice {

@@ -1,16 +1,16 @@
 #include "reportview/frm_est_reps.h"
 #include "ui_frm_est_reps.h"
 
-#include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 #include "reportview/estimationreports.h"
 #include "reportview/reportviewer.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace orvane {
@@ -23,12 +23,11 @@ const QString kEstimationReports = QStringLiteral("Estimation Reports");
 bool findProject(const QSqlDatabase &db, const QString &name, QString *id, QString *technique)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project where fqv_zv_project_name=?"));
-    q.addBindValue(name);
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    if (!succeeded(sql::exec(q, QStringLiteral("find the project"),
+                             QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
+                                            "where fqv_zv_project_name = ?"),
+                             {name})))
         return false;
-    }
     if (!q.next())
         return false;
     *id = q.value(0).toString();

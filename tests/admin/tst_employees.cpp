@@ -236,7 +236,6 @@ private slots:
         QCOMPARE(rec->messages.first().caption, QStringLiteral("Password"));
         QTRY_COMPARE(pass->selectionLength(), 65);
         rec->clear();
-        QTest::qWait(10);
         auto *desg = child<QComboBox>(w, "cmbdesg");
         type(desg, QString(50, u'd'));
         leave(desg);

@@ -211,6 +211,53 @@ private slots:
         QVERIFY(axis->categoriesLabels().size() > names.size());
     }
 
+    // A line per project of a large organisation over a few phases: past
+    // what a legend can name, a line per phase across the projects; the
+    // grid stays as given.
+    void manyLines_data()
+    {
+        QTest::addColumn<int>("projects");
+        QTest::addColumn<bool>("perPhase");
+        QTest::newRow("a legend's worth: a line per project") << 40 << false;
+        QTest::newRow("more: a line per phase") << 41 << true;
+        QTest::newRow("large organisation") << 2000 << true;
+    }
+
+    void manyLines()
+    {
+        QFETCH(int, projects);
+        QFETCH(bool, perPhase);
+        const QStringList phases = {"Design", "Coding", "Testing"};
+        ChartGrid grid;
+        grid.rowLabels = phases;
+        grid.values = {{}, {}, {}};
+        for (int p = 0; p < projects; ++p) {
+            grid.columnLabels.append(QStringLiteral("Project %1").arg(p));
+            for (int r = 0; r < phases.size(); ++r)
+                grid.values[r].append(QString::number(p * 10 + r));
+        }
+        ChartWidget w;
+        w.resize(1600, 900);
+        w.showGrid(ChartType::Line, grid);
+        w.grab();
+        QCOMPARE(w.grid().rowLabels, phases);
+        QCOMPARE(w.grid().columnLabels, grid.columnLabels);
+        QVERIFY(w.chart()->legend()->isVisible());
+        const Drawn d = drawn(w);
+        if (perPhase) {
+            QCOMPARE(d.series, phases);
+            for (int r = 0; r < phases.size(); ++r) {
+                QCOMPARE(d.values.at(r).size(), projects);
+                QCOMPARE(d.values.at(r).at(projects - 1), double((projects - 1) * 10 + r));
+            }
+        } else {
+            QCOMPARE(d.series, grid.columnLabels);
+            QCOMPARE(d.categories, phases);
+            QCOMPARE(d.values.at(projects - 1), (QList<double>{(projects - 1) * 10.0, (projects - 1) * 10.0 + 1,
+                                                               (projects - 1) * 10.0 + 2}));
+        }
+    }
+
     // A pie per row when a grid has several rows.
     void pieOfSeveralRows()
     {

@@ -347,6 +347,25 @@ private slots:
         QCOMPARE(rec->texts(), QStringList{graphs::kSelectProject});
     }
 
+    // Generate follows the last row shown, however the tab was reached: the
+    // module and component rows hidden leave no gap, and shown push it down.
+    void generateFollowsTheShownRows()
+    {
+        addEffortFixture(*program);
+        auto *w = openTab(0);
+        child<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        const auto gapAbove = [w](const QString &box) {
+            return child(w, QStringLiteral("cmdgenerate"))->geometry().top() - child(w, box)->geometry().bottom();
+        };
+        const int rowGap = child(w, QStringLiteral("Combo2"))->geometry().top()
+                           - child(w, QStringLiteral("cmb_graph"))->geometry().bottom();
+        QVERIFY(qAbs(gapAbove(QStringLiteral("Combo2")) - rowGap) <= 2);
+        choose(w, QStringLiteral("cmb_graph"), graphs::kSpentOnProject);
+        QVERIFY(qAbs(gapAbove(QStringLiteral("CmbCmpNm")) - rowGap) <= 2);
+        choose(w, QStringLiteral("cmb_graph"), graphs::kVariance);
+        QVERIFY(qAbs(gapAbove(QStringLiteral("Combo2")) - rowGap) <= 2);
+    }
+
     // --- Quality Metrics ---------------------------------------------------
 
     // The three tables the quality reports read.

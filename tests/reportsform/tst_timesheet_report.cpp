@@ -388,6 +388,21 @@ private slots:
         QVERIFY(!w->lastReport());
     }
 
+    // Lists the productivity and quality tabs cannot read are reported once,
+    // with the database's text, and stay empty.
+    void unreadableChoiceListsReportedOnce()
+    {
+        program->execMain(QStringLiteral("ALTER TABLE tqvzv_task_master RENAME TO task_master_gone"));
+        auto *w = qobject_cast<Timesheet_Report *>(Windows::show(kTimesheetReportWindow));
+        child<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(4);
+        program->execMain(QStringLiteral("ALTER TABLE task_master_gone RENAME TO tqvzv_task_master"));
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(QLatin1String("tqvzv_task_master")), qPrintable(rec->lastText()));
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cmb_phase"))->count(), 0);
+        QCOMPARE(comboTexts(child<QComboBox>(w, QStringLiteral("cmb_bg_phase"))), QStringList{"All Phases"});
+        QCOMPARE(comboTexts(child<QComboBox>(w, QStringLiteral("cmb_prdtype"))), QStringList{"Productivity By PM"});
+    }
+
     void estimateReports_data()
     {
         QTest::addColumn<int>("technique");

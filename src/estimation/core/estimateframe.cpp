@@ -1,15 +1,15 @@
 #include "estimation/core/estimateframe.h"
 
 #include "app/core/conventions.h"
-#include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 #include "reportview/frm_est_reps.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QWidget>
 #include <QVariant>
@@ -89,13 +89,11 @@ ProjectLeaders projectLeaders(const QString &projectName)
 {
     ProjectLeaders leaders;
     QSqlQuery q(dispatcherConnection().cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl from project "
-                             "where fqv_zv_project_name = ? order by rowid"));
-    q.addBindValue(projectName);
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    if (!succeeded(sql::exec(q, QStringLiteral("read the project's leaders"),
+                             QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl from project "
+                                            "where fqv_zv_project_name = ? order by rowid limit 1"),
+                             {projectName})))
         return leaders;
-    }
     if (q.next()) {
         leaders.incharge = q.value(0).toString();
         leaders.pm = q.value(1).toString();
@@ -137,17 +135,15 @@ ChildWindow *open_estimate()
 {
     CurrentProject &current = currentProject();
     QSqlQuery q(dispatcherConnection().cn());
-    q.prepare(QStringLiteral("Select fqv_hv_est_tech from project where fqv_zv_project_name = ? "
-                             "order by rowid"));
-    q.addBindValue(current.current_project_name);
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    if (!succeeded(sql::exec(q, QStringLiteral("read the project's technique"),
+                             QStringLiteral("select fqv_hv_est_tech from project where fqv_zv_project_name = ? "
+                                            "order by rowid limit 1"),
+                             {current.current_project_name})))
         return nullptr;
-    }
     if (!q.next())
         return nullptr;
     current.current_est_tech = q.value(0).toString();
-    q.finish(); // an open read would block the new window's writes
+    q.finish(); // the window opened below may write on this connection
     if (!technique::all().contains(current.current_est_tech))
         return nullptr;
     const TechniqueWindow entry = techniqueRegistry().value(current.current_est_tech);

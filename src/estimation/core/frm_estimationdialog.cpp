@@ -5,11 +5,11 @@
 #include "app/framework/windows.h"
 #include "app/shared/talviomod.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 
 #include <QKeyEvent>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace orvane {
 
@@ -63,17 +63,16 @@ void Frm_estimationdialog::cmdok_Click()
         ui->List1->setFocus();
         return;
     }
-    QSqlQuery rs(m_connection->cn());
-    rs.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                              "order by rowid"));
-    rs.addBindValue(name);
-    if (!rs.exec()) {
-        Messages::failure(rs.lastError().text());
+    const DbResult<QVariant> id =
+        sql::scalar(m_connection->cn(), QStringLiteral("find the project"),
+                    QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
+                                   "order by rowid limit 1"),
+                    {name});
+    if (!succeeded(id))
         return;
-    }
     CurrentProject &current = currentProject();
     // A project removed since the list was filled leaves no stale id behind.
-    current.current_project_id = rs.next() ? rs.value(0).toString() : QString();
+    current.current_project_id = id->toString();
     current.current_project_name = name;
     if (ui->List1->selectedItems().isEmpty()) {
         Messages::info(QStringLiteral("Select a Estimation detail to open"));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/shared/windowquery.h"
-
 #include <QList>
 #include <QString>
 #include <QVariant>

@@ -6,16 +6,14 @@
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
-#include "data/sql.h"
-#include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/objpoints/objpoints_counting.h"
+#include "estimation/objpoints/objpoints_store.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 
@@ -88,28 +86,23 @@ void Frm_Obj_Points::load()
     ui->Cbo_prj_Name->setCurrentIndex(0);
     projectSelected();
 
-    QSqlQuery q(m_conn->cn());
-    if (runQuery(q, QStringLiteral("select distinct fqv_zv_obj_module, fqv_zv_reuse from tqvzv_obj "
-                                   "where fqv_zv_Prj_id = ?"),
-                 {m_projectId}))
-        while (q.next())
-            if (!q.value(1).isNull())
-                ui->Txt_Perc_SwReuse->setText(numberText(q.value(1).toDouble()));
+    const QSqlDatabase db = m_conn->cn();
+    if (const DbResult<QVariant> reuse = objpoints::objectReuse(db, m_projectId);
+        succeeded(reuse) && !reuse->isNull())
+        ui->Txt_Perc_SwReuse->setText(numberText(reuse->toDouble()));
 
-    if (runQuery(q, QStringLiteral("select Product from Report_ObjectPoints where projectid = ?"), {m_projectId})
-        && q.next() && !q.value(0).isNull())
-        ui->txt_productivity->setText(numberText(q.value(0).toDouble()));
+    if (const auto stored = objpoints::storedResult(db, m_projectId);
+        succeeded(stored) && stored->has_value() && !(*stored)->product.isNull())
+        ui->txt_productivity->setText(numberText((*stored)->product.toDouble()));
 
     fillModules();
 
-    if (runQuery(q, QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_prod_type from project "
-                                   "where fqv_zv_project_id = ?"),
-                 {m_projectId})
-        && q.next()) {
-        ui->TxtPdFp->setText(q.value(0).isNull() || q.value(0).toString().isEmpty()
+    if (const auto figures = objpoints::projectFigures(db, m_projectId); succeeded(figures) && figures->has_value()) {
+        const objpoints::ProjectFigures &f = **figures;
+        ui->TxtPdFp->setText(f.perDaysFp.isNull() || f.perDaysFp.toString().isEmpty()
                                  ? QStringLiteral("0.66")
-                                 : numberText(q.value(0).toDouble()));
-        const QString prodType = q.value(1).toString();
+                                 : numberText(f.perDaysFp.toDouble()));
+        const QString prodType = f.prodType.toString();
         const bool days = !prodType.isEmpty() && prodType != QLatin1String("Person Hours");
         ui->cmb_productivity->setCurrentIndex(days ? 1 : 0);
         unitChosen();
@@ -186,11 +179,9 @@ void Frm_Obj_Points::projectSelected()
 {
     if (!ensureConnection())
         return;
-    QSqlQuery q(m_conn->cn());
-    if (runQuery(q, QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
-                 {ui->Cbo_prj_Name->currentText()})
-        && q.next())
-        m_projectId = q.value(0).toString();
+    if (const auto id = objpoints::projectIdByName(m_conn->cn(), ui->Cbo_prj_Name->currentText());
+        succeeded(id) && id->has_value())
+        m_projectId = **id;
     Obj_Summary();
 }
 
@@ -231,26 +222,19 @@ void Frm_Obj_Points::fillList(int tab)
         return;
     QTreeWidget *list = lists[tab - 1];
     list->clear();
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_obj_module, fqv_zv_obj_Name, fqv_zv_complexity from tqvzv_obj "
-                                    "where fqv_zv_Prj_id = ? and fqv_zv_obj_type = ? order by rowid"),
-                  {m_projectId, types[tab - 1]}))
+    const DbResult<QList<objpoints::Object>> objects = objpoints::objects(m_conn->cn(), m_projectId, types[tab - 1]);
+    if (!succeeded(objects))
         return;
     int number = 0;
-    while (q.next())
-        new QTreeWidgetItem(list, {QString::number(++number), q.value(0).toString(),
-                                   q.value(1).toString(), q.value(2).toString()});
+    for (const objpoints::Object &o : *objects)
+        new QTreeWidgetItem(list, {QString::number(++number), o.module, o.name, o.complexity});
 }
 
 void Frm_Obj_Points::fillModules()
 {
     ui->cmb_module->clear();
-    QSqlQuery q(m_conn->cn());
-    if (runQuery(q, QStringLiteral("select distinct fqv_zv_obj_module from tqvzv_obj where fqv_zv_Prj_id = ? "
-                                   "and fqv_zv_obj_module <> '' order by 1"),
-                 {m_projectId}))
-        while (q.next())
-            ui->cmb_module->addItem(q.value(0).toString());
+    if (const DbResult<QStringList> modules = objpoints::modules(m_conn->cn(), m_projectId); succeeded(modules))
+        ui->cmb_module->addItems(*modules);
     if (ui->cmb_module->count() > 0)
         ui->cmb_module->setCurrentIndex(0);
     else
@@ -298,38 +282,18 @@ void Frm_Obj_Points::saveObject()
     if (!ensureConnection())
         return;
 
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select fqv_zv_obj_Name from tqvzv_obj where fqv_zv_Prj_id = ? "
-                                    "and fqv_zv_obj_type = ? and fqv_zv_obj_module = ?"),
-                  {m_projectId, type, module}))
+    const QSqlDatabase db = m_conn->cn();
+    const objpoints::Object object{module, name, type, complexity};
+    const DbResult<bool> exists = objpoints::objectExists(db, m_projectId, object);
+    if (!succeeded(exists))
         return;
-    const QString wanted = name.trimmed().toUpper();
-    while (q.next()) {
-        if (q.value(0).toString().toUpper() == wanted) {
-            Messages::info(QStringLiteral("Object Name Already exists"));
-            ui->Txt_Obj_Name->clear();
-            ui->Txt_Obj_Name->setFocus();
-            return;
-        }
+    if (*exists) {
+        Messages::info(QStringLiteral("Object Name Already exists"));
+        ui->Txt_Obj_Name->clear();
+        ui->Txt_Obj_Name->setFocus();
+        return;
     }
-    q.finish();
-
-    const double reuse = numberIn(ui->Txt_Perc_SwReuse);
-    QSqlDatabase db = m_conn->cn();
-    const QString purpose = QStringLiteral("save the object");
-    Transaction tx(db, purpose);
-    DbStatus s = tx.status();
-    if (s)
-        s = sql::exec(db, purpose,
-                      QStringLiteral("insert into tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, "
-                                     "fqv_zv_obj_type, fqv_zv_complexity) values (?, ?, ?, ?, ?)"),
-                      {m_projectId, module.toUpper(), name, type, complexity});
-    if (s)
-        s = sql::exec(db, purpose, QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
-                      {reuse, m_projectId});
-    if (s)
-        s = tx.commit();
-    if (!succeeded(s))
+    if (!succeeded(objpoints::saveObject(db, m_projectId, object, numberIn(ui->Txt_Perc_SwReuse))))
         return;
 
     fillModules();
@@ -370,10 +334,7 @@ void Frm_Obj_Points::deleteObject()
                           + QStringLiteral(" - ") + name + QStringLiteral("?"),
                       kAppTitle, MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgAnswer::Yes && ensureConnection()) {
-        QSqlQuery q(m_conn->cn());
-        if (runQuery(q, QStringLiteral("delete from tqvzv_obj where fqv_zv_Prj_id = ? and fqv_zv_obj_type = ? "
-                                       "and fqv_zv_obj_module = ? and fqv_zv_obj_Name = ?"),
-                     {m_projectId, type, module, name}))
+        if (succeeded(objpoints::deleteObject(m_conn->cn(), m_projectId, {module, name, type, {}})))
             Obj_Summary();
     }
     ui->Txt_Obj_Name->clear();
@@ -401,56 +362,27 @@ void Frm_Obj_Points::Obj_Summary()
 {
     if (!ensureConnection())
         return;
-    QSqlDatabase db = m_conn->cn();
-    QSqlQuery q(db);
-    if (!runQuery(q, QStringLiteral("select count(*) from Report_ObjectPoints where projectid = ?"), {m_projectId}))
-        return;
-    const bool hasRow = q.next() && q.value(0).toInt() > 0;
-    if (!hasRow && !runQuery(q, QStringLiteral("insert into Report_ObjectPoints (projectid) values (?)"), {m_projectId}))
+    const QSqlDatabase db = m_conn->cn();
+    if (!succeeded(objpoints::ensureResultRow(db, m_projectId)))
         return;
 
-    QLineEdit *cells[] = {ui->Txt_Low, ui->Txt_Med, ui->Txt_High, ui->Txt_Low1, ui->Txt_Med1, ui->Txt_High1,
-                          ui->Txt_High2};
-    int counts[7] = {};
-    if (!runQuery(q, QStringLiteral("select fqv_zv_obj_type, fqv_zv_complexity, count(*) from tqvzv_obj "
-                                    "where fqv_zv_Prj_id = ? group by 1, 2"),
-                  {m_projectId}))
+    const DbResult<objpoints::ObjectCounts> counts = objpoints::objectCounts(db, m_projectId);
+    if (!succeeded(counts))
         return;
-    while (q.next()) {
-        const QString type = q.value(0).toString();
-        const QString complexity = q.value(1).toString();
-        int row = -1;
-        if (type.compare(kScreens, Qt::CaseInsensitive) == 0)
-            row = 0;
-        else if (type.compare(kReports, Qt::CaseInsensitive) == 0)
-            row = 1;
-        else if (type.compare(k3GL, Qt::CaseInsensitive) == 0)
-            row = 2;
-        int column = -1;
-        if (complexity.compare(QLatin1String("Low"), Qt::CaseInsensitive) == 0)
-            column = 0;
-        else if (complexity.compare(QLatin1String("Medium"), Qt::CaseInsensitive) == 0)
-            column = 1;
-        else if (complexity.compare(QLatin1String("High"), Qt::CaseInsensitive) == 0)
-            column = 2;
-        if (row < 0 || column < 0 || (row == 2 && column != 2))
-            continue;
-        counts[row == 2 ? 6 : row * 3 + column] += q.value(2).toInt();
-    }
-    for (int i = 0; i < 7; ++i)
-        cells[i]->setText(QString::number(counts[i]));
+    ui->Txt_Low->setText(QString::number(counts->screenLow));
+    ui->Txt_Med->setText(QString::number(counts->screenMedium));
+    ui->Txt_High->setText(QString::number(counts->screenHigh));
+    ui->Txt_Low1->setText(QString::number(counts->reportLow));
+    ui->Txt_Med1->setText(QString::number(counts->reportMedium));
+    ui->Txt_High1->setText(QString::number(counts->reportHigh));
+    ui->Txt_High2->setText(QString::number(counts->compHigh));
 
-    if (!runQuery(q, QStringLiteral("select fqv_zv_reuse from tqvzv_obj where fqv_zv_Prj_id = ? "
-                                    "and fqv_zv_reuse is not null order by rowid"),
-                  {m_projectId}))
+    const DbResult<QVariant> reuse = objpoints::objectReuse(db, m_projectId);
+    if (!succeeded(reuse))
         return;
-    QVariant reuse;
-    while (q.next())
-        reuse = q.value(0);
-    if (reuse.isValid()) {
-        ui->Txt_Perc_SwReuse->setText(numberText(reuse.toDouble()));
-        if (!runQuery(q, QStringLiteral("update Report_ObjectPoints set reuse = ? where projectid = ?"),
-                      {reuse.toDouble(), m_projectId}))
+    if (!reuse->isNull()) {
+        ui->Txt_Perc_SwReuse->setText(numberText(reuse->toDouble()));
+        if (!succeeded(objpoints::saveResultReuse(db, m_projectId, reuse->toDouble())))
             return;
     }
 
@@ -461,12 +393,11 @@ void Frm_Obj_Points::Obj_Summary()
         ui->Txt_Est_Eff_Pm->setText(numberText(roundHalfEven(
             objpoints::objectEffort(numberIn(ui->Txt_NOP_Developed), productivity), 2)));
 
-    if (runQuery(q, QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project where fqv_zv_project_id = ?"),
-                 {m_projectId})
-        && q.next()) {
-        ui->TxtPdFp->setText(q.value(0).isNull() ? QStringLiteral("0.66") : numberText(q.value(0).toDouble()));
-        if (!q.value(1).isNull())
-            ui->TxtEqFps->setText(numberText(q.value(1).toDouble()));
+    if (const auto figures = objpoints::projectFigures(db, m_projectId); succeeded(figures) && figures->has_value()) {
+        const objpoints::ProjectFigures &f = **figures;
+        ui->TxtPdFp->setText(f.perDaysFp.isNull() ? QStringLiteral("0.66") : numberText(f.perDaysFp.toDouble()));
+        if (!f.equivalentFp.isNull())
+            ui->TxtEqFps->setText(numberText(f.equivalentFp.toDouble()));
         else
             showEquivalentFp();
     }
@@ -476,15 +407,15 @@ void Frm_Obj_Points::fqvzv_Summ_Total()
 {
     if (!ensureConnection())
         return;
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("select reuse, Product from Report_ObjectPoints where projectid = ?"), {m_projectId})
-        || !q.next())
+    const QSqlDatabase db = m_conn->cn();
+    const auto stored = objpoints::storedResult(db, m_projectId);
+    if (!succeeded(stored) || !stored->has_value())
         return;
-    const double reuse = q.value(0).toDouble();
-    const double product = q.value(1).toDouble();
-    q.finish();
+    const double reuse = (*stored)->reuse.toDouble();
+    const double product = (*stored)->product.toDouble();
 
-    objpoints::ObjectCounts c;
+    objpoints::Summary summary;
+    objpoints::ObjectCounts &c = summary.counts;
     c.screenLow = int(numberIn(ui->Txt_Low));
     c.screenMedium = int(numberIn(ui->Txt_Med));
     c.screenHigh = int(numberIn(ui->Txt_High));
@@ -492,7 +423,8 @@ void Frm_Obj_Points::fqvzv_Summ_Total()
     c.reportMedium = int(numberIn(ui->Txt_Med1));
     c.reportHigh = int(numberIn(ui->Txt_High1));
     c.compHigh = int(numberIn(ui->Txt_High2));
-    const objpoints::ObjectPoints points = objpoints::objectPoints(c);
+    summary.points = objpoints::objectPoints(c);
+    const objpoints::ObjectPoints &points = summary.points;
     ui->Txt_Obj1->setText(numberText(points.screens));
     ui->Txt_Obj2->setText(numberText(points.reports));
     ui->Txt_Obj3->setText(numberText(points.components));
@@ -508,14 +440,10 @@ void Frm_Obj_Points::fqvzv_Summ_Total()
     const double effort = objpoints::objectEffort(nop, productivity);
     ui->Txt_Est_Eff_Pm->setText(numberText(effort));
 
-    runQuery(q,
-             QStringLiteral("update Report_ObjectPoints set ScreenLow = ?, ScreenMedium = ?, ScreenHigh = ?, "
-                            "ReportLow = ?, ReportMedium = ?, ReportHigh = ?, CompHigh = ?, ScreenObjectPoints = ?, "
-                            "ReportObjectPoints = ?, CompObjectPoints = ?, TotalObjectPoints = ?, "
-                            "NewObjectPoints = ?, Product = ?, EffortPerMonth = ? where projectid = ?"),
-             {c.screenLow, c.screenMedium, c.screenHigh, c.reportLow, c.reportMedium, c.reportHigh, c.compHigh,
-              points.screens, points.reports, points.components, points.total, nop, productivity, effort,
-              m_projectId});
+    summary.newObjectPoints = nop;
+    summary.productivity = productivity;
+    summary.effort = effort;
+    succeeded(objpoints::saveSummary(db, m_projectId, summary));
 }
 
 void Frm_Obj_Points::reuseLeft()
@@ -546,9 +474,7 @@ bool Frm_Obj_Points::stampReuse(double reuse)
 {
     if (!ensureConnection())
         return false;
-    QSqlQuery q(m_conn->cn());
-    return runQuery(q, QStringLiteral("update tqvzv_obj set fqv_zv_reuse = ? where fqv_zv_Prj_id = ?"),
-                    {reuse, m_projectId});
+    return succeeded(objpoints::stampReuse(m_conn->cn(), m_projectId, reuse));
 }
 
 void Frm_Obj_Points::productivityLeft()
@@ -569,9 +495,7 @@ void Frm_Obj_Points::productivityLeft()
     const double productivity = numberIn(box);
     if (!ensureConnection())
         return;
-    QSqlQuery q(m_conn->cn());
-    if (!runQuery(q, QStringLiteral("update Report_ObjectPoints set Product = ? where projectid = ?"),
-                  {productivity, m_projectId}))
+    if (!succeeded(objpoints::saveProductivity(m_conn->cn(), m_projectId, productivity)))
         return;
     if (productivity > 0)
         ui->Txt_Est_Eff_Pm->setText(numberText(
@@ -618,25 +542,15 @@ void Frm_Obj_Points::saveProject()
     if (!ensureConnection())
         return;
     const double equivalent = numberIn(ui->TxtEqFps);
-    QSqlDatabase db = m_conn->cn();
-    const QString purpose = QStringLiteral("save the project's estimate");
-    Transaction tx(db, purpose);
-    DbStatus s = tx.status();
-    if (s)
-        s = sql::exec(db, purpose,
-                      QStringLiteral("update Report_ObjectPoints set reuse = ?, Product = ?, EffortPerMonth = ?, "
-                                     "NewObjectPoints = ? where projectid = ?"),
-                      {numberIn(ui->Txt_Perc_SwReuse), numberIn(ui->txt_productivity), numberIn(ui->Txt_Est_Eff_Pm),
-                       numberIn(ui->Txt_NOP_Developed), m_projectId});
-    if (s)
-        s = sql::exec(db, purpose,
-                      QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
-                                     "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
-                      {perDaysPerFp(numberIn(ui->TxtPdFp)), equivalent == 0 ? 1.0 : equivalent,
-                       prodTypeText(unitText()), m_projectId});
-    if (s)
-        s = tx.commit();
-    if (!succeeded(s))
+    objpoints::Estimate estimate;
+    estimate.reuse = numberIn(ui->Txt_Perc_SwReuse);
+    estimate.productivity = numberIn(ui->txt_productivity);
+    estimate.effort = numberIn(ui->Txt_Est_Eff_Pm);
+    estimate.newObjectPoints = numberIn(ui->Txt_NOP_Developed);
+    estimate.perDaysFp = perDaysPerFp(numberIn(ui->TxtPdFp));
+    estimate.equivalentFp = equivalent == 0 ? 1.0 : equivalent;
+    estimate.prodType = prodTypeText(unitText());
+    if (!succeeded(objpoints::saveEstimate(m_conn->cn(), m_projectId, estimate)))
         return;
     ui->cmd_rep->setEnabled(true);
 }

@@ -1,12 +1,12 @@
 #include "estimation/services/estimatecopy.h"
 
 #include "app/core/conventions.h"
+#include "data/sql.h"
 #include "data/transaction.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/taskbased/taskestimate.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace orvane {
@@ -32,109 +32,139 @@ bool isResultTable(const QString &table)
     return results.contains(table);
 }
 
-struct Failure {
-    QString text;
-};
+const QString kPurpose = QStringLiteral("copy the estimate");
 
-void run(QSqlQuery &q)
+DbResult<QSet<QString>> projectColumns(const QSqlDatabase &db)
 {
-    if (!q.exec())
-        throw Failure{q.lastError().text()};
+    const DbResult<QStringList> names =
+        sql::column(db, kPurpose, QStringLiteral("SELECT name FROM pragma_table_info('project')"));
+    if (!names)
+        return names.error();
+    QSet<QString> lower;
+    for (const QString &name : *names)
+        lower.insert(name.toLower());
+    return lower;
 }
 
-QSet<QString> projectColumns(QSqlDatabase &db)
+DbResult<bool> hasRow(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    QSet<QString> names;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info('project')"));
-    run(q);
-    while (q.next())
-        names.insert(q.value(0).toString().toLower());
-    return names;
+    const DbResult<QVariant> row = sql::scalar(db, kPurpose, sql, values);
+    if (!row)
+        return row.error();
+    return !row->isNull();
 }
 
-bool projectExists(QSqlDatabase &db, const QString &id)
+DbResult<bool> projectExists(const QSqlDatabase &db, const QString &id)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM project WHERE fqv_zv_project_id = ?"));
-    q.addBindValue(id);
-    run(q);
-    return q.next();
+    return hasRow(db, QStringLiteral("SELECT 1 FROM project WHERE fqv_zv_project_id = ?"), {id});
 }
 
-bool targetHoldsEstimate(QSqlDatabase &db, const QString &targetId, const QList<CopiedTable> &tables)
+DbResult<bool> targetHoldsEstimate(const QSqlDatabase &db, const QString &targetId, const QList<CopiedTable> &tables)
 {
-    QSqlQuery effcmp(db);
-    effcmp.prepare(QStringLiteral("SELECT 1 FROM tqvhv_rp_effcmp WHERE fqvhv_prjid = ?"));
-    effcmp.addBindValue(targetId.trimmed());
-    run(effcmp);
-    if (effcmp.next())
-        return true;
+    const DbResult<bool> compared =
+        hasRow(db, QStringLiteral("SELECT 1 FROM tqvhv_rp_effcmp WHERE fqvhv_prjid = ?"), {targetId.trimmed()});
+    if (!compared || *compared)
+        return compared;
     for (const CopiedTable &t : tables) {
         if (isResultTable(t.table))
             continue;
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(t.table, t.projectColumn));
-        q.addBindValue(targetId);
-        run(q);
-        if (q.next())
-            return true;
+        const DbResult<bool> rows =
+            hasRow(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(t.table, t.projectColumn),
+                   {targetId});
+        if (!rows || *rows)
+            return rows;
     }
     return false;
 }
 
-void copyProjectColumns(QSqlDatabase &db, const QString &sourceId, const QString &targetId)
+DbStatus copyProjectColumns(const QSqlDatabase &db, const QString &sourceId, const QString &targetId)
 {
     QStringList columns = copiedEstimateColumns();
-    const QSet<QString> present = projectColumns(db);
+    const DbResult<QSet<QString>> present = projectColumns(db);
+    if (!present)
+        return present;
     for (const QString &c : copiedCostColumns())
-        if (present.contains(c.toLower()))
+        if (present->contains(c.toLower()))
             columns << c;
     QStringList assignments;
-    for (const QString &c : std::as_const(columns))
+    QVariantList values;
+    for (const QString &c : std::as_const(columns)) {
         assignments << QStringLiteral("%1 = (SELECT s.%1 FROM project s WHERE s.fqv_zv_project_id = ?)").arg(c);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE project SET %1 WHERE fqv_zv_project_id = ?").arg(assignments.join(u", ")));
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        q.addBindValue(sourceId);
-    q.addBindValue(targetId);
-    run(q);
+        values << sourceId;
+    }
+    values << targetId;
+    return sql::exec(db, kPurpose,
+                     QStringLiteral("UPDATE project SET %1 WHERE fqv_zv_project_id = ?").arg(assignments.join(u", ")),
+                     values);
 }
 
-void copyRows(QSqlDatabase &db, const CopiedTable &t, const QString &sourceId, const QString &targetId)
+DbStatus copyRows(const QSqlDatabase &db, const CopiedTable &t, const QString &sourceId, const QString &targetId)
 {
-    const QString columns = t.columns.join(u", ");
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, %3 FROM %1 WHERE %2 = ? ORDER BY rowid")
-                  .arg(t.table, t.projectColumn, columns));
-    q.addBindValue(targetId);
-    q.addBindValue(sourceId);
-    run(q);
+    return sql::exec(db, kPurpose,
+                     QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, %3 FROM %1 WHERE %2 = ? ORDER BY rowid")
+                         .arg(t.table, t.projectColumn, t.columns.join(u", ")),
+                     {targetId, sourceId});
 }
 
 // Task rows get their average recomputed from the three values.
-void copyTaskRows(QSqlDatabase &db, const CopiedTable &t, const QString &sourceId, const QString &targetId)
+DbStatus copyTaskRows(const QSqlDatabase &db, const CopiedTable &t, const QString &sourceId, const QString &targetId)
 {
     QSqlQuery read(db);
-    read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
-                     .arg(t.columns.join(u", "), t.table, t.projectColumn));
-    read.addBindValue(sourceId);
-    run(read);
-    QSqlQuery write(db);
-    write.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, fqv_zv_average) VALUES (?%4, ?)")
-                      .arg(t.table, t.projectColumn, t.columns.join(u", "),
-                           QStringLiteral(", ?").repeated(t.columns.size())));
+    if (DbStatus s = sql::exec(read, kPurpose,
+                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                   .arg(t.columns.join(u", "), t.table, t.projectColumn),
+                               {sourceId});
+        !s)
+        return s;
     const int optimistic = t.columns.indexOf(QStringLiteral("fqv_zv_optimistic"));
     const int mostLikely = t.columns.indexOf(QStringLiteral("fqv_zv_mostlikely"));
     const int pessimistic = t.columns.indexOf(QStringLiteral("fqv_zv_pessimistic"));
+    QList<QVariantList> rows;
     while (read.next()) {
-        write.addBindValue(targetId);
+        QVariantList row{targetId};
         for (int i = 0; i < t.columns.size(); ++i)
-            write.addBindValue(read.value(i));
-        write.addBindValue(copiedTaskAverage(read.value(optimistic), read.value(mostLikely),
-                                             read.value(pessimistic)));
-        run(write);
+            row << read.value(i);
+        row << copiedTaskAverage(read.value(optimistic), read.value(mostLikely), read.value(pessimistic));
+        rows << row;
     }
+    read.finish();
+    return sql::insertRows(db, kPurpose,
+                           QStringLiteral("INSERT INTO %1 (%2, %3, fqv_zv_average) VALUES (?%4, ?)")
+                               .arg(t.table, t.projectColumn, t.columns.join(u", "),
+                                    QStringLiteral(", ?").repeated(t.columns.size())),
+                           rows);
+}
+
+// The copy inside the caller's transaction: the outcome, or the first failure.
+DbResult<CopyOutcome> copyInto(const QSqlDatabase &db, const QString &sourceId, const QString &targetId,
+                               const QList<CopiedTable> &tables)
+{
+    for (const QString &id : {sourceId, targetId}) {
+        const DbResult<bool> exists = projectExists(db, id);
+        if (!exists)
+            return exists.error();
+        if (!*exists)
+            return CopyOutcome::ProjectMissing;
+    }
+    const DbResult<bool> holds = targetHoldsEstimate(db, targetId, tables);
+    if (!holds)
+        return holds.error();
+    if (*holds)
+        return CopyOutcome::TargetHasEstimate;
+
+    if (DbStatus s = sql::exec(db, kPurpose, QStringLiteral("INSERT INTO tqvhv_rp_effcmp (fqvhv_prjid) VALUES (?)"),
+                               {targetId.trimmed()});
+        !s)
+        return s.error();
+    if (DbStatus s = copyProjectColumns(db, sourceId, targetId); !s)
+        return s.error();
+    for (const CopiedTable &t : tables) {
+        const DbStatus s =
+            t.table == kTaskTable ? copyTaskRows(db, t, sourceId, targetId) : copyRows(db, t, sourceId, targetId);
+        if (!s)
+            return s.error();
+    }
+    return CopyOutcome::Copied;
 }
 
 } // namespace
@@ -255,44 +285,20 @@ CopyOutcome copyEstimate(QSqlDatabase db, const QString &sourceId, const QString
                          const QString &techniqueValue, QString *error)
 {
     const QList<CopiedTable> tables = copiedTables(techniqueValue);
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        if (error)
-            *error = transaction.status().error().text;
-        return CopyOutcome::Failed;
-    }
-    try {
-        CopyOutcome outcome = CopyOutcome::Copied;
-        if (!projectExists(db, sourceId) || !projectExists(db, targetId))
-            outcome = CopyOutcome::ProjectMissing;
-        else if (targetHoldsEstimate(db, targetId, tables))
-            outcome = CopyOutcome::TargetHasEstimate;
-        if (outcome != CopyOutcome::Copied) {
-            transaction.rollback();
-            return outcome;
-        }
-
-        QSqlQuery effcmp(db);
-        effcmp.prepare(QStringLiteral("INSERT INTO tqvhv_rp_effcmp (fqvhv_prjid) VALUES (?)"));
-        effcmp.addBindValue(targetId.trimmed());
-        run(effcmp);
-
-        copyProjectColumns(db, sourceId, targetId);
-        for (const CopiedTable &t : tables) {
-            if (t.table == kTaskTable)
-                copyTaskRows(db, t, sourceId, targetId);
-            else
-                copyRows(db, t, sourceId, targetId);
-        }
+    // Nothing stays unless the copy is whole: a refusal or a failure leaves
+    // the guard to roll back.
+    Transaction transaction(db, kPurpose);
+    DbResult<CopyOutcome> outcome = transaction.status() ? copyInto(db, sourceId, targetId, tables)
+                                                         : DbResult<CopyOutcome>(transaction.status().error());
+    if (outcome && *outcome == CopyOutcome::Copied)
         if (const DbStatus committed = transaction.commit(); !committed)
-            throw Failure{committed.error().text};
-        return CopyOutcome::Copied;
-    } catch (const Failure &failure) {
-        transaction.rollback();
+            outcome = committed.error();
+    if (!outcome) {
         if (error)
-            *error = failure.text;
+            *error = outcome.error().text;
         return CopyOutcome::Failed;
     }
+    return *outcome;
 }
 
 } // namespace orvane

@@ -5,12 +5,12 @@
 #include "app/framework/messages.h"
 #include "app/core/session.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "estimation/services/addnew_project_store.h"
 #include "estimation/services/estimatecopy.h"
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace orvane {
 
@@ -71,15 +71,10 @@ void Frm_AddNew_Project::load()
     const std::pair<QComboBox *, const char *> leaders[] = {
         {ui->cmb_cprjin, "Project Leader"}, {ui->cmb_cPM, "Project Manager"}, {ui->cmb_cGL, "Group Leader"}};
     for (const auto &[combo, leaderGroup] : leaders) {
-        QSqlQuery q(m_cn->cn());
-        q.prepare(QStringLiteral("select ename from emptable where empgroup = ? and status <> 'D' ORDER BY rowid"));
-        q.addBindValue(QString::fromLatin1(leaderGroup));
-        if (!q.exec()) {
-            Messages::failure(q.lastError().text());
+        const DbResult<QStringList> names = estimatecopy::employeesOfGroup(m_cn->cn(), QString::fromLatin1(leaderGroup));
+        if (!succeeded(names))
             break;
-        }
-        while (q.next())
-            combo->addItem(q.value(0).toString());
+        combo->addItems(*names);
     }
     // The lists are filled on activation too; filled here as well so they
     // are there however the window is first shown.
@@ -128,23 +123,10 @@ void Frm_AddNew_Project::fillTargets()
         const QSignalBlocker blocker(ui->txt_new_prjname);
         ui->txt_new_prjname->clear();
     }
-    QSqlQuery q(m_cn->cn());
-    q.prepare(QStringLiteral(
-        "SELECT p.fqv_zv_project_name FROM allocation a "
-        "JOIN project p ON p.fqv_zv_project_id = a.fqv_zv_project_id "
-        "WHERE a.fqv_zv_empid = ? AND (p.fqv_zv_estime IS NULL OR p.fqv_zv_estime = 0 OR p.fqv_zv_estime = '') "
-        "ORDER BY a.rowid"));
-    q.addBindValue(currentUser().empid);
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    const DbResult<QStringList> targets = estimatecopy::projectsToEstimate(m_cn->cn(), currentUser().empid);
+    if (!succeeded(targets))
         return;
-    }
-    QStringList names;
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (!names.contains(name)) // allocated twice: listed once
-            names << name;
-    }
+    const QStringList &names = *targets;
     {
         const QSignalBlocker blocker(ui->txt_new_prjname);
         ui->txt_new_prjname->addItems(names);
@@ -161,25 +143,20 @@ void Frm_AddNew_Project::fillTargets()
 
 void Frm_AddNew_Project::target_Click()
 {
-    QSqlQuery q(m_cn->cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech, fqv_zv_project_incharge, fqv_hv_pm, "
-                             "fqv_hv_gl, fqv_zv_project_start_date, fqv_zv_project_end_date "
-                             "from project where fqv_zv_project_name = ? ORDER BY rowid"));
-    q.addBindValue(ui->txt_new_prjname->currentText());
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    const auto target = estimatecopy::projectDetails(m_cn->cn(), ui->txt_new_prjname->currentText());
+    if (!succeeded(target))
         return;
-    }
-    if (q.next()) {
-        ui->txt_new_prjid->setText(q.value(0).toString());
-        ui->cmb_ext_tech->setText(q.value(1).toString());
-        ui->cmb_cprjin->setEditText(q.value(2).toString());
-        ui->cmb_cPM->setEditText(q.value(3).toString());
-        ui->cmb_cGL->setEditText(q.value(4).toString());
+    if (target->has_value()) {
+        const estimatecopy::ProjectDetails &p = **target;
+        ui->txt_new_prjid->setText(p.id);
+        ui->cmb_ext_tech->setText(p.technique);
+        ui->cmb_cprjin->setEditText(p.leader);
+        ui->cmb_cPM->setEditText(p.manager);
+        ui->cmb_cGL->setEditText(p.groupLeader);
         for (QComboBox *combo : {ui->cmb_cprjin, ui->cmb_cPM, ui->cmb_cGL})
             combo->setEnabled(false);
-        setDate(ui->DTPicker5, q.value(5));
-        setDate(ui->DTPicker6, q.value(6));
+        setDate(ui->DTPicker5, p.start);
+        setDate(ui->DTPicker6, p.end);
     }
     fillSources();
 }
@@ -191,19 +168,11 @@ void Frm_AddNew_Project::fillSources()
         const QSignalBlocker blocker(ui->cmb_ext_prjname);
         ui->cmb_ext_prjname->clear();
     }
-    QSqlQuery q(m_cn->cn());
-    q.prepare(QStringLiteral("select distinct fqv_zv_project_name from project "
-                             "where fqv_hv_est_tech = ? and fqv_zv_project_name <> ? "
-                             "ORDER BY fqv_zv_project_name"));
-    q.addBindValue(ui->cmb_ext_tech->text());
-    q.addBindValue(ui->txt_new_prjname->currentText());
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    const DbResult<QStringList> sources =
+        estimatecopy::projectsOfTechnique(m_cn->cn(), ui->cmb_ext_tech->text(), ui->txt_new_prjname->currentText());
+    if (!succeeded(sources))
         return;
-    }
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
+    const QStringList &names = *sources;
     {
         const QSignalBlocker blocker(ui->cmb_ext_prjname);
         ui->cmb_ext_prjname->addItems(names);
@@ -220,22 +189,15 @@ void Frm_AddNew_Project::fillSources()
 
 void Frm_AddNew_Project::source_Click()
 {
-    QSqlQuery q(m_cn->cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_id, fqv_zv_project_start_date, fqv_zv_project_end_date, "
-                             "fqv_hv_est_tech, fqv_zv_project_type from project "
-                             "where fqv_zv_project_name = ? ORDER BY rowid"));
-    q.addBindValue(ui->cmb_ext_prjname->currentText());
-    if (!q.exec()) {
-        Messages::failure(q.lastError().text());
+    const auto source = estimatecopy::projectDetails(m_cn->cn(), ui->cmb_ext_prjname->currentText());
+    if (!succeeded(source) || !source->has_value())
         return;
-    }
-    if (!q.next())
-        return;
-    ui->Txt_ext_prjid->setText(q.value(0).toString());
-    setDate(ui->DTPicker3, q.value(1));
-    setDate(ui->DTPicker4, q.value(2));
-    ui->cmb_ext_tech->setText(q.value(3).toString());
-    ui->cmb_ext_prjtype->setText(q.value(4).toString());
+    const estimatecopy::ProjectDetails &p = **source;
+    ui->Txt_ext_prjid->setText(p.id);
+    setDate(ui->DTPicker3, p.start);
+    setDate(ui->DTPicker4, p.end);
+    ui->cmb_ext_tech->setText(p.technique);
+    ui->cmb_ext_prjtype->setText(p.type);
 }
 
 void Frm_AddNew_Project::cmd_ext_ok_Click()

@@ -4,11 +4,11 @@
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
 #include "estimation/ucp/ucp_counting.h"
+#include "estimation/ucp/ucp_store.h"
 
 #include <QKeyEvent>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
 #include <QVariant>
@@ -16,22 +16,20 @@
 namespace orvane {
 
 namespace {
-// The factor ids in list order with their title and weight columns.
-struct FactorColumns {
+// The factors in list order: technical, then environmental.
+struct FactorId {
     QString id;
-    QString title;
-    QString weight;
+    bool technical;
+    int index;
 };
 
-QList<FactorColumns> factorColumns()
+QList<FactorId> factorIds()
 {
-    QList<FactorColumns> list;
-    for (int i = 1; i <= ucp::kTechnicalFactors; ++i)
-        list.append({QStringLiteral("T%1").arg(i), QStringLiteral("ucwts_tf%1").arg(i),
-                     QStringLiteral("ucwts_tw%1").arg(i)});
-    for (int i = 1; i <= ucp::kEnvironmentalFactors; ++i)
-        list.append({QStringLiteral("E%1").arg(i), QStringLiteral("ucwts_ef%1").arg(i),
-                     QStringLiteral("ucwts_ew%1").arg(i)});
+    QList<FactorId> list;
+    for (int i = 0; i < ucp::kTechnicalFactors; ++i)
+        list.append({QStringLiteral("T%1").arg(i + 1), true, i});
+    for (int i = 0; i < ucp::kEnvironmentalFactors; ++i)
+        list.append({QStringLiteral("E%1").arg(i + 1), false, i});
     return list;
 }
 } // namespace
@@ -86,24 +84,25 @@ bool frm_ucwts::eventFilter(QObject *watched, QEvent *event)
 void frm_ucwts::fill_factor_list()
 {
     ui->factlist->clear();
-    const QList<FactorColumns> factors = factorColumns();
-    QStringList columns;
-    for (const FactorColumns &f : factors)
-        columns << f.title << f.weight;
-    QSqlQuery q(m_connection->cn());
-    if (!q.exec(QStringLiteral("select %1 from tqvzv_ucwts limit 1").arg(columns.join(u',')))) {
-        Messages::failure(QStringLiteral("The factor weights could not be read.\n")
-                          + q.lastError().text());
+    const QSqlDatabase db = m_connection->cn();
+    const auto technical = ucp::factorWeights(db, true);
+    if (!succeeded(technical))
         return;
-    }
-    const bool hasRow = q.next();
+    const auto environmental = ucp::factorWeights(db, false);
+    if (!succeeded(environmental))
+        return;
+    // Without a stored row the list shows only the numbers and ids.
+    QList<ucp::StoredFactor> stored;
+    if (technical->has_value() && environmental->has_value())
+        stored = **technical + **environmental;
+    const QList<FactorId> factors = factorIds();
     for (int i = 0; i < factors.size(); ++i) {
         auto *item = new QTreeWidgetItem(ui->factlist);
         item->setText(0, QString::number(i + 1));
         item->setText(1, factors.at(i).id);
-        if (hasRow) {
-            item->setText(2, q.value(2 * i).toString());
-            const QVariant weight = q.value(2 * i + 1);
+        if (i < stored.size()) {
+            item->setText(2, stored.at(i).title);
+            const QVariant &weight = stored.at(i).weight;
             item->setText(3, weight.isNull() ? QString() : numberText(weight.toDouble()));
         }
     }
@@ -133,21 +132,11 @@ void frm_ucwts::save()
         ui->txt_wt->setFocus();
         return;
     }
-    for (const FactorColumns &f : factorColumns()) {
-        if (f.id != edit_factor_id)
-            continue;
-        // Column names come from the fixed factor table, never from the user.
-        QSqlQuery q(m_connection->cn());
-        q.prepare(QStringLiteral("update tqvzv_ucwts set %1 = ?, %2 = ? where rowid = "
-                                 "(select rowid from tqvzv_ucwts limit 1)")
-                      .arg(f.title, f.weight));
-        q.addBindValue(ui->txt_factor->text());
-        q.addBindValue(weight);
-        if (!q.exec()) {
-            Messages::failure(QStringLiteral("The factor could not be saved.\n")
-                              + q.lastError().text());
+    for (const FactorId &f : factorIds()) {
+        if (f.id == edit_factor_id
+            && !succeeded(ucp::saveFactorWeight(m_connection->cn(), f.technical, f.index, ui->txt_factor->text(),
+                                                weight)))
             return;
-        }
     }
     ui->txt_factor->clear();
     ui->txt_wt->clear();

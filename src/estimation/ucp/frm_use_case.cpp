@@ -4,20 +4,18 @@
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
-#include "data/transaction.h"
+#include "app/shared/windowhelpers.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
 #include "estimation/ucp/ucp_counting.h"
+#include "estimation/ucp/ucp_store.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
-#include <functional>
 
 namespace orvane {
 
@@ -25,31 +23,6 @@ namespace {
 
 const QStringList kComplexities = {QStringLiteral("Simple"), QStringLiteral("Average"),
                                    QStringLiteral("Complex")};
-
-const QStringList kTechnicalColumns = {
-    QStringLiteral("fqv_zv_distri_sys"),    QStringLiteral("fqv_zv_resp_adj"),
-    QStringLiteral("fqv_zv_eue"),           QStringLiteral("fqv_zv_compl_proc"),
-    QStringLiteral("fqv_zv_reuse_code"),    QStringLiteral("fqv_zv_easy_install"),
-    QStringLiteral("fqv_zv_easy_use"),      QStringLiteral("fqv_zv_portable"),
-    QStringLiteral("fqv_zv_easy_change"),   QStringLiteral("fqv_zv_concurrent"),
-    QStringLiteral("fqv_zv_secuirity"),     QStringLiteral("fqv_zv_third_parties"),
-    QStringLiteral("fqv_zv_spl_training")};
-
-const QStringList kEnvironmentalColumns = {
-    QStringLiteral("fqv_zv_rup"),        QStringLiteral("fqv_zv_app_exp"),
-    QStringLiteral("fqv_zv_ooe"),        QStringLiteral("fqv_zv_lac"),
-    QStringLiteral("fqv_zv_motivation"), QStringLiteral("fqv_zv_stable_req"),
-    QStringLiteral("fqv_zv_ptw"),        QStringLiteral("fqv_zv_dpl")};
-
-QString ratingTable(bool technical)
-{
-    return technical ? QStringLiteral("tqvzv_tf") : QStringLiteral("tqvzv_ef");
-}
-
-const QStringList &ratingColumns(bool technical)
-{
-    return technical ? kTechnicalColumns : kEnvironmentalColumns;
-}
 
 int factorCount(bool technical)
 {
@@ -154,12 +127,6 @@ QLineEdit *Frm_Use_Case::calculatedBox(bool technical, int index) const
         (technical ? QStringLiteral("Txt_CF%1") : QStringLiteral("Txt_Ecf%1")).arg(index + 1));
 }
 
-bool Frm_Use_Case::fail(const QString &purpose, const QString &error)
-{
-    Messages::failure(purpose + QStringLiteral("\n") + error);
-    return false;
-}
-
 // ---- Opening, activation, tabs ------------------------------------------
 
 void Frm_Use_Case::load()
@@ -216,16 +183,11 @@ void Frm_Use_Case::activated()
 
 void Frm_Use_Case::selectProject()
 {
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                             "order by rowid limit 1"));
-    q.addBindValue(ui->Cbo_prj_Name->currentText());
-    if (!q.exec()) {
-        fail(QStringLiteral("The project could not be read."), q.lastError().text());
+    const auto id = ucp::projectIdByName(m_connection->cn(), ui->Cbo_prj_Name->currentText());
+    if (!succeeded(id))
         return;
-    }
-    if (q.next())
-        ucp_project_id = q.value(0).toString();
+    if (id->has_value())
+        ucp_project_id = **id;
     fqvzv_EF_Cf_Disp();
     fqvzv_TF_Cf_Disp();
     fqvzv_Summ_Disp();
@@ -234,16 +196,10 @@ void Frm_Use_Case::selectProject()
 void Frm_Use_Case::fillModules(bool selectFirst)
 {
     ui->cmb_module->clear();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select distinct fqv_zv_use_module from tqvzv_usecase_list "
-                             "where fqv_zv_project_id = ? and fqv_zv_use_module is not null"));
-    q.addBindValue(ucp_project_id);
-    if (!q.exec()) {
-        fail(QStringLiteral("The module names could not be read."), q.lastError().text());
+    const DbResult<QStringList> modules = ucp::modules(m_connection->cn(), ucp_project_id);
+    if (!succeeded(modules))
         return;
-    }
-    while (q.next())
-        ui->cmb_module->addItem(q.value(0).toString());
+    ui->cmb_module->addItems(*modules);
     if (selectFirst && ui->cmb_module->count() > 0) {
         ui->cmb_module->setCurrentIndex(0);
     } else {
@@ -256,19 +212,12 @@ void Frm_Use_Case::openSummary()
 {
     if (ui->TxtPdFp->text().isEmpty())
         ui->TxtPdFp->setText(QStringLiteral("0.66"));
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp, fqv_zv_prod_type "
-                             "from project where fqv_zv_project_id = ?"));
-    q.addBindValue(ucp_project_id);
-    if (!q.exec()) {
-        fail(QStringLiteral("The project's estimate could not be read."), q.lastError().text());
+    const auto figures = ucp::projectFigures(m_connection->cn(), ucp_project_id);
+    if (!succeeded(figures) || !figures->has_value())
         return;
-    }
-    if (!q.next())
-        return;
-    const QVariant perDays = q.value(0);
-    const QVariant equiFp = q.value(1);
-    const QVariant prodType = q.value(2);
+    const QVariant perDays = (*figures)->perDaysFp;
+    const QVariant equiFp = (*figures)->equivalentFp;
+    const QVariant prodType = (*figures)->prodType;
     ui->TxtPdFp->setText(perDays.isNull() ? QStringLiteral("0.66") : numberText(perDays.toDouble()));
     if (!equiFp.isNull())
         ui->TxtEqFps->setText(numberText(equiFp.toDouble()));
@@ -414,61 +363,14 @@ void Frm_Use_Case::saveUseCase()
         }
     }
 
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        fail(QStringLiteral("The use case could not be saved."), transaction.status().error().text);
+    const ucp::UseCase useCase{module,
+                               name,
+                               ui->Cbo_Complexity->currentText(),
+                               toWholeNumber(numberIn(ui->Txt_simp)),
+                               toWholeNumber(numberIn(ui->Txt_Aver)),
+                               toWholeNumber(numberIn(ui->Txt_Complex))};
+    if (!succeeded(ucp::saveUseCase(m_connection->cn(), ucp_project_id, useCase, numberIn(ui->Txt_UAW7))))
         return;
-    }
-    auto rollBack = [&](const QSqlQuery &q) {
-        const QString error = q.lastError().text();
-        transaction.rollback();
-        fail(QStringLiteral("The use case could not be saved."), error);
-    };
-    QSqlQuery find(db);
-    find.prepare(QStringLiteral("select rowid from tqvzv_usecase_list where fqv_zv_project_id = ? "
-                                "and fqv_zv_Usecase_Desc = ? order by rowid limit 1"));
-    find.addBindValue(ucp_project_id);
-    find.addBindValue(name);
-    if (!find.exec())
-        return rollBack(find);
-    QVariant rowid;
-    if (find.next()) {
-        rowid = find.value(0);
-    } else {
-        QSqlQuery add(db);
-        add.prepare(QStringLiteral("insert into tqvzv_usecase_list (fqv_zv_project_id, "
-                                   "fqv_zv_Usecase_Desc) values (?, ?)"));
-        add.addBindValue(ucp_project_id);
-        add.addBindValue(name);
-        if (!add.exec())
-            return rollBack(add);
-        rowid = add.lastInsertId();
-    }
-    QSqlQuery set(db);
-    set.prepare(QStringLiteral(
-        "update tqvzv_usecase_list set fqv_zv_use_module = ?, fqv_zv_Usecase_Type = 'Usecase', "
-        "fqv_zv_complexity = ?, fqv_zv_actors_simple = ?, fqv_zv_actors_average = ?, "
-        "fqv_zv_actors_complex = ? where rowid = ?"));
-    set.addBindValue(module.toUpper());
-    set.addBindValue(ui->Cbo_Complexity->currentText());
-    set.addBindValue(toWholeNumber(numberIn(ui->Txt_simp)));
-    set.addBindValue(toWholeNumber(numberIn(ui->Txt_Aver)));
-    set.addBindValue(toWholeNumber(numberIn(ui->Txt_Complex)));
-    set.addBindValue(rowid);
-    if (!set.exec())
-        return rollBack(set);
-    QSqlQuery productivity(db);
-    productivity.prepare(QStringLiteral("update tqvzv_usecase_list set fqv_zv_productivity = ? "
-                                        "where fqv_zv_project_id = ?"));
-    productivity.addBindValue(numberIn(ui->Txt_UAW7));
-    productivity.addBindValue(ucp_project_id);
-    if (!productivity.exec())
-        return rollBack(productivity);
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        fail(QStringLiteral("The use case could not be saved."), committed.error().text);
-        return;
-    }
 
     ui->Txt_Usename_Desc->clear();
     for (QLineEdit *box : actors)
@@ -501,16 +403,7 @@ void Frm_Use_Case::deleteUseCase()
                                                + QStringLiteral(" - ") + name + QStringLiteral("?"),
                                            kAppTitle, MsgButtons::YesNo, MsgIcon::None);
     if (answer == MsgAnswer::Yes) {
-        QSqlQuery q(m_connection->cn());
-        q.prepare(QStringLiteral(
-            "delete from tqvzv_usecase_list where rowid = (select rowid from tqvzv_usecase_list "
-            "where fqv_zv_project_id = ? and fqv_zv_use_module = ? and fqv_zv_Usecase_Desc = ? "
-            "order by rowid limit 1)"));
-        q.addBindValue(ucp_project_id);
-        q.addBindValue(module);
-        q.addBindValue(name);
-        if (!q.exec())
-            fail(QStringLiteral("The use case could not be deleted."), q.lastError().text());
+        succeeded(ucp::deleteUseCase(m_connection->cn(), ucp_project_id, module, name));
         fqvzv_Summ_Disp();
     }
     ui->Txt_Usename_Desc->clear();
@@ -520,25 +413,15 @@ void Frm_Use_Case::deleteUseCase()
 void Frm_Use_Case::fillUseCaseList()
 {
     ui->Lvw_UseCase->clear();
-    QSqlQuery q(m_connection->cn());
-    q.prepare(QStringLiteral(
-        "select fqv_zv_use_module, fqv_zv_Usecase_Desc, fqv_zv_complexity, fqv_zv_actors_simple, "
-        "fqv_zv_actors_average, fqv_zv_actors_complex from tqvzv_usecase_list "
-        "where fqv_zv_project_id = ? order by rowid"));
-    q.addBindValue(ucp_project_id);
-    if (!q.exec()) {
-        fail(QStringLiteral("The use cases could not be read."), q.lastError().text());
+    const DbResult<QList<ucp::UseCase>> useCases = ucp::useCases(m_connection->cn(), ucp_project_id);
+    if (!succeeded(useCases))
         return;
-    }
+    auto shown = [](const QVariant &actors) { return actors.isNull() ? QString() : numberText(actors.toDouble()); };
     int line = 0;
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem(ui->Lvw_UseCase);
-        item->setText(0, QString::number(++line));
-        for (int c = 0; c < 3; ++c)
-            item->setText(c + 1, q.value(c).toString());
-        for (int c = 3; c < 6; ++c)
-            item->setText(c + 1, q.value(c).isNull() ? QString() : numberText(q.value(c).toDouble()));
-    }
+    for (const ucp::UseCase &u : *useCases)
+        new QTreeWidgetItem(ui->Lvw_UseCase, {QString::number(++line), u.module, u.name, u.complexity,
+                                              shown(u.actorsSimple), shown(u.actorsAverage),
+                                              shown(u.actorsComplex)});
 }
 
 void Frm_Use_Case::editUseCase()
@@ -571,39 +454,25 @@ void Frm_Use_Case::fqvzv_TF_Clear()
             ratingBox(tech, i)->setText(QStringLiteral("0"));
 }
 
-namespace {
-// Shows the project's stored ratings; the boxes keep their text when the
-// project has none.
-bool showStoredRatings(const QSqlDatabase &db, bool technical, const QString &projectId,
-                       const std::function<QLineEdit *(int)> &box)
+void Frm_Use_Case::showStoredRatings(bool technical)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select %1 from %2 where fqv_zv_project_id = ? order by rowid limit 1")
-                  .arg(ratingColumns(technical).join(QStringLiteral(", ")), ratingTable(technical)));
-    q.addBindValue(projectId);
-    if (!q.exec()) {
-        Messages::failure(QStringLiteral("The factor ratings could not be read.\n")
-                          + q.lastError().text());
-        return false;
-    }
-    if (q.next())
-        for (int i = 0; i < factorCount(technical); ++i)
-            box(i)->setText(numberText(q.value(i).toDouble()));
-    return true;
+    // The boxes keep their text when the project has no ratings yet.
+    const auto ratings = ucp::storedRatings(m_connection->cn(), technical, ucp_project_id);
+    if (!succeeded(ratings) || !ratings->has_value())
+        return;
+    for (int i = 0; i < factorCount(technical); ++i)
+        ratingBox(technical, i)->setText(numberText((*ratings)->value(i)));
 }
-} // namespace
 
 void Frm_Use_Case::fqvzv_TF_Cf_Disp()
 {
-    showStoredRatings(m_connection->cn(), true, ucp_project_id,
-                      [this](int i) { return ratingBox(true, i); });
+    showStoredRatings(true);
     TF_Recalc();
 }
 
 void Frm_Use_Case::fqvzv_EF_Cf_Disp()
 {
-    showStoredRatings(m_connection->cn(), false, ucp_project_id,
-                      [this](int i) { return ratingBox(false, i); });
+    showStoredRatings(false);
     EF_Recalc();
 }
 
@@ -635,23 +504,17 @@ void Frm_Use_Case::EF_Recalc()
 
 void Frm_Use_Case::loadFactorTitles(bool technical)
 {
-    QStringList columns;
-    for (int i = 1; i <= factorCount(technical); ++i)
-        columns << (technical ? QStringLiteral("ucwts_tf%1") : QStringLiteral("ucwts_ef%1")).arg(i)
-                << (technical ? QStringLiteral("ucwts_tw%1") : QStringLiteral("ucwts_ew%1")).arg(i);
-    QSqlQuery q(m_connection->cn());
-    if (!q.exec(QStringLiteral("select %1 from tqvzv_ucwts limit 1").arg(columns.join(u',')))) {
-        fail(QStringLiteral("The factor weights could not be read."), q.lastError().text());
+    const auto factors = ucp::factorWeights(m_connection->cn(), technical);
+    if (!succeeded(factors))
         return;
-    }
-    if (q.next()) {
+    if (factors->has_value()) {
         for (int i = 0; i < factorCount(technical); ++i) {
+            const ucp::StoredFactor &factor = (*factors)->at(i);
             findChild<QLabel *>((technical ? QStringLiteral("lbl_tf%1") : QStringLiteral("lbl_ef%1"))
                                     .arg(i + 1))
-                ->setText(q.value(2 * i).toString().trimmed());
-            const QVariant weight = q.value(2 * i + 1);
-            weightBox(technical, i)->setText(weight.isNull() ? QString()
-                                                             : numberText(weight.toDouble()));
+                ->setText(factor.title.trimmed());
+            weightBox(technical, i)->setText(factor.weight.isNull() ? QString()
+                                                                    : numberText(factor.weight.toDouble()));
         }
     }
     ratingBox(technical, 0)->setFocus();
@@ -686,45 +549,6 @@ bool Frm_Use_Case::leaveRating(QLineEdit *box)
     return false;
 }
 
-namespace {
-// Stores a project's ratings in its one row, adding the row the first time.
-bool storeRatings(QSqlDatabase db, bool technical, const QString &projectId,
-                  const QList<double> &ratings)
-{
-    const QStringList &columns = ratingColumns(technical);
-    QSqlQuery count(db);
-    count.prepare(QStringLiteral("select count(*) from %1 where fqv_zv_project_id = ?")
-                      .arg(ratingTable(technical)));
-    count.addBindValue(projectId);
-    if (!count.exec() || !count.next()) {
-        Messages::failure(QStringLiteral("The factor ratings could not be saved.\n")
-                          + count.lastError().text());
-        return false;
-    }
-    QSqlQuery store(db);
-    if (count.value(0).toInt() == 0) {
-        QStringList marks(columns.size() + 1, QStringLiteral("?"));
-        store.prepare(QStringLiteral("insert into %1 (%2, fqv_zv_project_id) values (%3)")
-                          .arg(ratingTable(technical), columns.join(QStringLiteral(", ")),
-                               marks.join(QStringLiteral(", "))));
-    } else {
-        store.prepare(
-            QStringLiteral("update %1 set %2 = ? where rowid = (select rowid from %1 "
-                           "where fqv_zv_project_id = ? order by rowid limit 1)")
-                .arg(ratingTable(technical), columns.join(QStringLiteral(" = ?, "))));
-    }
-    for (double r : ratings)
-        store.addBindValue(r);
-    store.addBindValue(projectId);
-    if (!store.exec()) {
-        Messages::failure(QStringLiteral("The factor ratings could not be saved.\n")
-                          + store.lastError().text());
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 void Frm_Use_Case::fqvzv_TF_Save()
 {
     // A rejected rating takes the focus to its own box, so the user sees
@@ -738,7 +562,7 @@ void Frm_Use_Case::fqvzv_TF_Save()
         }
         ratings.append(numberIn(ratingBox(true, i)));
     }
-    if (storeRatings(m_connection->cn(), true, ucp_project_id, ratings))
+    if (succeeded(ucp::saveRatings(m_connection->cn(), true, ucp_project_id, ratings)))
         TF_Recalc();
 }
 
@@ -753,7 +577,7 @@ void Frm_Use_Case::fqvzv_EF_Save()
         }
         ratings.append(numberIn(ratingBox(false, i)));
     }
-    if (storeRatings(m_connection->cn(), false, ucp_project_id, ratings))
+    if (succeeded(ucp::saveRatings(m_connection->cn(), false, ucp_project_id, ratings)))
         EF_Recalc();
 }
 
@@ -772,81 +596,36 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
 {
     if (ucp_project_id.isEmpty())
         return;
-    QSqlDatabase db = m_connection->cn();
-    QSqlQuery row(db);
-    row.prepare(QStringLiteral("select Product from Report_UseCase where Project_Id = ? "
-                               "order by rowid limit 1"));
-    row.addBindValue(ucp_project_id);
-    if (!row.exec()) {
-        fail(QStringLiteral("The use case summary could not be read."), row.lastError().text());
+    const QSqlDatabase db = m_connection->cn();
+    const auto product = ucp::storedProductivity(db, ucp_project_id);
+    if (!succeeded(product))
         return;
-    }
-    const bool hasRow = row.next();
-    if (hasRow)
-        ui->Txt_UAW7->setText(row.value(0).isNull() ? QString() : numberText(row.value(0).toDouble()));
+    if (product->has_value())
+        ui->Txt_UAW7->setText((*product)->isNull() ? QString() : numberText((*product)->toDouble()));
 
-    QSqlQuery counts(db);
-    counts.prepare(QStringLiteral(
-        "select coalesce(sum(fqv_zv_actors_simple), 0), coalesce(sum(fqv_zv_actors_average), 0), "
-        "coalesce(sum(fqv_zv_actors_complex), 0), "
-        "coalesce(sum(fqv_zv_complexity = 'Simple'), 0), "
-        "coalesce(sum(fqv_zv_complexity = 'Average'), 0), "
-        "coalesce(sum(fqv_zv_complexity = 'Complex'), 0) "
-        "from tqvzv_usecase_list where fqv_zv_project_id = ?"));
-    counts.addBindValue(ucp_project_id);
-    if (!counts.exec() || !counts.next()) {
-        fail(QStringLiteral("The use cases could not be counted."), counts.lastError().text());
+    const DbResult<ucp::UseCaseCounts> counts = ucp::useCaseCounts(db, ucp_project_id);
+    if (!succeeded(counts))
         return;
-    }
-    const QList<QLineEdit *> countBoxes = {ui->Txt_Simple,  ui->Txt_Avg,  ui->Txt_Compl,
-                                           ui->Txt_Simple1, ui->Txt_Avg1, ui->Txt_Compl1};
-    for (int i = 0; i < countBoxes.size(); ++i)
-        countBoxes.at(i)->setText(QString::number(counts.value(i).toLongLong()));
+    ui->Txt_Simple->setText(QString::number(counts->actorsSimple));
+    ui->Txt_Avg->setText(QString::number(counts->actorsAverage));
+    ui->Txt_Compl->setText(QString::number(counts->actorsComplex));
+    ui->Txt_Simple1->setText(QString::number(counts->useCasesSimple));
+    ui->Txt_Avg1->setText(QString::number(counts->useCasesAverage));
+    ui->Txt_Compl1->setText(QString::number(counts->useCasesComplex));
     fqvzv_Usumm_UAW();
-    const double effortReq = ui->Txt_UAW7->text() == QLatin1String("0") ? 0.0 : numberIn(ui->Txt_UAW8);
 
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        fail(QStringLiteral("The use case summary could not be saved."), transaction.status().error().text);
-        return;
-    }
-    QSqlQuery add(db);
-    if (!hasRow) {
-        add.prepare(QStringLiteral("insert into Report_UseCase (Project_Id) values (?)"));
-        add.addBindValue(ucp_project_id);
-    }
-    QSqlQuery set(db);
-    set.prepare(QStringLiteral(
-        "update Report_UseCase set Project_Id = ?, Actors_Simple = ?, Actors_Avg = ?, "
-        "Actors_Complex = ?, UseCase_Simple = ?, UseCase_Avg = ?, UseCase_Complex = ?, "
-        "Actors_UAW = ?, UseCase_UAW = ?, Total_UUCP = ?, Tech_Factors = ?, Envi_Factors = ?, "
-        "AUCP = ?, Product = ?, Effort_Req = ? where rowid = (select rowid from Report_UseCase "
-        "where Project_Id = ? order by rowid limit 1)"));
-    set.addBindValue(ucp_project_id);
-    for (QLineEdit *box : countBoxes)
-        set.addBindValue(toWholeNumber(numberIn(box)));
-    for (QLineEdit *box : {ui->Txt_UAW1, ui->Txt_UAW2, ui->Txt_UAW3, ui->Txt_UAW4, ui->Txt_UAW5,
-                           ui->Txt_UAW6, ui->Txt_UAW7})
-        set.addBindValue(numberIn(box));
-    set.addBindValue(effortReq);
-    set.addBindValue(ucp_project_id);
-    QString error;
-    bool stored = true;
-    if (!hasRow && !add.exec()) {
-        stored = false;
-        error = add.lastError().text();
-    } else if (!set.exec()) {
-        stored = false;
-        error = set.lastError().text();
-    }
-    if (!stored) {
-        transaction.rollback();
-        fail(QStringLiteral("The use case summary could not be saved."), error);
-        return;
-    }
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        fail(QStringLiteral("The use case summary could not be saved."), committed.error().text);
-    }
+    // The figures are stored as their boxes show them.
+    ucp::Summary summary;
+    summary.counts = *counts;
+    summary.actorWeight = numberIn(ui->Txt_UAW1);
+    summary.useCaseWeight = numberIn(ui->Txt_UAW2);
+    summary.uucp = numberIn(ui->Txt_UAW3);
+    summary.tcf = numberIn(ui->Txt_UAW4);
+    summary.ef = numberIn(ui->Txt_UAW5);
+    summary.aucp = numberIn(ui->Txt_UAW6);
+    summary.productivity = numberIn(ui->Txt_UAW7);
+    summary.effort = ui->Txt_UAW7->text() == QLatin1String("0") ? 0.0 : numberIn(ui->Txt_UAW8);
+    succeeded(ucp::saveSummary(db, ucp_project_id, summary));
 }
 
 void Frm_Use_Case::fqvzv_Usumm_UAW()
@@ -906,13 +685,8 @@ bool Frm_Use_Case::leaveProductivity()
         return false;
     }
     if (canWrite()) {
-        QSqlQuery q(m_connection->cn());
-        q.prepare(QStringLiteral("update Report_UseCase set Product = ? where Project_Id = ?"));
-        q.addBindValue(productivity);
-        q.addBindValue(ucp_project_id);
-        if (!q.exec())
-            return fail(QStringLiteral("The productivity could not be saved."),
-                        q.lastError().text());
+        if (!succeeded(ucp::saveProductivity(m_connection->cn(), ucp_project_id, productivity)))
+            return false;
     }
     ui->Txt_UAW8->setText(numberText(ucp::effortRequired(numberIn(ui->Txt_UAW6), productivity)));
     if (numberIn(ui->Txt_UAW8) != 0.0 && numberIn(ui->TxtPdFp) != 0.0)
@@ -952,41 +726,17 @@ void Frm_Use_Case::saveProject()
             ? shownEquivalent
             : ucp::equivalentFunctionPoints(numberIn(ui->Txt_UAW8), unitText(), perDays);
 
-    QSqlDatabase db = m_connection->cn();
-    Transaction transaction(db);
-    if (!transaction.status()) {
-        fail(QStringLiteral("The project could not be saved."), transaction.status().error().text);
-        return;
-    }
-    QSqlQuery result(db);
-    result.prepare(QStringLiteral(
-        "update Report_UseCase set Product = ?, Effort_Req = ?, Tech_Factors = ?, "
-        "Envi_Factors = ? where rowid = (select rowid from Report_UseCase where Project_Id = ? "
-        "order by rowid limit 1)"));
-    result.addBindValue(productivity);
-    result.addBindValue(roundHalfEven(numberIn(ui->Txt_UAW8), 2));
-    result.addBindValue(ucp_tcf);
+    ucp::Estimate estimate;
+    estimate.productivity = productivity;
+    estimate.effort = roundHalfEven(numberIn(ui->Txt_UAW8), 2);
+    estimate.tcf = ucp_tcf;
     // The EF as the summary shows it, without the noise of single precision.
-    result.addBindValue(leadingNumber(ucp::environmentalFactorText(ucp_ef)));
-    result.addBindValue(ucp_project_id);
-    QSqlQuery project(db);
-    project.prepare(QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
-                                   "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"));
-    project.addBindValue(perDays);
-    project.addBindValue(equivalent);
-    project.addBindValue(ucp::storedProdType(unitText()));
-    project.addBindValue(ucp_project_id);
-    if (!result.exec() || !project.exec()) {
-        const QString error = result.lastError().isValid() ? result.lastError().text()
-                                                           : project.lastError().text();
-        transaction.rollback();
-        fail(QStringLiteral("The project could not be saved."), error);
+    estimate.ef = leadingNumber(ucp::environmentalFactorText(ucp_ef));
+    estimate.perDaysFp = perDays;
+    estimate.equivalentFp = equivalent;
+    estimate.prodType = ucp::storedProdType(unitText());
+    if (!succeeded(ucp::saveEstimate(m_connection->cn(), ucp_project_id, estimate)))
         return;
-    }
-    if (const DbStatus committed = transaction.commit(); !committed) {
-        fail(QStringLiteral("The project could not be saved."), committed.error().text);
-        return;
-    }
     ui->cmd_rep->setEnabled(true);
 }
 

@@ -62,6 +62,7 @@ private:
 
     void TF_Recalc();
     void EF_Recalc();
+    void showStoredRatings(bool technical);
     void fqvzv_TF_Save();
     void fqvzv_EF_Save();
     bool leaveRating(QLineEdit *box);
@@ -76,7 +77,6 @@ private:
     bool canWrite() const;
     QString unitText() const;
     void showEquivalentFp();
-    bool fail(const QString &purpose, const QString &error);
 
     QLineEdit *ratingBox(bool technical, int index) const;
     QLineEdit *weightBox(bool technical, int index) const;

@@ -51,6 +51,14 @@ constexpr int kValueLabelWidth = 28;
 // the data grid keep it whole).
 constexpr int kNameLength = 40;
 
+// A line chart of more series than this (a line per project of a large
+// organisation) is drawn the other way round: a line per category across
+// the series. Thousands of lines could not be told apart nor named in the
+// legend, and each would cost the chart its own objects.
+constexpr int kLegendLines = 40;
+// Points are marked while each category has at least this many pixels.
+constexpr int kPointWidth = 8;
+
 // The part of the chart's width the plot takes, beside the legend.
 int plotWidth(int width) { return std::max(200, width * 3 / 4); }
 
@@ -189,6 +197,15 @@ void ChartWidget::setDataGridVisible(bool visible) { m_table->setVisible(visible
 
 bool ChartWidget::isDataGridVisible() const { return !m_table->isHidden(); }
 
+bool ChartWidget::linesAcrossSeries(ChartType type, const ChartGrid &grid)
+{
+    if (type != ChartType::Line)
+        return false;
+    const int series = grid.seriesInRows ? grid.rowCount() : grid.columnCount();
+    const int categories = grid.seriesInRows ? grid.columnCount() : grid.rowCount();
+    return series > kLegendLines && series > categories;
+}
+
 QAbstractAxis *ChartWidget::categoryAxis(const QStringList &categories)
 {
     m_categories = categories;
@@ -265,7 +282,7 @@ void ChartWidget::draw()
     }
 
     // Bar and line charts: the series and the categories they run across.
-    const bool across = m_grid.seriesInRows;
+    const bool across = m_grid.seriesInRows != linesAcrossSeries(m_type, m_grid);
     const QStringList seriesNames = across ? m_grid.rowLabels : m_grid.columnLabels;
     const QStringList categories = across ? m_grid.columnLabels : m_grid.rowLabels;
     const auto valueAt = [&](int series, int category) {
@@ -319,6 +336,7 @@ void ChartWidget::draw()
         QValueAxis *values = valueAxis(low, high * 1.1);
         chart->addAxis(values, Qt::AlignLeft);
         const bool pointLabels = categories.size() * kValueLabelWidth <= plotWidth(width());
+        const bool pointsShown = categories.size() * kPointWidth <= plotWidth(width());
         for (int s = 0; s < seriesNames.size(); ++s) {
             auto *series = new QLineSeries;
             series->setName(seriesNames.at(s));
@@ -326,8 +344,8 @@ void ChartWidget::draw()
             points.reserve(categories.size());
             for (int k = 0; k < categories.size(); ++k)
                 points.append(QPointF(k, valueAt(s, k)));
-            series->append(points);
-            series->setPointsVisible(true);
+            series->replace(points);
+            series->setPointsVisible(pointsShown);
             series->setPointLabelsVisible(pointLabels);
             series->setPointLabelsFormat(QStringLiteral("@yPoint"));
             connect(series, &QLineSeries::hovered, this, [tell](const QPointF &point, bool on) {

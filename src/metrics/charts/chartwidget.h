@@ -49,6 +49,10 @@ namespace orvane {
 // A chart of more categories than the axis can name (a bar per project of a
 // large organisation) names every so many bars, across the axis, as many as
 // fit its width; every bar shows its own label as a tooltip.
+//
+// A line chart of more series than a legend can name (a line per project)
+// draws a line per category across the series instead: the legend names the
+// categories and the axis the series; the grid stays as given.
 enum class ChartType {
     Bar = 1,  // two-dimensional bar chart
     Line = 3, // two-dimensional line chart
@@ -112,6 +116,9 @@ public:
 
     // The number a value text draws as.
     static double valueOf(const QString &text);
+    // Whether a chart of this grid draws its lines across the series, the
+    // other way round from the grid.
+    static bool linesAcrossSeries(ChartType type, const ChartGrid &grid);
     // How many category names the axis of a chart this wide shows at most.
     static int namedCategories(int width, const QFontMetrics &metrics);
 

@@ -1,3 +1,5 @@
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 #include "estimation/core/windowsupport.h"
 #include "testsupport.h"
 
@@ -32,8 +34,10 @@ private slots:
     void failedQueryIsReported()
     {
         MessageRecorder rec;
-        QSqlQuery q(db);
-        QVERIFY(!runQuery(q, QStringLiteral("select * from missing where id = ?"), {1}));
+        QVERIFY(succeeded(sql::exec(db, QStringLiteral("read"), QStringLiteral("select 1 from t where id = ?"), {1})));
+        QVERIFY(rec.messages.isEmpty());
+        QVERIFY(!succeeded(
+            sql::exec(db, QStringLiteral("read"), QStringLiteral("select * from missing where id = ?"), {1})));
         QCOMPARE(rec.messages.size(), 1);
         QVERIFY(rec.lastText().contains(QLatin1String("missing")));
     }

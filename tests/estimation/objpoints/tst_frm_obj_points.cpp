@@ -305,6 +305,25 @@ private slots:
         QCOMPARE(messages.messages[0].icon, MsgIcon::None);
     }
 
+    // Stored rows count by type and complexity in any case; a component
+    // below High and an unknown type count nowhere.
+    void summaryCountsStoredRows()
+    {
+        MessageRecorder messages;
+        program->execMain("insert into tqvzv_obj (fqv_zv_Prj_id, fqv_zv_obj_module, fqv_zv_obj_Name, fqv_zv_obj_type, "
+                          "fqv_zv_complexity) values ('P1', 'CORE', 'a', 'screens', 'LOW'), "
+                          "('P1', 'CORE', 'b', 'Screens', 'Low'), ('P1', 'CORE', 'c', 'REPORTS', 'high'), "
+                          "('P1', 'CORE', 'd', '3GL Components', 'Low'), ('P1', 'CORE', 'e', '3gl components', 'HIGH'), "
+                          "('P1', 'CORE', 'f', 'Menus', 'Low')");
+        auto *w = open();
+        const QList<std::pair<const char *, const char *>> shown = {
+            {"Txt_Low", "2"},  {"Txt_Med", "0"},   {"Txt_High", "0"},  {"Txt_Low1", "0"},
+            {"Txt_Med1", "0"}, {"Txt_High1", "1"}, {"Txt_High2", "1"}, {"Txt_Tot_Obj_Pts", "20"}};
+        for (const auto &[box, value] : shown)
+            QCOMPARE(text(w, box), QString::fromLatin1(value));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void componentsAreAlwaysHigh()
     {
         auto *w = open();

@@ -285,6 +285,11 @@ private slots:
             << int(CopyOutcome::TargetHasEstimate);
         QTest::newRow("table missing: database failure")
             << "SRC" << "TGT" << "DROP TABLE tqvzv_loc" << int(CopyOutcome::Failed);
+        QTest::newRow("last write fails: the earlier ones go too")
+            << "SRC" << "TGT"
+            << "CREATE TRIGGER refuse_copy BEFORE INSERT ON tqvzv_loc BEGIN "
+               "SELECT raise(abort, 'database or disk is full'); END"
+            << int(CopyOutcome::Failed);
     }
     void refusedCopyWritesNothing()
     {

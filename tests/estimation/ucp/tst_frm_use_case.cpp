@@ -18,6 +18,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -100,6 +104,23 @@ class TestFrmUseCase : public FreshProgramTest {
     int useCaseRows()
     {
         return program->scalarMain(QStringLiteral("select count(*) from tqvzv_usecase_list")).toInt();
+    }
+    // Every row of the tables the saves write, as text.
+    QString storedRows()
+    {
+        QStringList rows;
+        for (const QString table : {"tqvzv_usecase_list", "Report_UseCase", "project"}) {
+            QSqlQuery q(program->mainDb());
+            if (!q.exec(QStringLiteral("select * from %1 order by rowid").arg(table)))
+                return q.lastError().text();
+            while (q.next()) {
+                QStringList values{table};
+                for (int c = 0; c < q.record().count(); ++c)
+                    values << (q.isNull(c) ? QStringLiteral("NULL") : q.value(c).toString());
+                rows << values.join(u'|');
+            }
+        }
+        return rows.join(u'\n');
     }
 
 private slots:
@@ -295,6 +316,45 @@ private slots:
         QCOMPARE(complexity->currentText(), QStringLiteral("Simple"));
         QCOMPARE(child<QComboBox>(w, "cmb_module")->currentText(), QStringLiteral("WEB"));
         QVERIFY(!enabled(w, "cmd_delete"));
+    }
+
+    // A save whose last statement fails is reported once and leaves every
+    // row as it was: the new or changed use case, the summary row, the project.
+    void failedSaveRollsBack_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("refused"); // the column whose update fails
+        QTest::newRow("new use case") << "new" << "fqv_zv_productivity on tqvzv_usecase_list";
+        QTest::newRow("changed use case") << "changed" << "fqv_zv_productivity on tqvzv_usecase_list";
+        QTest::newRow("project") << "project" << "fqv_zv_perdays_fp on project";
+    }
+    void failedSaveRollsBack()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, refused);
+        Frm_Use_Case *w = open();
+        addUseCase(w, "shop", "Login", "Simple", "1", "0", "0");
+        child<QComboBox>(w, "cmb_productivity")->setCurrentIndex(0);
+        setText(w, "Txt_UAW7", "10");
+        leave(w, "Txt_UAW7");
+        QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join('|')));
+        const QString before = storedRows();
+
+        program->execMain(QStringLiteral("create trigger refuse_save before update of %1 "
+                                         "begin select raise(abort, 'database or disk is full'); end")
+                              .arg(refused));
+        const auto dropTrigger = qScopeGuard([this] { program->execMain("drop trigger refuse_save"); });
+        if (action == QLatin1String("new"))
+            addUseCase(w, "shop", "Checkout", "Average", "2", "1", "0");
+        else if (action == QLatin1String("changed"))
+            addUseCase(w, "web", "LOGIN", "Complex", "0", "0", "3");
+        else
+            click(w, "Command1");
+
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains("database or disk is full"), qPrintable(rec->lastText()));
+        QCOMPARE(storedRows(), before);
+        QVERIFY(!enabled(w, "cmd_rep"));
     }
 
     void deleteAsksAndRemovesOneRow()
