@@ -70,6 +70,20 @@ int main(int argc, char *argv[])
         out << name << ": " << ms << " ms\n";
         slow |= ms > 1000;
     }
+    {
+        // The employee table, beside the same rows written through the
+        // sqlite3 library alone.
+        const QString sql = quality::employeeDefectStatement();
+        const QStringList columns = {QStringLiteral("fqv_bug_empid"), QStringLiteral("fqv_bug_attribute"),
+                                     QStringLiteral("fqv_bug_at_size"), QStringLiteral("fqv_bug_num"),
+                                     QStringLiteral("fqv_bug_eff"), QStringLiteral("fqv_bug_prj")};
+        long long rows = 0;
+        const bench::Timings t = bench::medianInTurnMs(
+            5, [&](int) { quality::bugs_emp(db); },
+            [&](int) { bench::sqliteFillMs(mainPath, mainPath, sql, QStringLiteral("tqvzv_rp_bug_emp"), columns, 1, &rows); });
+        bench::printComparison(out, QStringLiteral("bugs_emp (%1 rows, limit 400 ms)").arg(rows), t.programMs, t.sqliteMs);
+        slow |= t.programMs > 400;
+    }
 
     // The charts, read and drawn.
     const QString project = pickOne(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));

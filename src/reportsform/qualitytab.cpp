@@ -70,24 +70,45 @@ DbStatus rep_coding(const QSqlDatabase &db)
                       .arg(QLatin1String(kElementDefects)));
 }
 
+QString employeeDefectStatement()
+{
+    // Each work element row with its defects, read once; each employee of its
+    // roles once per row, and not again for a later row of the same element.
+    return QStringLiteral(
+            "WITH pc AS MATERIALIZED (SELECT c.rowid AS id, c.fqv_wbs_id AS pid, c.fqv_wbs_module AS module, "
+            "c.fqv_wbs_com_name AS component, c.fqv_wbs_com_act_attribute AS attribute, "
+            "c.fqv_wbs_com_act_size AS size, c.fqv_construction_empid AS e1, c.fqv_review_empid AS e2, "
+            "c.fqv_unittesting_empid AS e3, c.fqv_integration_empid AS e4, "
+            "(SELECT count(*) FROM tqvbm_bug b WHERE b.fqvbm_projectid = c.fqv_wbs_id "
+            "AND b.fqvbm_module = c.fqv_wbs_module AND b.fqvbm_componentname = c.fqv_wbs_com_name) AS n, "
+            "EXISTS (SELECT 1 FROM tqvzv_pro_component o WHERE o.fqv_wbs_com_act_attribute = c.fqv_wbs_com_act_attribute "
+            "AND o.fqv_wbs_id = c.fqv_wbs_id AND o.fqv_wbs_module = c.fqv_wbs_module "
+            "AND o.fqv_wbs_com_name = c.fqv_wbs_com_name AND o.fqv_wbs_com_act_size = c.fqv_wbs_com_act_size "
+            "AND o.rowid < c.rowid) AS repeated "
+            "FROM tqvzv_pro_component c "
+            "WHERE c.fqv_wbs_com_act_attribute IS NOT NULL AND c.fqv_wbs_com_act_size <> 0), "
+            "roles(i) AS (VALUES (1), (2), (3), (4)), "
+            "r AS (SELECT pc.*, CASE roles.i WHEN 1 THEN e1 WHEN 2 THEN e2 WHEN 3 THEN e3 ELSE e4 END AS emp "
+            "FROM pc CROSS JOIN roles WHERE pc.n > 0 AND CASE roles.i WHEN 1 THEN e1 IS NOT NULL "
+            "WHEN 2 THEN e2 IS NOT NULL AND e2 IS NOT e1 "
+            "WHEN 3 THEN e3 IS NOT NULL AND e3 IS NOT e1 AND e3 IS NOT e2 "
+            "ELSE e4 IS NOT NULL AND e4 IS NOT e1 AND e4 IS NOT e2 AND e4 IS NOT e3 END) "
+            "SELECT r.emp, r.attribute, r.size, sum(r.n), 1000.0 * sum(r.n) / r.size, r.pid FROM r "
+            "JOIN emptable x ON x.empid = r.emp JOIN project p ON p.fqv_zv_project_id = r.pid "
+            "WHERE NOT (r.repeated AND EXISTS (SELECT 1 FROM tqvzv_pro_component o "
+            "WHERE o.fqv_wbs_com_act_attribute = r.attribute AND o.fqv_wbs_id = r.pid AND o.fqv_wbs_module = r.module "
+            "AND o.fqv_wbs_com_name = r.component AND o.fqv_wbs_com_act_size = r.size AND o.rowid < r.id "
+            "AND r.emp IN (o.fqv_construction_empid, o.fqv_review_empid, o.fqv_unittesting_empid, "
+            "o.fqv_integration_empid))) "
+            "GROUP BY r.pid, r.attribute, r.size, r.emp ORDER BY r.pid, r.attribute, r.size, r.emp");
+}
+
 DbStatus bugs_emp(const QSqlDatabase &db)
 {
-    // Each member of a stage of an element with defects, once per element.
-    return refill(
-        db, QStringLiteral("rebuild the employee defect table"), QStringLiteral("tqvzv_rp_bug_emp"),
-        QStringLiteral("INSERT INTO tqvzv_rp_bug_emp (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_num, "
-                       "fqv_bug_eff, fqv_bug_prj) %1"
-                       ", r AS (SELECT DISTINCT eb.pid, eb.module, eb.component, eb.attribute, eb.size, eb.n, "
-                       "CASE x.i WHEN 1 THEN pc.fqv_construction_empid WHEN 2 THEN pc.fqv_review_empid "
-                       "WHEN 3 THEN pc.fqv_unittesting_empid ELSE pc.fqv_integration_empid END AS emp "
-                       "FROM eb JOIN tqvzv_pro_component pc ON pc.fqv_wbs_id = eb.pid AND pc.fqv_wbs_module = eb.module "
-                       "AND pc.fqv_wbs_com_name = eb.component AND pc.fqv_wbs_com_act_attribute = eb.attribute "
-                       "AND pc.fqv_wbs_com_act_size = eb.size "
-                       "CROSS JOIN (SELECT 1 AS i UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) x) "
-                       "SELECT r.emp, r.attribute, r.size, sum(r.n), 1000.0 * sum(r.n) / r.size, r.pid "
-                       "FROM r JOIN emptable x ON x.empid = r.emp JOIN project p ON p.fqv_zv_project_id = r.pid "
-                       "GROUP BY r.pid, r.attribute, r.size, r.emp ORDER BY r.pid, r.attribute, r.size, r.emp")
-            .arg(QLatin1String(kElementDefects)));
+    return refill(db, QStringLiteral("rebuild the employee defect table"), QStringLiteral("tqvzv_rp_bug_emp"),
+                  QStringLiteral("INSERT INTO tqvzv_rp_bug_emp (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, "
+                                 "fqv_bug_num, fqv_bug_eff, fqv_bug_prj) ")
+                      + employeeDefectStatement());
 }
 
 } // namespace quality

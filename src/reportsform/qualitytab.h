@@ -38,6 +38,8 @@ DbStatus rep_coding(const QSqlDatabase &db);
 // (construction, review, unit testing or integration; two roles of one
 // element count once).
 DbStatus bugs_emp(const QSqlDatabase &db);
+// The rows bugs_emp writes, in table column order (for measuring it).
+QString employeeDefectStatement();
 
 } // namespace quality
 } // namespace orvane

@@ -394,6 +394,37 @@ private slots:
         QCOMPARE(program->scalarMain(QStringLiteral("SELECT count(*) FROM tqvzv_rp_coding")).toInt(), 3);
     }
 
+    // An employee is credited once per element, whichever rows and roles of
+    // the element name them, and once for each element of the same size.
+    void employeeDefectsOncePerElement()
+    {
+        program->execMain(QStringLiteral("INSERT INTO emptable (empid, ename) VALUES (1, 'Asha Rao'), (2, 'Ben Cole'), "
+                                         "(3, 'Cara Diaz')"));
+        program->addProject(QStringLiteral("Q1"), QStringLiteral("Apollo"));
+        for (const char *component : {"Invoice", "Invoice", "Ledger"})
+            program->execMain(QStringLiteral("INSERT INTO tqvbm_bug (fqvbm_projectid, fqvbm_module, fqvbm_componentname) "
+                                             "VALUES ('Q1', 'Billing', ?)"),
+                              {QLatin1String(component)});
+        // Invoice: Cara only in its second row; Ledger: Asha again.
+        const QList<QVariantList> rows = {
+            {"Invoice", "Code", 1, 2, QVariant(), QVariant()},
+            {"Invoice", "Review", 2, 1, 1, 3},
+            {"Ledger", "Code", 1, QVariant(), QVariant(), QVariant()},
+        };
+        for (const QVariantList &r : rows)
+            program->execMain(QStringLiteral("INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, "
+                                             "fqv_wbs_com_phase, fqv_wbs_com_task, fqv_wbs_com_act_attribute, "
+                                             "fqv_wbs_com_act_size, fqv_construction_empid, fqv_review_empid, "
+                                             "fqv_unittesting_empid, fqv_integration_empid) "
+                                             "VALUES ('Q1', 'Billing', ?, ?, 'Task', 'LOC', 1000, ?, ?, ?, ?)"),
+                              r);
+        QVERIFY(quality::bugs_emp(program->mainDb()).ok());
+        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")),
+                 (QList<QStringList>{{"1", "LOC", "1000", "3", "3", "Q1"},
+                                     {"2", "LOC", "1000", "2", "2", "Q1"},
+                                     {"3", "LOC", "1000", "2", "2", "Q1"}}));
+    }
+
     // Entering the tab rebuilds the defect table and starts afresh; each
     // scope shows its lists.
     void qualityChoices()
