@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,8 @@ namespace orvane {
 namespace {
 const QList<int> kZoomSteps = {50, 75, 100, 125, 150, 200, 300};
 constexpr int kPageGap = 12;
+// One slice of the layout between two turns of the event loop.
+constexpr int kLayoutSliceMs = 25;
 } // namespace
 
 // Paints the current page only; the other pages are not touched.
@@ -145,6 +148,9 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     connect(m_export, &QToolButton::clicked, this, &ReportViewer::exportPdfAsk);
     connect(m_zoomBox, &QComboBox::activated, this,
             [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
+    m_layoutTimer = new QTimer(this);
+    m_layoutTimer->setInterval(0);
+    connect(m_layoutTimer, &QTimer::timeout, this, &ReportViewer::layOutSlice);
     setFocusPolicy(Qt::StrongFocus);
     updateControls();
 }
@@ -155,10 +161,15 @@ int ReportViewer::pageCount() const { return m_document ? m_document->pageCount(
 
 void ReportViewer::setDocument(std::unique_ptr<report::ReportDocument> document)
 {
+    m_layoutTimer->stop();
     m_document = std::move(document);
     m_page = 0;
-    if (m_document)
+    if (m_document) {
         setWindowTitle(m_document->title());
+        m_document->setLaidOutHandler([this] { laidOut(); });
+        if (!m_document->isLaidOut())
+            m_layoutTimer->start();
+    }
     m_stack->setCurrentWidget(m_scroll);
     m_view->refit();
     m_scroll->verticalScrollBar()->setValue(0);
@@ -168,6 +179,7 @@ void ReportViewer::setDocument(std::unique_ptr<report::ReportDocument> document)
 
 void ReportViewer::clear()
 {
+    m_layoutTimer->stop();
     m_document.reset();
     m_page = 0;
     m_message->clear();
@@ -178,6 +190,7 @@ void ReportViewer::clear()
 
 void ReportViewer::showMessage(const QString &text)
 {
+    m_layoutTimer->stop();
     m_document.reset();
     m_page = 0;
     m_message->setText(text);
@@ -185,11 +198,40 @@ void ReportViewer::showMessage(const QString &text)
     updateControls();
 }
 
+void ReportViewer::layOutSlice()
+{
+    if (!m_document || m_document->layOutFor(kLayoutSliceMs))
+        m_layoutTimer->stop();
+}
+
+// The page count is known: the label says it and the page shows it.
+void ReportViewer::laidOut()
+{
+    m_layoutTimer->stop();
+    updateControls();
+    m_view->update();
+    const QString error = m_document ? m_document->layoutError() : QString();
+    if (!error.isEmpty()) {
+        // Not from within a paint: the message waits for the event loop.
+        QMetaObject::invokeMethod(
+            this, [error] { Messages::info(error, kInformation, MsgIcon::Warning); }, Qt::QueuedConnection);
+    }
+}
+
+bool ReportViewer::layOutAll()
+{
+    if (!m_document || m_document->isLaidOut())
+        return m_document != nullptr;
+    WorkProgress progress(tr("Laying out the pages..."), this);
+    return m_document->layOutAll(progress.callback());
+}
+
 void ReportViewer::showPage(int page)
 {
     if (!m_document)
         return;
-    const int target = std::clamp(page, 1, pageCount()) - 1;
+    m_document->layOutTo(page - 1);
+    const int target = std::clamp(page, 1, std::max(1, m_document->pagesLaidOut())) - 1;
     if (target == m_page)
         return;
     m_page = target;
@@ -202,7 +244,11 @@ void ReportViewer::showPage(int page)
 void ReportViewer::firstPage() { showPage(1); }
 void ReportViewer::previousPage() { showPage(currentPage() - 1); }
 void ReportViewer::nextPage() { showPage(currentPage() + 1); }
-void ReportViewer::lastPage() { showPage(pageCount()); }
+void ReportViewer::lastPage()
+{
+    if (layOutAll())
+        showPage(pageCount());
+}
 
 void ReportViewer::setZoom(double zoom)
 {
@@ -235,7 +281,8 @@ void ReportViewer::zoomOut()
 
 void ReportViewer::print()
 {
-    if (!m_document)
+    // The dialog offers the range of all pages.
+    if (!layOutAll())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_document->title());
@@ -306,13 +353,21 @@ void ReportViewer::keyPressEvent(QKeyEvent *event)
 void ReportViewer::updateControls()
 {
     const bool has = m_document != nullptr;
+    const bool known = has && m_document->isLaidOut();
+    const int pages = has ? m_document->pagesLaidOut() : 0;
+    const bool more = has && (m_page + 1 < pages || !known);
     m_first->setEnabled(has && m_page > 0);
     m_previous->setEnabled(has && m_page > 0);
-    m_next->setEnabled(has && m_page + 1 < pageCount());
-    m_last->setEnabled(has && m_page + 1 < pageCount());
+    m_next->setEnabled(more);
+    m_last->setEnabled(more);
     m_print->setEnabled(has);
     m_export->setEnabled(has);
-    m_pageLabel->setText(has ? tr("Page %1 of %2").arg(m_page + 1).arg(pageCount()) : QString());
+    if (!has)
+        m_pageLabel->clear();
+    else if (known)
+        m_pageLabel->setText(tr("Page %1 of %2").arg(m_page + 1).arg(pages));
+    else // the page being laid out counts too
+        m_pageLabel->setText(tr("Page %1 of %2+").arg(m_page + 1).arg(pages + 1));
 }
 
 } // namespace orvane

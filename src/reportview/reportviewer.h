@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 
 namespace orvane {
@@ -17,7 +18,9 @@ class ReportDocument;
 
 // Shows a built report a page at a time, from page 1, with page buttons,
 // zoom, Print (the system print dialog) and Export to PDF. Usable inside a
-// window or as a window of its own.
+// window or as a window of its own. The pages after the first are laid out
+// in short slices while the window stays usable ("Page 1 of 2+" until the
+// count is known), or at once when a page, print or export needs them.
 class ReportViewer : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ public:
 
     const report::ReportDocument *document() const { return m_document.get(); }
     int currentPage() const { return m_document ? m_page + 1 : 0; }
+    // The number of pages (lays out the pages still to come).
     int pageCount() const;
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
@@ -60,6 +64,11 @@ protected:
 private:
     class PageView;
     void updateControls();
+    void layOutSlice();
+    void laidOut();
+    // Lays out the pages still to come, with a progress dialog; false when
+    // cancelled.
+    bool layOutAll();
 
     std::unique_ptr<report::ReportDocument> m_document;
     int m_page = 0;
@@ -76,6 +85,7 @@ private:
     QScrollArea *m_scroll;
     PageView *m_view;
     QLabel *m_message;
+    QTimer *m_layoutTimer;
 };
 
 } // namespace orvane

@@ -76,14 +76,16 @@ void addProductivityFixture(TestProgram &p)
 
 QStringList productivityTexts(const report::CommandRows &rows)
 {
-    const auto col = [&](const char *name) { return rows.columns.indexOf(QLatin1String(name)); };
+    const auto cell = [&](size_t row, const char *name) {
+        return rows.table.at(row, size_t(rows.table.columns.indexOf(QLatin1String(name))));
+    };
     QStringList out;
-    for (const auto &r : rows.rows)
+    for (size_t r = 0; r < rows.table.rows; ++r)
         out << QStringLiteral("%1 %2 %3 %4 %5")
-                   .arg(r[col("fqv_zv_project_name")].toString(), r[col("fqv_wbs_com_act_attribute")].toString(),
-                        r[col("fqv_wbs_com_act_size")].toString(), r[col("total_PD")].toString(),
-                        r[col("productivity")].isNull() ? QStringLiteral("-")
-                                                        : QString::number(r[col("productivity")].toDouble(), 'g', 4));
+                   .arg(cell(r, "fqv_zv_project_name").toString(), cell(r, "fqv_wbs_com_act_attribute").toString(),
+                        cell(r, "fqv_wbs_com_act_size").toString(), cell(r, "total_PD").toString(),
+                        cell(r, "productivity").isNull() ? QStringLiteral("-")
+                                                         : QString::number(cell(r, "productivity").toDouble(), 'g', 4));
     return out;
 }
 

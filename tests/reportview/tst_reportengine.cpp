@@ -1,4 +1,5 @@
 #include "reportfixtures.h"
+#include "reportview/engine/rowreader.h"
 #include "reportview/reportservice.h"
 #include "testsupport.h"
 
@@ -98,6 +99,75 @@ private slots:
         }
         QCOMPARE(members, 150);
         QVERIFY(allText(*doc).contains(QStringLiteral("Grand total  150.00")));
+    }
+
+    // Laid out a page at a time (or a slice of time at a time), a report
+    // prints exactly as laid out at once; the handler hears of the last page
+    // once.
+    void pagesLaidOutAsAskedForMatchTheWhole()
+    {
+        TestProgram program;
+        QList<QVariantList> rows;
+        for (int i = 0; i < 400; ++i)
+            rows.append({i % 3 ? "North" : "South", i % 5 ? "Alpha" : "Beta", QStringLiteral("Member %1").arg(i), i});
+        addSales(program, rows);
+        installTemplate(QStringLiteral("grouped.rpt"));
+        const ReportRequest request {QStringLiteral("grouped.rpt"), {}, {}, {}, {}};
+        auto whole = build(request);
+        QVERIFY(whole);
+        const QStringList expected = allText(*whole);
+        QVERIFY(whole->isLaidOut());
+        QVERIFY2(whole->pageCount() > 5, qPrintable(QString::number(whole->pageCount())));
+
+        auto byPage = build(request);
+        QVERIFY(!byPage->isLaidOut());
+        QCOMPARE(byPage->pagesLaidOut(), 1);
+        int laidOut = 0;
+        byPage->setLaidOutHandler([&] { ++laidOut; });
+        for (int p = 1; !byPage->isLaidOut(); ++p) {
+            byPage->layOutTo(p);
+            QVERIFY(byPage->pagesLaidOut() >= std::min(p + 1, whole->pageCount()));
+        }
+        QCOMPARE(laidOut, 1);
+        QCOMPARE(byPage->pageCount(), whole->pageCount());
+        QCOMPARE(allText(*byPage), expected);
+        QCOMPARE(laidOut, 1);
+
+        auto bySlice = build(request);
+        while (!bySlice->layOutFor(1)) {
+        }
+        QCOMPARE(allText(*bySlice), expected);
+    }
+
+    // Values come as a report reads them: numbers as doubles, texts and
+    // blobs as text, empty as null; texts met again share their entry, a
+    // column whose texts hardly repeat is read plainly.
+    void rowsReadAsTheReportReadsThem()
+    {
+        TestProgram program;
+        program.execMain(QStringLiteral("CREATE TABLE vals (i INTEGER, r REAL, t TEXT, u TEXT, b BLOB, n)"));
+        program.execMain(QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM k WHERE x < 5999) "
+                                        "INSERT INTO vals SELECT x, x / 4.0, 'name ' || (x % 7), 'row ' || x, "
+                                        "CAST('bytes' AS BLOB), NULL FROM k"));
+        report::RowTable table;
+        QString error;
+        QVERIFY2(report::readRows(program.mainDb(), QStringLiteral("SELECT i, r, t, u AS plain, b, n FROM vals WHERE i >= ? ORDER BY i"),
+                                  {0}, &table, &error),
+                 qPrintable(error));
+        QCOMPARE(table.columns, QStringList({"i", "r", "t", "plain", "b", "n"}));
+        QCOMPARE(table.rows, size_t(6000));
+        for (size_t r = 0; r < table.rows; ++r) {
+            const QVariantList row {table.at(r, 0), table.at(r, 1), table.at(r, 2), table.at(r, 3), table.at(r, 4), table.at(r, 5)};
+            const QVariantList expected {double(r), r / 4.0, QStringLiteral("name %1").arg(r % 7),
+                                         QStringLiteral("row %1").arg(r), QStringLiteral("bytes"), QVariant()};
+            QCOMPARE(row, expected);
+        }
+
+        QVERIFY(report::readRows(program.mainDb(), QStringLiteral("SELECT t FROM vals ORDER BY i DESC"), {}, &table, &error, 1));
+        QCOMPARE(table.rows, size_t(1));
+        QCOMPARE(table.at(0, 0), QVariant(QStringLiteral("name %1").arg(5999 % 7)));
+        QVERIFY(!report::readRows(program.mainDb(), QStringLiteral("SELECT * FROM nosuch"), {}, &table, &error));
+        QCOMPARE(error, QStringLiteral("no such table: nosuch"));
     }
 
     void parametersFilterRows_data()

@@ -199,6 +199,48 @@ private slots:
         QCOMPARE(viewer->currentPage(), 1);
     }
 
+    // The first page shows while the rest are laid out in slices: the count
+    // reads "2+" until it is known; paging, the last page and an export need
+    // no wait for the slices.
+    void firstPageShowsBeforeTheCountIsKnown()
+    {
+        TestProgram program;
+        MessageRecorder messages;
+        addEstimates(program, 400);
+        installTemplate(QStringLiteral("rpt_est_summary.rpt"));
+        QString error;
+        auto document = ReportService::build({QStringLiteral("rpt_est_summary.rpt"), {{1, ReportDatabase::Report}}, {}, {}, {}},
+                                             &error);
+        QVERIFY2(document, qPrintable(error));
+        QVERIFY(!document->isLaidOut());
+        QCOMPARE(document->pagesLaidOut(), 1);
+        ReportViewer viewer;
+        viewer.setDocument(std::move(document));
+        auto *pageLabel = viewer.findChild<QLabel *>(QStringLiteral("lblPage"));
+        auto *next = viewer.findChild<QToolButton *>(QStringLiteral("btnNext"));
+        auto *last = viewer.findChild<QToolButton *>(QStringLiteral("btnLast"));
+        QCOMPARE(pageLabel->text(), QStringLiteral("Page 1 of 2+"));
+        QVERIFY(next->isEnabled() && last->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(viewer.currentPage(), 2);
+
+        QTRY_VERIFY(viewer.document()->isLaidOut());
+        const int pages = viewer.document()->pageCount();
+        QVERIFY2(pages > 5, qPrintable(QString::number(pages)));
+        QCOMPARE(pageLabel->text(), QStringLiteral("Page 2 of %1").arg(pages));
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(viewer.currentPage(), pages);
+        QVERIFY(!next->isEnabled() && !last->isEnabled());
+
+        // Asked for at once, the count is right away the whole report's.
+        document = ReportService::build({QStringLiteral("rpt_est_summary.rpt"), {{1, ReportDatabase::Report}}, {}, {}, {}},
+                                        &error);
+        viewer.setDocument(std::move(document));
+        QCOMPARE(viewer.pageCount(), pages);
+        QCOMPARE(pageLabel->text(), QStringLiteral("Page 1 of %1").arg(pages));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void viewerAsAWindowOfItsOwn()
     {
         TestProgram program;

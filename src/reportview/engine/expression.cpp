@@ -409,7 +409,7 @@ QVariant evaluateFunction(const Expr &e, const EvalContext &ctx)
     if (n == u"page")
         return double(ctx.page());
     if (n == u"pages")
-        return double(ctx.pages());
+        return ctx.pages() < 0 ? QVariant() : QVariant(double(ctx.pages())); // not known yet
     if (n == u"today")
         return ctx.today();
     if (n == u"rownumber")

@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QXmlStreamReader>
+#include <cstring>
 
 namespace orvane::report {
 
@@ -326,20 +324,14 @@ private:
     QString m_error;
 };
 
-// Rows of one level, flattened.
-struct Flat {
-    QStringList columns;
-    std::vector<std::vector<QVariant>> rows;
-
-    int column(const QString &name) const
-    {
-        for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
+int columnOf(const RowTable &t, const QString &name)
+{
+    for (int i = 0; i < t.columns.size(); ++i) {
+        if (t.columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
     }
-};
+    return -1;
+}
 
 // Values compare as the report groups them: numbers as numbers, the rest as text.
 QString keyText(const QVariant &v)
@@ -351,6 +343,13 @@ QString keyText(const QVariant &v)
     return toText(v);
 }
 
+// True when the two values certainly give the same keyText (the quick test
+// between neighbouring rows; anything else goes by keyText).
+bool plainlySame(const RowTable &t, RowTable::Cell a, RowTable::Cell b)
+{
+    return a == b || (t.isText(a) && t.isText(b) && t.text(a) == t.text(b));
+}
+
 class Runner {
 public:
     Runner(const ReportCommand &command, const QVariantList &values, const QVariantList &inputs,
@@ -359,7 +358,7 @@ public:
     {
     }
 
-    bool run(const CommandLevel &level, Flat *out)
+    bool run(const CommandLevel &level, RowTable *out)
     {
         switch (level.kind) {
         case CommandLevel::Kind::Query:
@@ -368,13 +367,14 @@ public:
             return read(level, out);
         case CommandLevel::Kind::Grouping:
             return group(level, out);
-        case CommandLevel::Kind::GrandTotal:
-            if (!run(level.children[0], out))
+        case CommandLevel::Kind::GrandTotal: {
+            RowTable inner;
+            if (!run(level.children[0], &inner))
                 return false;
-            out->columns << u'#' + level.name;
-            for (auto &r : out->rows)
-                r.push_back(1.0);
+            inner.addColumn(u'#' + level.name, std::vector<RowTable::Cell>(inner.rows, RowTable::number(1)));
+            *out = std::move(inner);
             return true;
+        }
         case CommandLevel::Kind::Relation:
             return relate(level, out);
         }
@@ -384,7 +384,7 @@ public:
     QString error;
 
 private:
-    bool read(const CommandLevel &level, Flat *out)
+    bool read(const CommandLevel &level, RowTable *out)
     {
         QSqlDatabase db = m_open(level.database, &error);
         if (!db.isOpen()) {
@@ -426,114 +426,126 @@ private:
                 sql += c;
             }
         }
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) {
-            error = QStringLiteral("%1: %2").arg(level.name, q.lastError().databaseText());
+        QString why;
+        if (!readRows(db, sql, values, out, &why, -1, {}, &m_texts)) {
+            error = QStringLiteral("%1: %2").arg(level.name, why);
             return false;
-        }
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            error = QStringLiteral("%1: %2").arg(level.name, q.lastError().databaseText());
-            return false;
-        }
-        const QSqlRecord rec = q.record();
-        for (int c = 0; c < rec.count(); ++c)
-            out->columns << rec.fieldName(c);
-        while (q.next()) {
-            std::vector<QVariant> row;
-            row.reserve(size_t(rec.count()));
-            for (int c = 0; c < rec.count(); ++c)
-                row.push_back(q.value(c));
-            out->rows.push_back(std::move(row));
         }
         return true;
     }
 
     // One parent row per distinct combination of the by fields, in the order
     // they first occur; the rows of each stand together in their own order.
-    bool group(const CommandLevel &level, Flat *out)
+    bool group(const CommandLevel &level, RowTable *out)
     {
-        Flat inner;
+        RowTable inner;
         if (!run(level.children[0], &inner))
             return false;
         std::vector<int> by;
         for (const QString &f : level.by) {
-            const int c = inner.column(f);
+            const int c = columnOf(inner, f);
             if (c < 0) {
                 error = QStringLiteral("%1 groups by %2, which %3 does not return").arg(level.name, f, level.children[0].name);
                 return false;
             }
             by.push_back(c);
         }
+        // A row like the one before it joins its group without a look-up;
+        // the rows usually come sorted by the group fields.
         QHash<QString, int> groupOf;
-        std::vector<std::vector<size_t>> members;
-        for (size_t r = 0; r < inner.rows.size(); ++r) {
+        std::vector<RowTable::Cell> number(inner.rows);
+        std::vector<int> groupOfRow(inner.rows);
+        std::vector<size_t> groupSize;
+        bool together = true;
+        int current = -1;
+        for (size_t r = 0; r < inner.rows; ++r) {
+            if (r > 0) {
+                bool same = true;
+                for (int c : by)
+                    same = same && plainlySame(inner, inner.cell(r, size_t(c)), inner.cell(r - 1, size_t(c)));
+                if (same) {
+                    number[r] = number[r - 1];
+                    groupOfRow[r] = current;
+                    ++groupSize[size_t(current)];
+                    continue;
+                }
+            }
             QString key;
             for (int c : by)
-                key += keyText(inner.rows[r][size_t(c)]) + u'\x1f';
+                key += keyText(inner.at(r, size_t(c))) + u'\x1f';
             auto it = groupOf.find(key);
             if (it == groupOf.end()) {
-                it = groupOf.insert(key, int(members.size()));
-                members.emplace_back();
+                it = groupOf.insert(key, int(groupSize.size()));
+                groupSize.push_back(0);
+            } else if (*it != current) {
+                together = false;
             }
-            members[size_t(*it)].push_back(r);
+            current = *it;
+            ++groupSize[size_t(current)];
+            number[r] = RowTable::number(current + 1);
+            groupOfRow[r] = current;
         }
-        out->columns = inner.columns;
-        out->columns << u'#' + level.name;
-        out->rows.reserve(inner.rows.size());
-        for (size_t g = 0; g < members.size(); ++g) {
-            for (size_t r : members[g]) {
-                out->rows.push_back(std::move(inner.rows[r]));
-                out->rows.back().push_back(double(g + 1));
-            }
+        if (!together) {
+            // Each group's rows after those of the groups that first occur before it.
+            std::vector<size_t> start(groupSize.size() + 1, 0);
+            for (size_t g = 0; g < groupSize.size(); ++g)
+                start[g + 1] = start[g] + groupSize[g];
+            std::vector<size_t> order(inner.rows);
+            for (size_t r = 0; r < inner.rows; ++r)
+                order[start[size_t(groupOfRow[r])]++] = r;
+            inner.addColumn(u'#' + level.name, std::move(number));
+            *out = inner.takeReordered(order);
+            return true;
         }
+        inner.addColumn(u'#' + level.name, std::move(number));
+        *out = std::move(inner);
         return true;
     }
 
     // Each parent row with the child rows whose fields match it; a parent
     // without children stands alone, its child fields empty.
-    bool relate(const CommandLevel &level, Flat *out)
+    bool relate(const CommandLevel &level, RowTable *out)
     {
-        Flat parent, child;
+        RowTable parent, child;
         if (!run(level.children[0], &parent) || !run(level.children[1], &child))
             return false;
         std::vector<int> parentKey, childKey;
         for (const auto &[p, c] : level.relate) {
-            parentKey.push_back(parent.column(p));
-            childKey.push_back(child.column(c));
+            parentKey.push_back(columnOf(parent, p));
+            childKey.push_back(columnOf(child, c));
             if (parentKey.back() < 0 || childKey.back() < 0) {
                 error = QStringLiteral("%1 relates %2 to %3, which its rows do not return").arg(level.name, p, c);
                 return false;
             }
         }
-        auto key = [](const std::vector<QVariant> &row, const std::vector<int> &cols) {
+        auto key = [](const RowTable &t, size_t row, const std::vector<int> &cols) {
             QString k;
             for (int c : cols)
-                k += keyText(row[size_t(c)]).toUpper() + u'\x1f';
+                k += keyText(t.at(row, size_t(c))).toUpper() + u'\x1f';
             return k;
         };
         QHash<QString, std::vector<size_t>> children;
-        for (size_t r = 0; r < child.rows.size(); ++r)
-            children[key(child.rows[r], childKey)].push_back(r);
-        out->columns = parent.columns;
+        for (size_t r = 0; r < child.rows; ++r)
+            children[key(child, r, childKey)].push_back(r);
+        QStringList names = parent.columns;
         for (const QString &c : child.columns)
-            out->columns << (parent.column(c) >= 0 ? level.children[1].name + u'.' + c : c);
-        out->columns << u'#' + level.name;
-        for (size_t p = 0; p < parent.rows.size(); ++p) {
-            const auto found = children.constFind(key(parent.rows[p], parentKey));
+            names << (columnOf(parent, c) >= 0 ? level.children[1].name + u'.' + c : c);
+        out->reset(names, &parent);
+        std::vector<RowTable::Cell> number;
+        const size_t pw = parent.width(), cw = child.width();
+        for (size_t p = 0; p < parent.rows; ++p) {
+            const auto found = children.constFind(key(parent, p, parentKey));
             const size_t count = found == children.cend() ? 0 : found->size();
             for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
-                std::vector<QVariant> row = parent.rows[p];
-                if (count)
-                    row.insert(row.end(), child.rows[(*found)[i]].begin(), child.rows[(*found)[i]].end());
-                else
-                    row.resize(row.size() + size_t(child.columns.size()));
-                row.push_back(double(p + 1));
-                out->rows.push_back(std::move(row));
+                RowTable::Cell *row = out->appendRow();
+                for (size_t c = 0; c < pw; ++c)
+                    row[c] = parent.cell(p, c);
+                for (size_t c = 0; count && c < cw; ++c)
+                    row[pw + c] = child.cell((*found)[i], c);
+                number.push_back(RowTable::number(double(p + 1)));
             }
         }
+        out->addColumn(u'#' + level.name, std::move(number));
         return true;
     }
 
@@ -541,6 +553,7 @@ private:
     const QVariantList &m_values;
     const QVariantList &m_inputs;
     const DatabaseOpener &m_open;
+    RowTable m_texts; // its text list is every level's, so rows of two levels combine
 };
 
 } // namespace
@@ -617,13 +630,10 @@ bool runCommand(const ReportCommand &command, const QString &member, const QVari
             inputs << (int(i) < values.size() ? values[int(i)] : QVariant());
     }
     Runner runner(command, values, inputs, open);
-    Flat flat;
-    if (!runner.run(*root, &flat)) {
+    if (!runner.run(*root, &out->table)) {
         *error = QStringLiteral("command %1: %2").arg(command.name, runner.error);
         return false;
     }
-    out->columns = flat.columns;
-    out->rows = std::move(flat.rows);
     std::vector<std::pair<const CommandLevel::Aggregate *, QString>> aggregates;
     describeCommand(*root, &out->groupLevels, &aggregates);
     for (const auto &[a, level] : aggregates) {

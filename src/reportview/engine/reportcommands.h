@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportview/engine/expression.h"
+#include "reportview/engine/rowreader.h"
 
 #include <QList>
 #include <QMap>
@@ -83,8 +84,7 @@ struct CommandSet {
 // together. For every level above the leaves, outermost first, a column
 // "#" + level name numbers the parent row the leaf row belongs to.
 struct CommandRows {
-    QStringList columns;
-    std::vector<std::vector<QVariant>> rows;
+    RowTable table;
     QStringList groupLevels;               // outermost first
     std::vector<const CommandLevel::Aggregate *> aggregates;
     QStringList aggregateLevels;           // parallel: the level whose rows an aggregate spans

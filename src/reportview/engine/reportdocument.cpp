@@ -1,7 +1,9 @@
 #include "reportview/engine/reportdocument.h"
 
 #include "app/core/conventions.h"
+#include "reportview/engine/rowreader.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextOption>
 #include <cmath>
 #include <set>
@@ -25,21 +26,15 @@ constexpr int kPageLastRow = -3;
 
 struct Dataset {
     const ReportBody *body = nullptr;
-    int columnCount = 0;
     int rowCount = 0;
-    // Rows in blocks, so a long result never moves what it has read.
-    static constexpr int kBlockRows = 1024;
-    std::vector<std::vector<QVariant>> blocks;
+    RowTable table;
     std::vector<QVariant> params;
     std::vector<QHash<QString, QVariant>> lookups; // parallel to body->lookups
     std::vector<std::vector<int>> groupOfRow;      // per level, per row
     std::vector<std::vector<int>> groupStart;      // per level, first row of each group
     mutable QHash<QPair<quintptr, qint64>, QVariant> aggregates;
 
-    const QVariant &cell(int row, int column) const
-    {
-        return blocks[size_t(row / kBlockRows)][size_t(row % kBlockRows) * columnCount + column];
-    }
+    QVariant cell(int row, int column) const { return table.at(size_t(row), size_t(column)); }
     bool startsGroup(int level, int row) const
     {
         return row == 0 || groupOfRow[level][row] != groupOfRow[level][row - 1];
@@ -111,7 +106,7 @@ double wrappedHeightMm(const TextStyle &style, const QString &text, double width
     return r.height() / pxPerMm + 0.5;
 }
 
-QString replacePageCodes(QString text, int page, int pages, const QDate &today)
+QString replacePageCodes(QString text, int page, const QString &pages, const QDate &today)
 {
     if (!text.contains(u'%'))
         return text;
@@ -126,7 +121,7 @@ QString replacePageCodes(QString text, int page, int pages, const QDate &today)
                 continue;
             }
             if (c == u'P') {
-                out += QString::number(pages);
+                out += pages;
                 ++i;
                 continue;
             }
@@ -149,13 +144,12 @@ QString replacePageCodes(QString text, int page, int pages, const QDate &today)
 // The report's own connections, opened read-only for the time it reads its data.
 class ConnectionPool {
 public:
-    ~ConnectionPool()
-    {
-        for (const QString &name : std::as_const(m_names)) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
+    ~ConnectionPool() { closeAll(); }
+
+    // Each connection opened from now on reads the file as it stands at its
+    // first read until it is closed (a report whose sub-reports read on later
+    // pages still shows one state of the data).
+    void holdSnapshots() { m_snapshots = true; }
 
     QSqlDatabase open(const QString &path, QString *error)
     {
@@ -175,11 +169,23 @@ public:
             *error = QStringLiteral("the database file %1 cannot be opened: %2").arg(path, db.lastError().text());
             return {};
         }
+        if (m_snapshots)
+            QSqlQuery(db).exec(QStringLiteral("BEGIN"));
         return db;
+    }
+
+    void closeAll()
+    {
+        for (const QString &name : std::as_const(m_names)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+        m_names.clear();
     }
 
 private:
     QHash<QString, QString> m_names;
+    bool m_snapshots = false;
 };
 
 // SQL with :name / :1 references to the parameters, turned into ? markers
@@ -225,21 +231,6 @@ bool bindParameters(const QString &sql, const ReportBody &body, const std::vecto
 QString sqlErrorText(const QSqlError &e)
 {
     return e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
-
-QVariant normalised(const QVariant &v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return v.toDouble();
-    case QMetaType::QString:
-        return v;
-    default:
-        return v.toString();
-    }
 }
 
 QVariant parameterValue(const Parameter &p, const QVariant &v)
@@ -377,10 +368,11 @@ private:
     QDate m_today;
 };
 
-// Reads the data and places every section instance on its page.
+// Reads the data and places every section instance on its page: the main
+// report's rows a slice at a time, as far as the pages asked for.
 class Layouter {
 public:
-    Layouter(ReportDocument &doc, const ReportInput &input) : m_doc(doc), m_def(*doc.m_def), m_input(input)
+    explicit Layouter(ReportDocument &doc) : m_doc(doc), m_def(*doc.m_def), m_input(doc.m_input)
     {
         double footer = 0;
         for (int s : m_def.sectionsOf(SectionType::PageFooter))
@@ -388,22 +380,50 @@ public:
         m_contentBottom = m_def.paper.height() - m_def.bottom - footer;
     }
 
-    bool run(QString *error)
+    // Reads the main report's data; false with *error.
+    bool start(QString *error)
     {
-        const int main = loadDataset(m_def, m_input.main, nullptr, -1);
-        if (main < 0) {
+        if (!m_def.subreports.empty())
+            m_pool.holdSnapshots();
+        if (loadDataset(m_def, m_input.main, nullptr, -1) < 0) {
             *error = m_error;
             return false;
         }
-        startPage();
-        runBody(main, 0);
-        if (!m_error.isEmpty()) {
-            *error = m_error;
-            return false;
-        }
-        finishPage();
+        // Only sub-reports read after this.
+        if (m_def.subreports.empty())
+            m_pool.closeAll();
+        m_plan = planOf(m_def);
         return true;
     }
+
+    // Lays out rows of the main report while more() allows; true once the
+    // last page is laid out or the layout failed (error()).
+    bool advance(const std::function<bool()> &more)
+    {
+        const Dataset &ds = *m_doc.m_datasets[0];
+        if (!m_started) {
+            m_started = true;
+            startPage();
+            openBody(0, 0);
+        }
+        while (m_error.isEmpty()) {
+            if (m_row >= ds.rowCount) {
+                closeBody(0, 0);
+                break;
+            }
+            if (!more())
+                return false;
+            bodyRow(0, m_plan, m_row, 0);
+            ++m_row;
+            if (!stepMain(m_row, ds.rowCount))
+                break;
+        }
+        finishPage();
+        m_pool.closeAll();
+        return true;
+    }
+
+    QString error() const { return m_error; }
 
 private:
     const BodyInput *subInput(const QString &name) const
@@ -427,7 +447,8 @@ private:
     }
 
     bool runQuery(const ReportBody &body, const BodyInput *input, int table, const QString &sql,
-                  const std::vector<QVariant> &params, QSqlQuery &query)
+                  const std::vector<QVariant> &params, RowTable *rows, long long maxRows = -1,
+                  const std::function<bool(size_t)> &step = {})
     {
         QString why;
         const QString path = databasePath(body, input, table);
@@ -444,16 +465,9 @@ private:
             fail(why);
             return false;
         }
-        query = QSqlQuery(db);
-        query.setForwardOnly(true);
-        if (!query.prepare(text)) {
-            fail(sqlErrorText(query.lastError()));
-            return false;
-        }
-        for (const QVariant &v : values)
-            query.addBindValue(v);
-        if (!query.exec()) {
-            fail(sqlErrorText(query.lastError()));
+        if (!readRows(db, text, values, rows, &why, maxRows, step)) {
+            if (!why.isEmpty())
+                fail(why);
             return false;
         }
         return true;
@@ -498,40 +512,22 @@ private:
             if (!loadCommandRows(body, *ds))
                 return -1;
         } else if (body.hasQuery) {
-            QSqlQuery q;
-            if (!runQuery(body, input, body.queryTable, body.sql, ds->params, q))
+            const auto step = [&](size_t rows) { return parentBand >= 0 || stepMain(int(rows), 0); };
+            if (!runQuery(body, input, body.queryTable, body.sql, ds->params, &ds->table, -1, step))
                 return -1;
-            const QSqlRecord rec = q.record();
-            ds->columnCount = rec.count();
-            QHash<QString, int> columns;
-            for (int c = 0; c < rec.count(); ++c)
-                columns.insert(rec.fieldName(c).toLower(), c);
-            while (q.next()) {
-                if (ds->rowCount % Dataset::kBlockRows == 0) {
-                    ds->blocks.emplace_back();
-                    ds->blocks.back().reserve(size_t(ds->columnCount) * Dataset::kBlockRows);
-                }
-                auto &block = ds->blocks.back();
-                for (int c = 0; c < ds->columnCount; ++c)
-                    block.push_back(normalised(q.value(c)));
-                ++ds->rowCount;
-                if (parentBand < 0 && !stepMain(ds->rowCount, 0))
-                    return -1;
-            }
-            if (!resolveFields(body, columns))
+            ds->rowCount = int(ds->table.rows);
+            if (!resolveFields(body, columnsOf(ds->table, true)))
                 return -1;
         } else if (!resolveFields(body, {})) {
             return -1;
         }
         for (const auto &l : body.lookups) {
-            QSqlQuery q;
-            if (!runQuery(body, input, l.table, l.sql, ds->params, q))
+            RowTable found;
+            if (!runQuery(body, input, l.table, l.sql, ds->params, &found, 1))
                 return -1;
             QHash<QString, QVariant> row;
-            if (q.next()) {
-                for (int c = 0; c < q.record().count(); ++c)
-                    row.insert(q.record().fieldName(c).toLower(), normalised(q.value(c)));
-            }
+            for (size_t c = 0; found.rows && c < found.width(); ++c)
+                row.insert(found.columns[int(c)].toLower(), found.at(0, c));
             ds->lookups.push_back(row);
         }
         computeGroups(*ds);
@@ -561,20 +557,22 @@ private:
             fail(why);
             return false;
         }
-        ds.columnCount = int(rows.columns.size());
+        ds.table = std::move(rows.table);
+        ds.rowCount = int(ds.table.rows);
+        return resolveFields(body, columnsOf(ds.table, false));
+    }
+
+    // Column numbers by lower-case name: of two alike, a query's last and a
+    // command's first (its parent level's).
+    static QHash<QString, int> columnsOf(const RowTable &table, bool lastWins)
+    {
         QHash<QString, int> columns;
-        for (int c = ds.columnCount - 1; c >= 0; --c)
-            columns.insert(rows.columns[c].toLower(), c);
-        for (auto &row : rows.rows) {
-            if (ds.rowCount % Dataset::kBlockRows == 0) {
-                ds.blocks.emplace_back();
-                ds.blocks.back().reserve(size_t(ds.columnCount) * Dataset::kBlockRows);
-            }
-            for (QVariant &v : row)
-                ds.blocks.back().push_back(normalised(v));
-            ++ds.rowCount;
+        const int n = int(table.width());
+        for (int i = 0; i < n; ++i) {
+            const int c = lastWins ? i : n - 1 - i;
+            columns.insert(table.columns[c].toLower(), c);
         }
-        return resolveFields(body, columns);
+        return columns;
     }
 
     // Fields are found by name once per template body.
@@ -763,62 +761,93 @@ private:
             m_pendingBreak = true;
     }
 
+    // The sections a body prints around its rows.
+    struct BodyPlan {
+        std::vector<int> details;
+        double detailHeight = 0;
+        std::vector<std::vector<int>> headers, footers; // per group level
+    };
+
+    static BodyPlan planOf(const ReportBody &body)
+    {
+        BodyPlan plan;
+        plan.details = body.sectionsOf(SectionType::Detail);
+        plan.detailHeight = plan.details.empty() ? 0 : body.sections[size_t(plan.details.front())].height;
+        for (int l = 0; l < int(body.groups.size()); ++l) {
+            plan.headers.push_back(body.sectionsOf(SectionType::GroupHeader, l));
+            plan.footers.push_back(body.sectionsOf(SectionType::GroupFooter, l));
+        }
+        return plan;
+    }
+
     void runBody(int dsIndex, double x)
     {
+        const BodyPlan plan = planOf(*m_doc.m_datasets[size_t(dsIndex)]->body);
+        openBody(dsIndex, x);
+        const int rows = m_doc.m_datasets[size_t(dsIndex)]->rowCount;
+        for (int r = 0; r < rows && m_error.isEmpty(); ++r)
+            bodyRow(dsIndex, plan, r, x);
+        closeBody(dsIndex, x);
+    }
+
+    void openBody(int dsIndex, double x)
+    {
         const Dataset &ds = *m_doc.m_datasets[size_t(dsIndex)];
-        const ReportBody &body = *ds.body;
-        const int last = ds.rowCount - 1;
-        for (int s : body.sectionsOf(SectionType::ReportHeader))
+        for (int s : ds.body->sectionsOf(SectionType::ReportHeader))
             place(dsIndex, s, ds.rowCount ? 0 : -1, x);
         if (dsIndex == 0)
             placePageHeaders();
+    }
 
+    // Row r's group headers, details and the footers of the groups it ends.
+    void bodyRow(int dsIndex, const BodyPlan &plan, int r, double x)
+    {
+        const Dataset &ds = *m_doc.m_datasets[size_t(dsIndex)];
+        const ReportBody &body = *ds.body;
         const int levels = int(body.groups.size());
-        const std::vector<int> details = body.sectionsOf(SectionType::Detail);
-        const double detailHeight = details.empty() ? 0 : body.sections[size_t(details.front())].height;
-        std::vector<std::vector<int>> headers(static_cast<size_t>(levels)), footers(static_cast<size_t>(levels));
+        const int last = ds.rowCount - 1;
         for (int l = 0; l < levels; ++l) {
-            headers[size_t(l)] = body.sectionsOf(SectionType::GroupHeader, l);
-            footers[size_t(l)] = body.sectionsOf(SectionType::GroupFooter, l);
-        }
-        for (int r = 0; r <= last && m_error.isEmpty(); ++r) {
-            for (int l = 0; l < levels; ++l) {
-                if (!ds.startsGroup(l, r))
-                    continue;
-                if (body.groups[size_t(l)].newPage && r > 0)
-                    m_pendingBreak = true;
-                for (int h : headers[size_t(l)]) {
-                    place(dsIndex, h, r, x, detailHeight);
-                    if (body.groups[size_t(l)].repeatHeader) {
-                        Band b {dsIndex, h, r, x, 0, body.sections[size_t(h)].height};
-                        m_repeats.push_back(b);
-                        m_repeatLevels.push_back({dsIndex, l});
-                    }
+            if (!ds.startsGroup(l, r))
+                continue;
+            if (body.groups[size_t(l)].newPage && r > 0)
+                m_pendingBreak = true;
+            for (int h : plan.headers[size_t(l)]) {
+                place(dsIndex, h, r, x, plan.detailHeight);
+                if (body.groups[size_t(l)].repeatHeader) {
+                    Band b {dsIndex, h, r, x, 0, body.sections[size_t(h)].height};
+                    m_repeats.push_back(b);
+                    m_repeatLevels.push_back({dsIndex, l});
                 }
             }
-            for (int d : details)
-                place(dsIndex, d, r, x);
-            if (dsIndex == 0 && !stepMain(r + 1, ds.rowCount))
-                break;
-            for (int l = levels - 1; l >= 0; --l) {
-                if (r < last && !ds.startsGroup(l, r + 1))
-                    continue;
-                while (!m_repeatLevels.empty() && m_repeatLevels.back() == std::pair(dsIndex, l)) {
-                    m_repeats.pop_back();
-                    m_repeatLevels.pop_back();
-                }
-                for (int f : footers[size_t(l)])
-                    place(dsIndex, f, r, x);
-            }
         }
-        for (int s : body.sectionsOf(SectionType::ReportFooter))
-            place(dsIndex, s, last, x);
+        for (int d : plan.details)
+            place(dsIndex, d, r, x);
+        for (int l = levels - 1; l >= 0; --l) {
+            if (r < last && !ds.startsGroup(l, r + 1))
+                continue;
+            while (!m_repeatLevels.empty() && m_repeatLevels.back() == std::pair(dsIndex, l)) {
+                m_repeats.pop_back();
+                m_repeatLevels.pop_back();
+            }
+            for (int f : plan.footers[size_t(l)])
+                place(dsIndex, f, r, x);
+        }
+    }
+
+    void closeBody(int dsIndex, double x)
+    {
+        const Dataset &ds = *m_doc.m_datasets[size_t(dsIndex)];
+        for (int s : ds.body->sectionsOf(SectionType::ReportFooter))
+            place(dsIndex, s, ds.rowCount - 1, x);
     }
 
     ReportDocument &m_doc;
     const ReportDefinition &m_def;
     const ReportInput &m_input;
     ConnectionPool m_pool;
+    BodyPlan m_plan;          // of the main report
+    bool m_started = false;
+    int m_row = 0;            // the main report's next row
     std::set<const ReportBody *> m_resolved;
     std::vector<Band> m_repeats;
     std::vector<std::pair<int, int>> m_repeatLevels;
@@ -832,13 +861,12 @@ private:
 
 ReportDocument::~ReportDocument() = default;
 
-int ReportDocument::pageCount() const { return int(m_pages.size()); }
-
 std::unique_ptr<ReportDocument> ReportDocument::build(std::shared_ptr<const ReportDefinition> definition,
                                                       const ReportInput &input, QString *error)
 {
     std::unique_ptr<ReportDocument> doc(new ReportDocument);
     doc->m_def = std::move(definition);
+    doc->m_input = input;
     doc->m_today = input.today;
     for (const LabelCaption &l : input.labels) {
         for (const Section &s : doc->m_def->sections) {
@@ -850,23 +878,91 @@ std::unique_ptr<ReportDocument> ReportDocument::build(std::shared_ptr<const Repo
             }
         }
     }
-    Layouter layouter(*doc, input);
+    doc->m_layouter = std::make_unique<Layouter>(*doc);
     QString why;
-    if (!layouter.run(&why)) {
+    if (!doc->m_layouter->start(&why)) {
         if (error)
             *error = why;
         return nullptr;
     }
+    doc->layOutTo(0);
+    if (!doc->m_layoutError.isEmpty()) {
+        if (error)
+            *error = doc->m_layoutError;
+        return nullptr;
+    }
+    // The caller's progress is for the build only.
+    doc->m_input.progress = {};
     return doc;
+}
+
+int ReportDocument::pageCount() const
+{
+    layOutAll();
+    return int(m_pages.size());
+}
+
+bool ReportDocument::isLaidOut() const { return !m_layouter; }
+
+int ReportDocument::pagesLaidOut() const
+{
+    // The page being filled is not final yet.
+    return m_layouter ? std::max(0, int(m_pages.size()) - 1) : int(m_pages.size());
+}
+
+void ReportDocument::layOutWhile(const std::function<bool()> &more) const
+{
+    // Not again from within itself (a progress dialog lets the viewer paint).
+    if (!m_layouter || m_layingOut)
+        return;
+    m_layingOut = true;
+    const bool done = m_layouter->advance(more);
+    m_layingOut = false;
+    if (!done)
+        return;
+    m_layoutError = m_layouter->error();
+    m_layouter.reset();
+    if (m_laidOut)
+        m_laidOut();
+}
+
+void ReportDocument::layOutTo(int page) const
+{
+    layOutWhile([&] { return int(m_pages.size()) <= page + 1; });
+}
+
+bool ReportDocument::layOutFor(int ms) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    layOutWhile([&] { return timer.elapsed() < ms; });
+    return isLaidOut();
+}
+
+bool ReportDocument::layOutAll(const Progress &progress) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    bool cancelled = false;
+    layOutWhile([&] {
+        if (!progress || timer.elapsed() < 100)
+            return true;
+        timer.restart();
+        cancelled = !progress(pagesLaidOut(), 0);
+        return !cancelled;
+    });
+    return !cancelled && isLaidOut();
 }
 
 std::vector<ReportDocument::Item> ReportDocument::pageItems(int pageIndex) const
 {
     std::vector<Item> items;
-    if (pageIndex < 0 || pageIndex >= pageCount())
+    if (pageIndex < 0 || pageIndex >= pagesLaidOut())
         return items;
     const PageLayout &p = m_pages[size_t(pageIndex)];
-    const int pages = pageCount();
+    // Until the count is known: the pages begun so far, and more to come.
+    const int pages = isLaidOut() ? int(m_pages.size()) : -1;
+    const QString pagesText = pages >= 0 ? QString::number(pages) : QString::number(m_pages.size()) + u'+';
     for (const Band &b : p.bands) {
         const Dataset &ds = *m_datasets[size_t(b.dataset)];
         const Section &s = ds.body->sections[size_t(b.section)];
@@ -887,7 +983,7 @@ std::vector<ReportDocument::Item> ReportDocument::pageItems(int pageIndex) const
                            || s.type == SectionType::PageHeader;
             switch (c.kind) {
             case Control::Kind::Label:
-                item.text = replacePageCodes(m_captions.value(&c, c.caption), pageIndex + 1, pages, m_today);
+                item.text = replacePageCodes(m_captions.value(&c, c.caption), pageIndex + 1, pagesText, m_today);
                 break;
             case Control::Kind::Field:
                 item.text = formatValue(evaluate(*c.value, ctx), c.format, c.blankWhenZero);
@@ -919,6 +1015,7 @@ std::vector<ReportDocument::Item> ReportDocument::pageItems(int pageIndex) const
 
 void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) const
 {
+    layOutTo(page);
     const std::vector<Item> items = pageItems(page);
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     const double fontScale = pxPerMm * 25.4 / dpi;
@@ -990,6 +1087,7 @@ QStringList ReportDocument::pageText(int page) const
         double x;
         QString text;
     };
+    layOutAll();
     std::vector<Piece> pieces;
     for (const Item &item : pageItems(page)) {
         if (item.kind != Item::Kind::Text)
@@ -1021,6 +1119,8 @@ QStringList ReportDocument::pageText(int page) const
 
 bool ReportDocument::render(QPagedPaintDevice &device, int from, int to, const Progress &progress) const
 {
+    if (!layOutAll(progress) || !m_layoutError.isEmpty())
+        return false;
     if (to < 0 || to >= pageCount())
         to = pageCount() - 1;
     from = std::max(0, from);
@@ -1066,7 +1166,9 @@ bool ReportDocument::exportPdf(const QString &path, QString *error, const Progre
     if (!render(writer, 0, -1, watch) || cancelled || !file.commit()) {
         file.cancelWriting();
         if (error)
-            *error = cancelled ? kCancelled : QStringLiteral("The file %1 cannot be written.").arg(path);
+            *error = cancelled                   ? kCancelled
+                     : !m_layoutError.isEmpty() ? m_layoutError
+                                                : QStringLiteral("The file %1 cannot be written.").arg(path);
         return false;
     }
     return true;

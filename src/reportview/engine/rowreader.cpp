@@ -1,0 +1,289 @@
+#include "reportview/engine/rowreader.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cstring>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+
+namespace orvane::report {
+
+namespace {
+
+constexpr size_t kStepRows = 200;
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Binds as the Qt driver does: null values (and null texts) as NULL, whole
+// numbers as integers, bytes as a blob, everything else as text.
+int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
+{
+    switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+    case QMetaType::UnknownType:
+        return sqlite3_bind_null(stmt, index);
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = v.toString();
+        if (text.isNull())
+            return sqlite3_bind_null(stmt, index);
+        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// A value from another driver, as the report reads it.
+RowTable::Cell reportCell(RowTable &table, const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return RowTable::kNull;
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float:
+        return RowTable::number(v.toDouble());
+    default:
+        return table.addText(v.toString());
+    }
+}
+
+// Another driver than SQLite: through QSqlQuery.
+bool readThroughQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values, RowTable *out,
+                      QString *error, long long maxRows, const std::function<bool(size_t)> &step,
+                      const RowTable *textsOf)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        *error = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+        return false;
+    }
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        *error = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+        return false;
+    }
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int c = 0; c < rec.count(); ++c)
+        names << rec.fieldName(c);
+    out->reset(names, textsOf);
+    while ((maxRows < 0 || (long long)(out->rows) < maxRows) && q.next()) {
+        RowTable::Cell *row = out->appendRow();
+        for (int c = 0; c < rec.count(); ++c)
+            row[c] = reportCell(*out, q.value(c));
+        if (step && out->rows % kStepRows == 0 && !step(out->rows))
+            return false;
+    }
+    return true;
+}
+
+// Texts of one column: a text met before shares its entry rather than being
+// copied again (names, dates and codes repeat from row to row); a column
+// whose texts hardly repeat is soon read plainly. An open-addressing table
+// over the texts' bytes: a look-up costs less than copying the text.
+class TextColumn {
+public:
+    RowTable::Cell cell(RowTable &table, const char *bytes, int size)
+    {
+        const size_t n = size_t(size);
+        if (m_last >= 0 && sameAs(m_entries[size_t(m_last)], bytes, n))
+            return m_entries[size_t(m_last)].cell;
+        if (!m_sharing)
+            return table.addText(QString::fromUtf8(bytes, size));
+        ++m_seen;
+        const quint32 hash = hashOf(bytes, n);
+        size_t slot = hash & (m_slots.size() - 1);
+        for (quint32 e; (e = m_slots[slot]) != 0; slot = (slot + 1) & (m_slots.size() - 1)) {
+            const Entry &entry = m_entries[e - 1];
+            if (entry.hash == hash && sameAs(entry, bytes, n)) {
+                m_last = int(e - 1);
+                return entry.cell;
+            }
+        }
+        const RowTable::Cell cell = table.addText(QString::fromUtf8(bytes, size));
+        if (m_seen >= kTrial && m_entries.size() * 4 > m_seen * 3) {
+            m_sharing = false;
+            m_last = -1;
+            m_entries = {};
+            m_slots = {};
+            m_bytes = {};
+            return cell;
+        }
+        m_entries.push_back({hash, quint32(m_bytes.size()), quint32(n), cell});
+        m_bytes.append(bytes, n);
+        m_slots[slot] = quint32(m_entries.size());
+        m_last = int(m_entries.size() - 1);
+        if (m_entries.size() * 2 > m_slots.size())
+            grow();
+        return cell;
+    }
+
+private:
+    struct Entry {
+        quint32 hash;
+        quint32 offset; // in m_bytes
+        quint32 length;
+        RowTable::Cell cell;
+    };
+    static constexpr size_t kTrial = 4096;
+
+    static quint32 hashOf(const char *bytes, size_t n)
+    {
+        quint64 h = 1469598103934665603ULL; // FNV-1a
+        for (size_t i = 0; i < n; ++i) {
+            h ^= static_cast<unsigned char>(bytes[i]);
+            h *= 1099511628211ULL;
+        }
+        return quint32(h ^ (h >> 32));
+    }
+    bool sameAs(const Entry &e, const char *bytes, size_t n) const
+    {
+        return e.length == n && std::memcmp(m_bytes.data() + e.offset, bytes, n) == 0;
+    }
+    void grow()
+    {
+        std::vector<quint32> wider(m_slots.size() * 2, 0);
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            size_t slot = m_entries[i].hash & (wider.size() - 1);
+            while (wider[slot])
+                slot = (slot + 1) & (wider.size() - 1);
+            wider[slot] = quint32(i + 1);
+        }
+        m_slots.swap(wider);
+    }
+
+    std::string m_bytes;                              // every entry's text, one after another
+    std::vector<Entry> m_entries;
+    std::vector<quint32> m_slots = std::vector<quint32>(256, 0); // entry + 1, 0 when free
+    int m_last = -1;
+    size_t m_seen = 0;
+    bool m_sharing = true;
+};
+
+} // namespace
+
+void RowTable::reset(const QStringList &names, const RowTable *textsOf)
+{
+    columns = names;
+    rows = 0;
+    m_stride = size_t(names.size());
+    m_blocks.clear();
+    m_added.clear();
+    m_texts = textsOf ? textsOf->m_texts : std::make_shared<std::vector<QString>>();
+}
+
+RowTable::Cell *RowTable::appendRow()
+{
+    if (rows % kBlockRows == 0)
+        m_blocks.emplace_back(kBlockRows * m_stride, kNull);
+    return m_blocks.back().data() + (rows++ % kBlockRows) * m_stride;
+}
+
+void RowTable::addColumn(const QString &name, std::vector<Cell> values)
+{
+    columns << name;
+    values.resize(rows, kNull);
+    m_added.push_back(std::move(values));
+}
+
+RowTable RowTable::takeReordered(const std::vector<size_t> &order)
+{
+    RowTable out;
+    out.reset(columns.mid(0, int(m_stride)), this);
+    for (size_t r : order) {
+        Cell *to = out.appendRow();
+        const Cell *from = &m_blocks[r / kBlockRows][(r % kBlockRows) * m_stride];
+        std::copy(from, from + m_stride, to);
+    }
+    for (size_t c = 0; c < m_added.size(); ++c) {
+        std::vector<Cell> values(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            values[i] = m_added[c][order[i]];
+        out.addColumn(columns[int(m_stride + c)], std::move(values));
+    }
+    *this = RowTable();
+    return out;
+}
+
+bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values, RowTable *out, QString *error,
+              long long maxRows, const std::function<bool(size_t)> &step, const RowTable *textsOf)
+{
+    out->reset({}, textsOf);
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle)
+        return readThroughQuery(db, sql, values, out, error, maxRows, step, textsOf);
+    const auto failure = [&] {
+        *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    };
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        return failure();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(stmt, sqlite3_finalize);
+    for (int i = 0; i < values.size(); ++i) {
+        if (bindValue(stmt, i + 1, values.at(i)) != SQLITE_OK)
+            return failure();
+    }
+    const int width = sqlite3_column_count(stmt);
+    QStringList names;
+    for (int c = 0; c < width; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+    out->reset(names, textsOf);
+    std::vector<TextColumn> texts(static_cast<size_t>(width));
+    int rc = SQLITE_DONE;
+    while ((maxRows < 0 || (long long)(out->rows) < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        RowTable::Cell *row = out->appendRow();
+        for (int c = 0; c < width; ++c) {
+            sqlite3_value *v = sqlite3_column_value(stmt, c);
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+                row[c] = RowTable::number(double(sqlite3_value_int64(v)));
+                break;
+            case SQLITE_FLOAT:
+                row[c] = RowTable::number(sqlite3_value_double(v));
+                break;
+            case SQLITE_NULL:
+                break;
+            case SQLITE_TEXT:
+                row[c] = texts[size_t(c)].cell(*out, reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                               sqlite3_value_bytes(v));
+                break;
+            default: // a blob, read as its UTF-8 text
+                row[c] = out->addText(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)),
+                                                        sqlite3_value_bytes(v)));
+                break;
+            }
+        }
+        if (step && out->rows % kStepRows == 0 && !step(out->rows))
+            return false;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return failure();
+    return true;
+}
+
+} // namespace orvane::report
