@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <sqlite3.h>
 #include <utility>
 
 namespace orvane {
@@ -40,6 +41,12 @@ QStringList DatabaseSetup::statements(const QString &script)
             quote = c;
             current.append(c);
         } else if (c == u';') {
+            // A trigger's body holds semicolons of its own: the statement
+            // ends at the first one that completes it.
+            if (!sqlite3_complete((current + c).toUtf8().constData())) {
+                current.append(c);
+                continue;
+            }
             if (!current.trimmed().isEmpty())
                 result.append(current.trimmed());
             current.clear();

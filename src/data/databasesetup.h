@@ -43,7 +43,8 @@ public:
     // PRAGMA user_version; -1 when it cannot be read.
     static int version(QSqlDatabase db);
 
-    // Splits a script into statements (quotes and comments respected).
+    // Splits a script into statements (quotes, comments and trigger bodies
+    // respected).
     static QStringList statements(const QString &script);
 };
 

@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <memory>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -91,6 +92,77 @@ DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QStrin
         if (sqlite3_step(stmt) != SQLITE_DONE)
             return failure();
     }
+    return {};
+}
+
+bool Row::isNull(int column) const
+{
+    if (m_stmt)
+        return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return m_query->isNull(column);
+}
+
+QString Row::text(int column) const
+{
+    if (!m_stmt)
+        return m_query->value(column).toString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    if (!text)
+        return QString();
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+QUtf8StringView Row::utf8(int column) const
+{
+    if (!m_stmt)
+        return m_query->isNull(column) ? QUtf8StringView() : QUtf8StringView(m_texts->at(column));
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    if (!text)
+        return QUtf8StringView();
+    return QUtf8StringView(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+double Row::real(int column) const
+{
+    if (m_stmt)
+        return sqlite3_column_double(m_stmt, column);
+    return m_query->value(column).toDouble();
+}
+
+DbStatus readRows(const QSqlDatabase &db, const QString &purpose, const QString &sql, const QVariantList &values,
+                  const std::function<void(const Row &)> &row)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (DbStatus s = exec(q, purpose, sql, values); !s)
+            return s;
+        QList<QByteArray> texts;
+        const Row current(&q, &texts);
+        while (q.next()) {
+            texts.clear();
+            for (int c = 0; c < q.record().count(); ++c)
+                texts.append(q.value(c).toString().toUtf8());
+            row(current);
+        }
+        return {};
+    }
+    const auto failure = [&] { return DbError{purpose, QString::fromUtf8(sqlite3_errmsg(handle))}; };
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        return failure();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(stmt, sqlite3_finalize);
+    for (int i = 0; i < values.size(); ++i)
+        if (bindValue(stmt, i + 1, values.at(i)) != SQLITE_OK)
+            return failure();
+    const Row current(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        row(current);
+    if (rc != SQLITE_DONE)
+        return failure();
     return {};
 }
 

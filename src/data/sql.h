@@ -5,10 +5,12 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <functional>
 
 class QSqlQuery;
+struct sqlite3_stmt;
 
 namespace orvane::sql {
 
@@ -38,6 +40,32 @@ DbResult<QStringList> column(const QSqlDatabase &db, const QString &purpose, con
 // statement's values in order; a null QVariant, text or bytes is NULL.
 DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QString &sql,
                     const QList<QVariantList> &rows);
+
+// One row of readRows, read by column index.
+class Row {
+public:
+    explicit Row(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    // Another driver's row, its texts as UTF-8.
+    explicit Row(const QSqlQuery *query, const QList<QByteArray> *texts) : m_query(query), m_texts(texts) {}
+    bool isNull(int column) const;
+    // A NULL is a null text.
+    QString text(int column) const;
+    // The text as the database holds it (a NULL: a null view), valid until
+    // the next row.
+    QUtf8StringView utf8(int column) const;
+    double real(int column) const;
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    const QSqlQuery *m_query = nullptr;
+    const QList<QByteArray> *m_texts = nullptr;
+};
+
+// Every row of a statement, stepped on the connection's own sqlite3 handle:
+// a list of thousands of rows read value by value through QSqlQuery costs
+// several times the statement itself.
+DbStatus readRows(const QSqlDatabase &db, const QString &purpose, const QString &sql, const QVariantList &values,
+                  const std::function<void(const Row &)> &row);
 
 // Reads a window repeats on every choice (the lists refilled for each project
 // picked) keep their statement prepared on the connection and run it again

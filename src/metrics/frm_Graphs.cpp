@@ -180,9 +180,9 @@ void frm_Graphs::graph_change_categories()
 void frm_Graphs::graph_schedule()
 {
     // The schedule chart draws its figures without the chart table.
-    const DbResult<QList<ProjectSchedule>> projects = projectSchedules(openedMainDb());
-    if (succeeded(projects))
-        m_chart->showEntries(ChartType::Bar, QStringLiteral("Scheduled Metrics"), scheduleEntries(*projects),
+    const DbResult<QStringList> cells = scheduleCells(openedMainDb());
+    if (succeeded(cells))
+        m_chart->showEntries(ChartType::Bar, QStringLiteral("Scheduled Metrics"), scheduleEntries(*cells),
                              QStringLiteral(" Days"));
 }
 

@@ -147,9 +147,9 @@ void frm_org_metrics::org_change_metrics()
 
 void frm_org_metrics::org_schedule_metrics()
 {
-    const DbResult<QList<ProjectSchedule>> projects = projectSchedules(openedMainDb());
-    if (read(projects, {m_sched}))
-        m_sched->setRows(scheduleRows(*projects));
+    const DbResult<QStringList> cells = scheduleCells(openedMainDb());
+    if (read(cells, {m_sched}))
+        m_sched->setCells(*cells);
 }
 
 QList<PrintLine> frm_org_metrics::org_print_rows()

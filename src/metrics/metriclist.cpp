@@ -45,49 +45,68 @@ MetricList *MetricList::install(QTreeView *view, const QStringList &headers)
 
 void MetricList::clear()
 {
-    if (m_rows.isEmpty())
+    if (m_count == 0)
         return;
     beginResetModel();
-    m_rows.clear();
+    m_cells.clear();
+    m_count = 0;
     endResetModel();
     emit filled();
 }
 
-void MetricList::addRow(const QStringList &cells)
+void MetricList::append(QStringList &cells, const QStringList &row) const
 {
-    addNumberedRow(QString::number(m_rows.size() + 1), cells);
+    for (int c = 0; c < width(); ++c)
+        cells.append(row.value(c));
 }
 
-void MetricList::addNumberedRow(const QString &refNo, const QStringList &cells)
+void MetricList::addRow(const QStringList &cells)
 {
-    const int at = int(m_rows.size());
-    beginInsertRows(QModelIndex(), at, at);
-    m_rows.append(QStringList{refNo} + cells);
+    beginInsertRows(QModelIndex(), m_count, m_count);
+    append(m_cells, cells);
+    ++m_count;
     endInsertRows();
     emit filled();
 }
 
 void MetricList::setRows(const QList<QStringList> &rows)
 {
-    QList<QStringList> numbered;
-    numbered.reserve(rows.size());
-    for (const QStringList &r : rows)
-        numbered.append(QStringList{QString::number(numbered.size() + 1)} + r);
+    QStringList cells;
+    cells.reserve(rows.size() * width());
+    for (const QStringList &row : rows)
+        append(cells, row);
+    setCells(std::move(cells));
+}
+
+void MetricList::setCells(QStringList cells)
+{
     // A reset lets the views lay the rows out once, when they next paint.
     beginResetModel();
-    m_rows = std::move(numbered);
+    m_cells = std::move(cells);
+    m_count = width() > 0 ? int(m_cells.size() / width()) : 0;
     endResetModel();
     emit filled();
 }
 
-QString MetricList::cell(int row, int column) const
+QList<QStringList> MetricList::rows() const
 {
-    if (row < 0 || row >= m_rows.size())
-        return QString();
-    return m_rows.at(row).value(column);
+    QList<QStringList> out;
+    out.reserve(m_count);
+    for (int r = 0; r < m_count; ++r)
+        out.append(QStringList{QString::number(r + 1)} + m_cells.mid(qsizetype(r) * width(), width()));
+    return out;
 }
 
-int MetricList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+QString MetricList::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_count || column < 0 || column > width())
+        return QString();
+    if (column == 0)
+        return QString::number(row + 1);
+    return m_cells.at(qsizetype(row) * width() + column - 1);
+}
+
+int MetricList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_count; }
 
 int MetricList::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_headers.size()); }
 

@@ -27,16 +27,18 @@ public:
     void clear();
     // Appends a row numbered one more than the last.
     void addRow(const QStringList &cells);
-    // Appends a row with its own "Ref. No." (the lists that number otherwise).
-    void addNumberedRow(const QString &refNo, const QStringList &cells);
     // Replaces all rows at once, numbered from 1.
     void setRows(const QList<QStringList> &rows);
+    // The same from the cells of every row in order, a row's cells (without
+    // "Ref. No.") one after another: a long list is filled without a list
+    // for each row.
+    void setCells(QStringList cells);
 
     // Columns whose cells are figures stand right-aligned ("Ref. No." is column 0).
     void setFigureColumns(const QList<int> &columns) { m_figureColumns = columns; }
 
     // Every row as shown, "Ref. No." first.
-    const QList<QStringList> &rows() const { return m_rows; }
+    QList<QStringList> rows() const;
     QString cell(int row, int column) const;
     QStringList headers() const { return m_headers; }
 
@@ -50,8 +52,15 @@ signals:
     void filled();
 
 private:
+    // Cells after "Ref. No." in a row.
+    int width() const { return int(m_headers.size()) - 1; }
+    void append(QStringList &cells, const QStringList &row) const;
+
     QStringList m_headers;
-    QList<QStringList> m_rows;
+    // The cells after "Ref. No." of every row one after another; the number
+    // is the row's position, written only when asked for.
+    QStringList m_cells;
+    int m_count = 0;
     QList<int> m_figureColumns;
 };
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
+#include <cmath>
 #include <functional>
 
 namespace orvane::org {
@@ -19,7 +20,7 @@ namespace {
 // project, module and component; the distinct elements of an attribute are
 // taken first (in the order of their index), so an entry counts once however
 // many phases and tasks its component has, and each element's hours are one
-// look-up in the index of the entries by element.
+// look-up in the hours kept per element.
 const QString kAttributeSql = QStringLiteral(
     "SELECT a.fqv_yv_attrib, coalesce(s.size, 0), coalesce(h.hours, 0) "
     "FROM tqvzv_attributes a "
@@ -27,9 +28,9 @@ const QString kAttributeSql = QStringLiteral(
     "           FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL "
     "           GROUP BY fqv_wbs_com_act_attribute) s ON s.attr = a.fqv_yv_attrib "
     "LEFT JOIN (SELECT e.attr AS attr, "
-    "                  total((SELECT total(t.ts_totaltime) FROM timesheets t "
-    "                         WHERE t.ts_prjid = e.prj AND t.ts_module = e.module "
-    "                           AND t.ts_component = e.component)) AS hours "
+    "                  total((SELECT x.eh_hours FROM timesheet_element_hours x "
+    "                         WHERE x.eh_prjid = e.prj AND x.eh_module = e.module "
+    "                           AND x.eh_component = e.component)) AS hours "
     "           FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, "
     "                        fqv_wbs_module AS module, fqv_wbs_com_name AS component "
     "                 FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL) e "
@@ -120,12 +121,15 @@ DbResult<QList<NamedCount>> namedCounts(const QSqlDatabase &db, const QString &p
 QString figureText(double value) { return numberText(value); }
 
 // A stored date as the short date (with the time where it has one); the
-// text as it is when it is no date.
-QString dateCell(const QVariant &value, const QString &format)
+// text as it is when it is no date. A plain ISO date, the common case, is
+// written by `dates` straight from the database's text.
+QString dateCell(QUtf8StringView stored, const ShortDates &dates, const QString &format)
 {
-    if (value.isNull())
-        return QString(QLatin1String(""));
-    const QString text = value.toString();
+    if (stored.size() == 10) {
+        const QString shown = dates.text(stored);
+        return shown.isEmpty() ? QString::fromUtf8(stored.data(), stored.size()) : shown;
+    }
+    const QString text = QString::fromUtf8(stored.data(), stored.size());
     const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
     if (!day.isValid())
         return text;
@@ -135,6 +139,15 @@ QString dateCell(const QVariant &value, const QString &format)
             return day.toString(format) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
     }
     return day.toString(format);
+}
+
+// Days between two dates are whole but for a time of day: those are written
+// as whole numbers without the rounding's text round trip.
+QString daysText(double days)
+{
+    if (std::floor(days) == days && std::fabs(days) < 1e15)
+        return QString::number(static_cast<qint64>(days));
+    return numberText(roundHalfEven(days, 4));
 }
 
 // Ids and names compare without regard to case, as the database does.
@@ -380,32 +393,39 @@ DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb)
     return namedCounts(mainDb, QStringLiteral("count the change requests by category"), kChangeCategoriesSql);
 }
 
-DbResult<QList<ProjectSchedule>> projectSchedules(const QSqlDatabase &mainDb)
+DbResult<QStringList> scheduleCells(const QSqlDatabase &mainDb)
 {
-    QList<ProjectSchedule> out;
-    if (DbStatus s = read(mainDb, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql,
-                          [&](QSqlQuery &q) {
-                              while (q.next()) {
-                                  ProjectSchedule p{q.value(0).toString(), q.value(1), q.value(2), std::nullopt};
-                                  if (!q.value(3).isNull())
-                                      p.varianceDays = q.value(3).toDouble();
-                                  out.append(p);
-                              }
-                          });
+    // A row per project: read on the connection's own handle, each cell
+    // written as it is read.
+    const ShortDates dates;
+    const QString format = shortDateFormat();
+    const auto date = [&](const sql::Row &r, int c) {
+        const QUtf8StringView stored = r.utf8(c);
+        return stored.isNull() ? QString(QLatin1String("")) : dateCell(stored, dates, format);
+    };
+    // Few projects differ by the same number of days: each text is made once.
+    QHash<double, QString> days;
+    const auto variance = [&](const sql::Row &r) {
+        if (r.isNull(3))
+            return QString(QLatin1String(""));
+        const double v = r.real(3);
+        auto it = days.constFind(v);
+        if (it == days.constEnd())
+            it = days.insert(v, daysText(v));
+        return *it;
+    };
+    QStringList cells;
+    if (DbStatus s = sql::readRows(mainDb, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql,
+                                   {},
+                                   [&](const sql::Row &r) {
+                                       cells.append(r.text(0));
+                                       cells.append(date(r, 1));
+                                       cells.append(date(r, 2));
+                                       cells.append(variance(r));
+                                   });
         !s)
         return s.error();
-    return out;
-}
-
-QList<QStringList> scheduleRows(const QList<ProjectSchedule> &projects)
-{
-    const QString format = shortDateFormat();
-    QList<QStringList> rows;
-    rows.reserve(projects.size());
-    for (const ProjectSchedule &p : projects)
-        rows.append({p.projectName, dateCell(p.scheduled, format), dateCell(p.actual, format),
-                     p.varianceDays ? numberText(roundHalfEven(*p.varianceDays, 4)) : QString(QLatin1String(""))});
-    return rows;
+    return cells;
 }
 
 QList<ChartEntry> productivityEntries(const QList<AttributeEffort> &efforts)
@@ -468,11 +488,13 @@ QList<ChartEntry> changeMetricEntries(const ChangeTotals &totals)
     return out;
 }
 
-QList<ChartEntry> scheduleEntries(const QList<ProjectSchedule> &projects)
+QList<ChartEntry> scheduleEntries(const QStringList &scheduleCells)
 {
     QList<ChartEntry> out;
-    for (const ProjectSchedule &p : projects)
-        out.append({p.projectName, numberText(roundHalfEven(p.varianceDays.value_or(0.0), 4))});
+    for (qsizetype i = 0; i + kScheduleColumns <= scheduleCells.size(); i += kScheduleColumns) {
+        const QString &days = scheduleCells.at(i + 3);
+        out.append({scheduleCells.at(i), days.isEmpty() ? QStringLiteral("0") : days});
+    }
     return out;
 }
 

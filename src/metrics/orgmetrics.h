@@ -117,16 +117,12 @@ QList<QStringList> changeMetricRows(const ChangeTotals &totals);
 // The change types with change requests, in catalogue order.
 DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb);
 
-// Planned and actual end of one project.
-struct ProjectSchedule {
-    QString projectName;
-    QVariant scheduled; // ISO text or null
-    QVariant actual;
-    std::optional<double> varianceDays; // actual - scheduled, when both are set
-};
-// Every project, in table order.
-DbResult<QList<ProjectSchedule>> projectSchedules(const QSqlDatabase &mainDb);
-QList<QStringList> scheduleRows(const QList<ProjectSchedule> &projects);
+// The schedule list's cells, a project after another in table order, four
+// each: name, planned end, actual end (short dates) and the variance in days
+// (actual - planned, empty unless both are set), read and written in one
+// pass.
+inline constexpr int kScheduleColumns = 4;
+DbResult<QStringList> scheduleCells(const QSqlDatabase &mainDb);
 
 // The data points of the organisation's charts, each label beside its own
 // value (the value as text; empty where the figure is).
@@ -142,8 +138,8 @@ QList<ChartEntry> phaseVarianceEntries(const QList<QStringList> &phaseRows);
 // The list's "% spent of phase" of each phase, as it stands.
 QList<ChartEntry> phaseSpentEntries(const QList<QStringList> &phaseRows);
 QList<ChartEntry> changeMetricEntries(const ChangeTotals &totals);
-// Each project's schedule variance in days; 0 unless both ends are set.
-QList<ChartEntry> scheduleEntries(const QList<ProjectSchedule> &projects);
+// The list's "Variance Days" of each project, 0 where it is empty.
+QList<ChartEntry> scheduleEntries(const QStringList &scheduleCells);
 
 // The statements the fills run on each database (benchmarks time them
 // through the sqlite3 library alone).

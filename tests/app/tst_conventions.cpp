@@ -119,12 +119,14 @@ private slots:
 
     // A list's date column reads the same as shortDateText in every locale's
     // short format: ISO dates written directly, everything else (a short-date
-    // text, blanks around, no date at all, an impossible day) as before.
+    // text, blanks around, no date at all, an impossible day, a letter of more
+    // than one UTF-8 byte) as before, from a QString or from UTF-8.
     void listDatesInEveryLocale()
     {
         const QLocale saved;
         const QStringList stored{"2026-03-09", "1999-12-31", "2024-02-29", "0999-01-05", "2023-02-29", "2026-11-15",
-                                 "2026-3-9",   " 2026-03-09", "",          "not a date", "2026-03-09T10:00:00"};
+                                 "2026-3-9",   " 2026-03-09", "",          "not a date", "2026-03-09T10:00:00",
+                                 QString::fromUtf8("2026-\u00e9-09")};
         const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)
                              + QList<QLocale>{QLocale::c()};
         for (const QLocale &locale : locales) {
@@ -135,6 +137,10 @@ private slots:
                 QVERIFY2(dates.text(text) == expected,
                          qPrintable(QStringLiteral("%1, %2: %3, expected %4")
                                         .arg(locale.name(), text, dates.text(text), expected)));
+                const QByteArray utf8 = text.toUtf8();
+                QVERIFY2(dates.text(QUtf8StringView(utf8)) == expected,
+                         qPrintable(QStringLiteral("%1, %2 as UTF-8: %3, expected %4")
+                                        .arg(locale.name(), text, dates.text(QUtf8StringView(utf8)), expected)));
             }
         }
         QLocale::setDefault(saved);

@@ -245,6 +245,13 @@ private slots:
             "create table a (x text); -- note; here\ninsert into a values ('semi;colon');\n\n"));
         QCOMPARE(s.size(), 2);
         QCOMPARE(s.at(1), QStringLiteral("insert into a values ('semi;colon')"));
+
+        const QStringList t = DatabaseSetup::statements(QStringLiteral(
+            "create trigger t after insert on a begin\n  insert into b values (1);\n  delete from c;\nend;\n"
+            "drop table c;"));
+        QCOMPARE(t, QStringList({QStringLiteral("create trigger t after insert on a begin\n  insert into b values "
+                                                "(1);\n  delete from c;\nend"),
+                                 QStringLiteral("drop table c")}));
     }
 };
 

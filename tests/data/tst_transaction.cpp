@@ -92,6 +92,39 @@ private slots:
         QCOMPARE(count(db, QStringLiteral("bulk")), 2);
     }
 
+    // Rows read on the connection's own handle give texts (a NULL as a null
+    // text), UTF-8 and reals as stored, with the values bound; a statement
+    // that fails comes back as the purpose with the database's text.
+    void readRowsReadsAndFails()
+    {
+        TestProgram program;
+        DatabaseHandle h(DatabaseFile::Main);
+        QVERIFY(h.open());
+        const QSqlDatabase db = h.database();
+        QVERIFY(sql::exec(db, {}, QStringLiteral("create table r (k, s, d)")));
+        QVERIFY(sql::exec(db, {}, QStringLiteral("insert into r values (1, 'Ä x', 2.5), (2, NULL, NULL), (3, '', 7)")));
+        QStringList seen;
+        QVERIFY(sql::readRows(db, {}, QStringLiteral("select s, d, k from r where k > ? order by k"), {0},
+                              [&](const sql::Row &row) {
+                                  const QUtf8StringView utf8 = row.utf8(0);
+                                  seen << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                              .arg(row.isNull(0) ? QStringLiteral("null") : row.text(0))
+                                              .arg(row.text(0).isNull())
+                                              .arg(utf8.isNull())
+                                              .arg(QString::fromUtf8(utf8.data(), utf8.size()))
+                                              .arg(row.isNull(1) ? -1.0 : row.real(1))
+                                              .arg(row.real(2));
+                              }));
+        QCOMPARE(seen, (QStringList{QStringLiteral("Ä x|0|0|Ä x|2.5|1"), QStringLiteral("null|1|1||-1|2"),
+                                    QStringLiteral("|0|0||7|3")}));
+
+        const DbStatus failed = sql::readRows(db, QStringLiteral("read the rows"),
+                                              QStringLiteral("select nothing from r"), {}, [](const sql::Row &) {});
+        QVERIFY(!failed);
+        QCOMPARE(failed.error().purpose, QStringLiteral("read the rows"));
+        QVERIFY2(failed.error().text.contains(QLatin1String("nothing")), qPrintable(failed.error().text));
+    }
+
     void failedCommitRollsBack()
     {
         TestProgram program;

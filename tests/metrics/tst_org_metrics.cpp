@@ -13,6 +13,8 @@
 #include "statusfixture.h"
 
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -179,6 +181,64 @@ private slots:
         clickTab(w, 3);
         QCOMPARE(rowsOf(w, "lsw_chmcats"), (Rows{{"1", "Scope", "2"}, {"2", "Cosmetic", "2"}}));
         QCOMPARE(rowsOf(w, "lsw_changes").at(1), (QStringList{"2", "Number of Changes", "5"}));
+    }
+
+    // The hours per element that productivity reads follow every write of
+    // the time entries: added, changed, moved to another element (names in
+    // other case included), taken off every element, deleted. After the
+    // writes they equal the hours summed from the entries themselves.
+    void productivityFollowsTimeEntries_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<Rows>("rows");
+        const QString p1Design = "WHERE ts_prjid = 'P1' AND ts_description = 'Design'";
+        QTest::newRow("entry on an element without hours")
+            << QStringList{"INSERT INTO timesheets (ts_prjid, ts_module, ts_component, ts_totaltime) "
+                           "VALUES ('P2', 'M2', 'C9', 16), ('p2', 'm2', 'c9', 8)"}
+            << Rows{{"1", "LOC", "500", "10", "50"}, {"2", "Screens", "0", "15", "0"}, {"3", "Pages", "50", "3", "16.67"}};
+        QTest::newRow("hours changed")
+            << QStringList{"UPDATE timesheets SET ts_totaltime = 80 " + p1Design}
+            << Rows{{"1", "LOC", "500", "15", "33.33"}, {"2", "Screens", "0", "15", "0"}};
+        QTest::newRow("entry moved to another element")
+            << QStringList{"UPDATE timesheets SET ts_prjid = 'P2', ts_module = 'm2', ts_component = 'C9' " + p1Design}
+            << Rows{{"1", "LOC", "500", "5", "100"}, {"2", "Screens", "0", "15", "0"}, {"3", "Pages", "50", "5", "10"}};
+        QTest::newRow("entry taken off its element and onto one")
+            << QStringList{"UPDATE timesheets SET ts_component = NULL " + p1Design,
+                           "UPDATE timesheets SET ts_module = 'M1', ts_component = 'C1' WHERE ts_description = 'Testing'"}
+            << Rows{{"1", "LOC", "500", "7.5", "66.67"}, {"2", "Screens", "0", "15", "0"}};
+        QTest::newRow("other columns changed")
+            << QStringList{"UPDATE timesheets SET ts_description = 'Review', ts_empid = 9"}
+            << Rows{{"1", "LOC", "500", "10", "50"}, {"2", "Screens", "0", "15", "0"}};
+        QTest::newRow("entries deleted")
+            << QStringList{"DELETE FROM timesheets WHERE ts_prjid = 'P2'"} << Rows{{"1", "LOC", "500", "10", "50"}};
+        QTest::newRow("every entry deleted") << QStringList{"DELETE FROM timesheets"} << Rows{};
+    }
+    void productivityFollowsTimeEntries()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(Rows, rows);
+        auto *w = open();
+        for (const QString &write : writes)
+            program->execMain(write);
+        clickTab(w, 0);
+        QCOMPARE(rowsOf(w, "lsw_productivity"), rows);
+
+        const auto hours = [&](const QString &statement) {
+            QMap<QString, QString> out;
+            QSqlQuery q(program->mainDb());
+            if (!q.exec(statement))
+                qWarning() << q.lastError().text();
+            while (q.next())
+                out.insert(q.value(0).toString().toCaseFolded(), q.value(1).toString());
+            return out;
+        };
+        const QMap<QString, QString> kept =
+            hours("SELECT eh_prjid || '/' || eh_module || '/' || eh_component, eh_hours || ' in ' || eh_entries "
+                  "FROM timesheet_element_hours");
+        QCOMPARE(kept, hours("SELECT ts_prjid || '/' || ts_module || '/' || ts_component, "
+                             "total(ts_totaltime) || ' in ' || count(*) FROM timesheets "
+                             "WHERE ts_prjid IS NOT NULL AND ts_module IS NOT NULL AND ts_component IS NOT NULL "
+                             "GROUP BY ts_prjid, ts_module, ts_component"));
     }
 
     // An empty organisation: the fixed rows with zero counts and empty quotients.

@@ -1,6 +1,8 @@
 #include "app/core/conventions.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -146,7 +148,7 @@ namespace {
 
 // The day and month names QDate::toString writes (its own, whatever the
 // locale), read once: ddd, dddd by day of the week, MMM, MMMM by month.
-const QString &calendarName(char field, int width, int number)
+const std::array<QStringList, 4> &calendarNames()
 {
     static const auto names = [] {
         std::array<QStringList, 4> t;
@@ -160,22 +162,38 @@ const QString &calendarName(char field, int width, int number)
         }
         return t;
     }();
-    return names[(field == 'M' ? 2 : 0) + (width == 4 ? 1 : 0)].at(number - 1);
+    return names;
 }
 
-void appendNumber(QString &out, int value, int width)
+const QStringList &calendarNames(char field, int width)
 {
-    char16_t digits[4];
-    int n = 0;
-    do {
-        digits[n++] = char16_t(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0 && n < 4);
-    for (int pad = n; pad < width; ++pad)
-        out += u'0';
-    while (n > 0)
-        out += QChar(digits[--n]);
+    return calendarNames()[(field == 'M' ? 2 : 0) + (width == 4 ? 1 : 0)];
 }
+
+const QString &calendarName(char field, int width, int number) { return calendarNames(field, width).at(number - 1); }
+
+// A list's date is written into a buffer and made a text once: appending to
+// a text part by part costs more than the rest of the list's row.
+struct DateBuffer {
+    static constexpr int kRoom = 128;
+    char16_t units[kRoom];
+    int size = 0;
+
+    void number(int value, int width)
+    {
+        const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        for (int pad = digits; pad < width; ++pad)
+            units[size++] = u'0';
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            units[size + i] = char16_t(u'0' + value % 10);
+        size += digits;
+    }
+    void text(const QString &t)
+    {
+        std::memcpy(units + size, t.utf16(), size_t(t.size()) * sizeof(char16_t));
+        size += int(t.size());
+    }
+};
 
 } // namespace
 
@@ -199,45 +217,82 @@ ShortDates::ShortDates()
             m_parts.append({0, 0, format.mid(i, run)});
         i += run;
     }
+    // The longest date the parts can make must fit the buffer.
+    qsizetype longest = 0;
+    for (const Part &p : m_parts) {
+        if (p.field == 0) {
+            longest += p.literal.size();
+        } else if (p.field != 'y' && p.width > 2) {
+            qsizetype name = 0;
+            for (const QString &n : calendarNames(p.field, p.width))
+                name = std::max(name, n.size());
+            longest += name;
+        } else {
+            longest += 4;
+        }
+    }
+    if (longest > DateBuffer::kRoom)
+        m_direct = false;
 }
 
-QString ShortDates::text(const QString &stored) const
+namespace {
+char16_t unit(const QString &text, qsizetype i) { return text.at(i).unicode(); }
+// A byte of a multi-byte character is no digit and no '-'.
+char16_t unit(QUtf8StringView text, qsizetype i) { return char16_t(uchar(text.data()[i])); }
+} // namespace
+
+template <class Text> bool ShortDates::writeIso(const Text &stored, QString &out) const
 {
+    if (!m_direct || stored.size() != 10 || unit(stored, 4) != u'-' || unit(stored, 7) != u'-')
+        return false;
     const auto number = [&](qsizetype from, qsizetype count) {
         int n = 0;
         for (qsizetype i = from; i < from + count; ++i) {
-            const char16_t c = stored.at(i).unicode();
+            const char16_t c = unit(stored, i);
             if (c < u'0' || c > u'9')
                 return -1;
             n = n * 10 + (c - u'0');
         }
         return n;
     };
-    if (m_direct && stored.size() == 10 && stored.at(4) == u'-' && stored.at(7) == u'-') {
-        const int year = number(0, 4);
-        const int month = number(5, 2);
-        const int day = number(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0 && QDate::isValid(year, month, day)) {
-            QString out;
-            out.reserve(24);
-            for (const Part &p : m_parts) {
-                if (p.field == 'd' && p.width > 2)
-                    out += calendarName('d', p.width, QDate(year, month, day).dayOfWeek());
-                else if (p.field == 'd')
-                    appendNumber(out, day, p.width);
-                else if (p.field == 'M' && p.width > 2)
-                    out += calendarName('M', p.width, month);
-                else if (p.field == 'M')
-                    appendNumber(out, month, p.width);
-                else if (p.field == 'y')
-                    appendNumber(out, p.width == 4 ? year : year % 100, p.width);
-                else
-                    out += p.literal;
-            }
-            return out;
-        }
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return false;
+    DateBuffer buffer;
+    for (const Part &p : m_parts) {
+        if (p.field == 'd' && p.width > 2)
+            buffer.text(calendarName('d', p.width, QDate(year, month, day).dayOfWeek()));
+        else if (p.field == 'd')
+            buffer.number(day, p.width);
+        else if (p.field == 'M' && p.width > 2)
+            buffer.text(calendarName('M', p.width, month));
+        else if (p.field == 'M')
+            buffer.number(month, p.width);
+        else if (p.field == 'y')
+            buffer.number(p.width == 4 ? year : year % 100, p.width);
+        else
+            buffer.text(p.literal);
     }
+    out = QString(reinterpret_cast<const QChar *>(buffer.units), buffer.size);
+    return true;
+}
+
+QString ShortDates::text(const QString &stored) const
+{
+    QString out;
+    if (writeIso(stored, out))
+        return out;
     return shortDateText(dateFromText(stored));
+}
+
+QString ShortDates::text(QUtf8StringView stored) const
+{
+    QString out;
+    if (writeIso(stored, out))
+        return out;
+    return text(QString::fromUtf8(stored.data(), stored.size()));
 }
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QUtf8StringView>
 
 namespace orvane {
 
@@ -37,8 +38,13 @@ class ShortDates {
 public:
     ShortDates();
     QString text(const QString &stored) const;
+    // The same of UTF-8 text as the database gives it (no text made of an
+    // ISO date first).
+    QString text(QUtf8StringView stored) const;
 
 private:
+    template <class Text> bool writeIso(const Text &stored, QString &out) const;
+
     struct Part {
         char field = 0; // 'd', 'M', 'y' (width as in the format); 0 for literal text
         int width = 0;
