@@ -4,6 +4,7 @@
 #include "data/sql.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriccells.h"
+#include "metrics/metriclist.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -122,23 +123,30 @@ QString figureText(double value) { return numberText(value); }
 
 // A stored date as the short date (with the time where it has one); the
 // text as it is when it is no date. A plain ISO date, the common case, is
-// written by `dates` straight from the database's text.
-QString dateCell(QUtf8StringView stored, const ShortDates &dates, const QString &format)
+// written by `dates` straight from the database's text into the list's.
+void appendDateCell(QUtf8StringView stored, const ShortDates &dates, const QString &format, MetricCells &cells)
 {
+    QString &out = cells.text();
+    const qsizetype before = out.size();
     if (stored.size() == 10) {
-        const QString shown = dates.text(stored);
-        return shown.isEmpty() ? QString::fromUtf8(stored.data(), stored.size()) : shown;
+        dates.append(stored, out);
+        if (out.size() == before)
+            out.append(QString::fromUtf8(stored.data(), stored.size()));
+        cells.closeCell();
+        return;
     }
     const QString text = QString::fromUtf8(stored.data(), stored.size());
     const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!day.isValid())
-        return text;
-    if (text.size() > 10) {
-        const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
-        if (time.isValid() && time != QTime(0, 0))
-            return day.toString(format) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+    QString shown = text;
+    if (day.isValid()) {
+        shown = day.toString(format);
+        if (text.size() > 10) {
+            const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
+            if (time.isValid() && time != QTime(0, 0))
+                shown += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+        }
     }
-    return day.toString(format);
+    cells.append(shown);
 }
 
 // Days between two dates are whole but for a time of day: those are written
@@ -393,35 +401,35 @@ DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb)
     return namedCounts(mainDb, QStringLiteral("count the change requests by category"), kChangeCategoriesSql);
 }
 
-DbResult<QStringList> scheduleCells(const QSqlDatabase &mainDb)
+DbResult<MetricCells> scheduleCells(const QSqlDatabase &mainDb)
 {
     // A row per project: read on the connection's own handle, each cell
     // written as it is read.
     const ShortDates dates;
     const QString format = shortDateFormat();
-    const auto date = [&](const sql::Row &r, int c) {
-        const QUtf8StringView stored = r.utf8(c);
-        return stored.isNull() ? QString(QLatin1String("")) : dateCell(stored, dates, format);
-    };
     // Few projects differ by the same number of days: each text is made once.
     QHash<double, QString> days;
-    const auto variance = [&](const sql::Row &r) {
-        if (r.isNull(3))
-            return QString(QLatin1String(""));
-        const double v = r.real(3);
-        auto it = days.constFind(v);
-        if (it == days.constEnd())
-            it = days.insert(v, daysText(v));
-        return *it;
-    };
-    QStringList cells;
+    MetricCells cells;
     if (DbStatus s = sql::readRows(mainDb, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql,
                                    {},
                                    [&](const sql::Row &r) {
-                                       cells.append(r.text(0));
-                                       cells.append(date(r, 1));
-                                       cells.append(date(r, 2));
-                                       cells.append(variance(r));
+                                       cells.appendUtf8(r.utf8(0));
+                                       for (int c : {1, 2}) {
+                                           const QUtf8StringView stored = r.utf8(c);
+                                           if (stored.isNull())
+                                               cells.append(u"");
+                                           else
+                                               appendDateCell(stored, dates, format, cells);
+                                       }
+                                       if (r.isNull(3)) {
+                                           cells.append(u"");
+                                           return;
+                                       }
+                                       const double v = r.real(3);
+                                       auto it = days.constFind(v);
+                                       if (it == days.constEnd())
+                                           it = days.insert(v, daysText(v));
+                                       cells.append(*it);
                                    });
         !s)
         return s.error();
@@ -488,12 +496,12 @@ QList<ChartEntry> changeMetricEntries(const ChangeTotals &totals)
     return out;
 }
 
-QList<ChartEntry> scheduleEntries(const QStringList &scheduleCells)
+QList<ChartEntry> scheduleEntries(const MetricCells &scheduleCells)
 {
     QList<ChartEntry> out;
     for (qsizetype i = 0; i + kScheduleColumns <= scheduleCells.size(); i += kScheduleColumns) {
-        const QString &days = scheduleCells.at(i + 3);
-        out.append({scheduleCells.at(i), days.isEmpty() ? QStringLiteral("0") : days});
+        const QStringView days = scheduleCells.at(i + 3);
+        out.append({scheduleCells.string(i), days.isEmpty() ? QStringLiteral("0") : days.toString()});
     }
     return out;
 }
