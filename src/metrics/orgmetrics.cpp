@@ -18,24 +18,20 @@ namespace {
 
 // Per attribute of the catalogue: the size of the elements built with it,
 // and the hours of the entries booked on those elements. An element is its
-// project, module and component; the distinct elements of an attribute are
-// taken first (in the order of their index), so an entry counts once however
+// project, module and component; each attribute's distinct elements are
+// taken from the index in element order, so an entry counts once however
 // many phases and tasks its component has, and each element's hours are one
-// look-up in the hours kept per element.
+// look-up in the hours kept per element. Reading attribute by attribute
+// leaves nothing to sort.
 const QString kAttributeSql = QStringLiteral(
-    "SELECT a.fqv_yv_attrib, coalesce(s.size, 0), coalesce(h.hours, 0) "
+    "SELECT a.fqv_yv_attrib, "
+    "  (SELECT total(fqv_wbs_com_act_size) FROM tqvzv_pro_component "
+    "   WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib), "
+    "  (SELECT total((SELECT x.eh_hours FROM timesheet_element_hours x "
+    "                 WHERE x.eh_prjid = e.prj AND x.eh_module = e.module AND x.eh_component = e.component)) "
+    "   FROM (SELECT DISTINCT fqv_wbs_id AS prj, fqv_wbs_module AS module, fqv_wbs_com_name AS component "
+    "         FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib) e) "
     "FROM tqvzv_attributes a "
-    "LEFT JOIN (SELECT fqv_wbs_com_act_attribute AS attr, total(fqv_wbs_com_act_size) AS size "
-    "           FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL "
-    "           GROUP BY fqv_wbs_com_act_attribute) s ON s.attr = a.fqv_yv_attrib "
-    "LEFT JOIN (SELECT e.attr AS attr, "
-    "                  total((SELECT x.eh_hours FROM timesheet_element_hours x "
-    "                         WHERE x.eh_prjid = e.prj AND x.eh_module = e.module "
-    "                           AND x.eh_component = e.component)) AS hours "
-    "           FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, "
-    "                        fqv_wbs_module AS module, fqv_wbs_com_name AS component "
-    "                 FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL) e "
-    "           GROUP BY e.attr) h ON h.attr = a.fqv_yv_attrib "
     "ORDER BY a.rowid");
 
 const QString kFunctionPointsSql = QStringLiteral("SELECT total(fqv_zv_equi_fp) FROM Report_EstimationData");
