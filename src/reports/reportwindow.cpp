@@ -28,6 +28,11 @@ ReportWindow::ReportWindow(const Setup &setup, QWidget *parent)
         grid->addWidget(ui->frm_phase, 2, 1);
         grid->addWidget(ui->frm_prj, 3, 0);
         grid->addWidget(ui->frm_dates, 3, 1);
+        // Tab follows the frames as they now read.
+        const QList<QWidget *> order{ui->TypeofReport, ui->cmb_emp,  ui->cmb_phase,    ui->cmb_project,
+                                     ui->dt_from,      ui->dt_to,    ui->Cmd_generate};
+        for (qsizetype i = 1; i < order.size(); ++i)
+            setTabOrder(order[i - 1], order[i]);
     }
     for (const ReportChoice &c : m_setup.choices)
         ui->TypeofReport->addItem(c.text);

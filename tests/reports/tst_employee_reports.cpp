@@ -204,6 +204,23 @@ private slots:
         QVERIFY(child<QPushButton>(w, "Cmd_generate")->isEnabled());
     }
 
+    // The employee frames stand first here: Tab reads them in the order
+    // they are shown, row by row.
+    void tabFollowsTheFrames()
+    {
+        auto *w = open();
+        const QStringList controls{"TypeofReport", "cmb_emp", "cmb_phase", "cmb_project",
+                                   "dt_from",      "dt_to",   "Cmd_generate"};
+        QStringList visited;
+        for (QWidget *c = child(w, "TypeofReport"); visited.size() < controls.size(); c = c->nextInFocusChain()) {
+            if (controls.contains(c->objectName()) && !visited.contains(c->objectName()))
+                visited.append(c->objectName());
+            if (c->nextInFocusChain() == child(w, "TypeofReport"))
+                break;
+        }
+        QCOMPARE(visited, controls);
+    }
+
     // The frames after each step: the type sets them, the employee choice
     // then decides the attribute; a type chosen after an employee keeps the
     // type's own setting until the employee list is clicked again.
