@@ -180,7 +180,7 @@ void frm_Graphs::graph_change_categories()
 void frm_Graphs::graph_schedule()
 {
     // The schedule chart draws its figures without the chart table.
-    const DbResult<QStringList> cells = scheduleCells(openedMainDb());
+    const DbResult<MetricCells> cells = scheduleCells(openedMainDb());
     if (succeeded(cells))
         m_chart->showEntries(ChartType::Bar, QStringLiteral("Scheduled Metrics"), scheduleEntries(*cells),
                              QStringLiteral(" Days"));

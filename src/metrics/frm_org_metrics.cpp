@@ -147,7 +147,7 @@ void frm_org_metrics::org_change_metrics()
 
 void frm_org_metrics::org_schedule_metrics()
 {
-    const DbResult<QStringList> cells = scheduleCells(openedMainDb());
+    const DbResult<MetricCells> cells = scheduleCells(openedMainDb());
     if (read(cells, {m_sched}))
         m_sched->setCells(*cells);
 }

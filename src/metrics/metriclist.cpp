@@ -8,6 +8,28 @@
 
 namespace orvane {
 
+void MetricCells::appendUtf8(QUtf8StringView cell)
+{
+    if (cell.isNull()) {
+        close(true);
+        return;
+    }
+    // Names and dates are ASCII as a rule: widened in place.
+    const qsizetype at = m_text.size();
+    m_text.resize(at + cell.size());
+    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + at;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const auto byte = uchar(cell.data()[i]);
+        if (byte >= 0x80) {
+            m_text.resize(at);
+            m_text.append(QString::fromUtf8(cell.data(), cell.size()));
+            break;
+        }
+        out[i] = byte;
+    }
+    closeCell();
+}
+
 MetricList::MetricList(const QStringList &headers, QObject *parent)
     : QAbstractTableModel(parent), m_headers(QStringList{QStringLiteral("Ref. No.")} + headers)
 {
@@ -48,13 +70,13 @@ void MetricList::clear()
     if (m_count == 0)
         return;
     beginResetModel();
-    m_cells.clear();
+    m_cells = MetricCells();
     m_count = 0;
     endResetModel();
     emit filled();
 }
 
-void MetricList::append(QStringList &cells, const QStringList &row) const
+void MetricList::append(MetricCells &cells, const QStringList &row) const
 {
     for (int c = 0; c < width(); ++c)
         cells.append(row.value(c));
@@ -71,14 +93,13 @@ void MetricList::addRow(const QStringList &cells)
 
 void MetricList::setRows(const QList<QStringList> &rows)
 {
-    QStringList cells;
-    cells.reserve(rows.size() * width());
+    MetricCells cells;
     for (const QStringList &row : rows)
         append(cells, row);
     setCells(std::move(cells));
 }
 
-void MetricList::setCells(QStringList cells)
+void MetricList::setCells(MetricCells cells)
 {
     // A reset lets the views lay the rows out once, when they next paint.
     beginResetModel();
@@ -92,8 +113,12 @@ QList<QStringList> MetricList::rows() const
 {
     QList<QStringList> out;
     out.reserve(m_count);
-    for (int r = 0; r < m_count; ++r)
-        out.append(QStringList{QString::number(r + 1)} + m_cells.mid(qsizetype(r) * width(), width()));
+    for (int r = 0; r < m_count; ++r) {
+        QStringList row{QString::number(r + 1)};
+        for (int c = 0; c < width(); ++c)
+            row.append(m_cells.string(qsizetype(r) * width() + c));
+        out.append(row);
+    }
     return out;
 }
 
@@ -103,7 +128,7 @@ QString MetricList::cell(int row, int column) const
         return QString();
     if (column == 0)
         return QString::number(row + 1);
-    return m_cells.at(qsizetype(row) * width() + column - 1);
+    return m_cells.string(qsizetype(row) * width() + column - 1);
 }
 
 int MetricList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_count; }

@@ -4,6 +4,7 @@
 #include "data/sql.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriccells.h"
+#include "metrics/metriclist.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -17,24 +18,20 @@ namespace {
 
 // Per attribute of the catalogue: the size of the elements built with it,
 // and the hours of the entries booked on those elements. An element is its
-// project, module and component; the distinct elements of an attribute are
-// taken first (in the order of their index), so an entry counts once however
+// project, module and component; each attribute's distinct elements are
+// taken from the index in element order, so an entry counts once however
 // many phases and tasks its component has, and each element's hours are one
-// look-up in the hours kept per element.
+// look-up in the hours kept per element. Reading attribute by attribute
+// leaves nothing to sort.
 const QString kAttributeSql = QStringLiteral(
-    "SELECT a.fqv_yv_attrib, coalesce(s.size, 0), coalesce(h.hours, 0) "
+    "SELECT a.fqv_yv_attrib, "
+    "  (SELECT total(fqv_wbs_com_act_size) FROM tqvzv_pro_component "
+    "   WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib), "
+    "  (SELECT total((SELECT x.eh_hours FROM timesheet_element_hours x "
+    "                 WHERE x.eh_prjid = e.prj AND x.eh_module = e.module AND x.eh_component = e.component)) "
+    "   FROM (SELECT DISTINCT fqv_wbs_id AS prj, fqv_wbs_module AS module, fqv_wbs_com_name AS component "
+    "         FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib) e) "
     "FROM tqvzv_attributes a "
-    "LEFT JOIN (SELECT fqv_wbs_com_act_attribute AS attr, total(fqv_wbs_com_act_size) AS size "
-    "           FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL "
-    "           GROUP BY fqv_wbs_com_act_attribute) s ON s.attr = a.fqv_yv_attrib "
-    "LEFT JOIN (SELECT e.attr AS attr, "
-    "                  total((SELECT x.eh_hours FROM timesheet_element_hours x "
-    "                         WHERE x.eh_prjid = e.prj AND x.eh_module = e.module "
-    "                           AND x.eh_component = e.component)) AS hours "
-    "           FROM (SELECT DISTINCT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, "
-    "                        fqv_wbs_module AS module, fqv_wbs_com_name AS component "
-    "                 FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute IS NOT NULL) e "
-    "           GROUP BY e.attr) h ON h.attr = a.fqv_yv_attrib "
     "ORDER BY a.rowid");
 
 const QString kFunctionPointsSql = QStringLiteral("SELECT total(fqv_zv_equi_fp) FROM Report_EstimationData");
@@ -122,23 +119,30 @@ QString figureText(double value) { return numberText(value); }
 
 // A stored date as the short date (with the time where it has one); the
 // text as it is when it is no date. A plain ISO date, the common case, is
-// written by `dates` straight from the database's text.
-QString dateCell(QUtf8StringView stored, const ShortDates &dates, const QString &format)
+// written by `dates` straight from the database's text into the list's.
+void appendDateCell(QUtf8StringView stored, const ShortDates &dates, const QString &format, MetricCells &cells)
 {
+    QString &out = cells.text();
+    const qsizetype before = out.size();
     if (stored.size() == 10) {
-        const QString shown = dates.text(stored);
-        return shown.isEmpty() ? QString::fromUtf8(stored.data(), stored.size()) : shown;
+        dates.append(stored, out);
+        if (out.size() == before)
+            out.append(QString::fromUtf8(stored.data(), stored.size()));
+        cells.closeCell();
+        return;
     }
     const QString text = QString::fromUtf8(stored.data(), stored.size());
     const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!day.isValid())
-        return text;
-    if (text.size() > 10) {
-        const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
-        if (time.isValid() && time != QTime(0, 0))
-            return day.toString(format) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+    QString shown = text;
+    if (day.isValid()) {
+        shown = day.toString(format);
+        if (text.size() > 10) {
+            const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
+            if (time.isValid() && time != QTime(0, 0))
+                shown += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+        }
     }
-    return day.toString(format);
+    cells.append(shown);
 }
 
 // Days between two dates are whole but for a time of day: those are written
@@ -393,35 +397,35 @@ DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb)
     return namedCounts(mainDb, QStringLiteral("count the change requests by category"), kChangeCategoriesSql);
 }
 
-DbResult<QStringList> scheduleCells(const QSqlDatabase &mainDb)
+DbResult<MetricCells> scheduleCells(const QSqlDatabase &mainDb)
 {
     // A row per project: read on the connection's own handle, each cell
     // written as it is read.
     const ShortDates dates;
     const QString format = shortDateFormat();
-    const auto date = [&](const sql::Row &r, int c) {
-        const QUtf8StringView stored = r.utf8(c);
-        return stored.isNull() ? QString(QLatin1String("")) : dateCell(stored, dates, format);
-    };
     // Few projects differ by the same number of days: each text is made once.
     QHash<double, QString> days;
-    const auto variance = [&](const sql::Row &r) {
-        if (r.isNull(3))
-            return QString(QLatin1String(""));
-        const double v = r.real(3);
-        auto it = days.constFind(v);
-        if (it == days.constEnd())
-            it = days.insert(v, daysText(v));
-        return *it;
-    };
-    QStringList cells;
+    MetricCells cells;
     if (DbStatus s = sql::readRows(mainDb, QStringLiteral("read the projects' planned and actual ends"), kScheduleSql,
                                    {},
                                    [&](const sql::Row &r) {
-                                       cells.append(r.text(0));
-                                       cells.append(date(r, 1));
-                                       cells.append(date(r, 2));
-                                       cells.append(variance(r));
+                                       cells.appendUtf8(r.utf8(0));
+                                       for (int c : {1, 2}) {
+                                           const QUtf8StringView stored = r.utf8(c);
+                                           if (stored.isNull())
+                                               cells.append(u"");
+                                           else
+                                               appendDateCell(stored, dates, format, cells);
+                                       }
+                                       if (r.isNull(3)) {
+                                           cells.append(u"");
+                                           return;
+                                       }
+                                       const double v = r.real(3);
+                                       auto it = days.constFind(v);
+                                       if (it == days.constEnd())
+                                           it = days.insert(v, daysText(v));
+                                       cells.append(*it);
                                    });
         !s)
         return s.error();
@@ -488,12 +492,12 @@ QList<ChartEntry> changeMetricEntries(const ChangeTotals &totals)
     return out;
 }
 
-QList<ChartEntry> scheduleEntries(const QStringList &scheduleCells)
+QList<ChartEntry> scheduleEntries(const MetricCells &scheduleCells)
 {
     QList<ChartEntry> out;
     for (qsizetype i = 0; i + kScheduleColumns <= scheduleCells.size(); i += kScheduleColumns) {
-        const QString &days = scheduleCells.at(i + 3);
-        out.append({scheduleCells.at(i), days.isEmpty() ? QStringLiteral("0") : days});
+        const QStringView days = scheduleCells.at(i + 3);
+        out.append({scheduleCells.string(i), days.isEmpty() ? QStringLiteral("0") : days.toString()});
     }
     return out;
 }

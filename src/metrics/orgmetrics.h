@@ -2,6 +2,7 @@
 
 #include "data/dberror.h"
 #include "metrics/charts/chartwidget.h"
+#include "metrics/metriclist.h"
 
 #include <QHash>
 #include <QList>
@@ -122,7 +123,7 @@ DbResult<QList<NamedCount>> changeCategoryCounts(const QSqlDatabase &mainDb);
 // (actual - planned, empty unless both are set), read and written in one
 // pass.
 inline constexpr int kScheduleColumns = 4;
-DbResult<QStringList> scheduleCells(const QSqlDatabase &mainDb);
+DbResult<MetricCells> scheduleCells(const QSqlDatabase &mainDb);
 
 // The data points of the organisation's charts, each label beside its own
 // value (the value as text; empty where the figure is).
@@ -139,7 +140,7 @@ QList<ChartEntry> phaseVarianceEntries(const QList<QStringList> &phaseRows);
 QList<ChartEntry> phaseSpentEntries(const QList<QStringList> &phaseRows);
 QList<ChartEntry> changeMetricEntries(const ChangeTotals &totals);
 // The list's "Variance Days" of each project, 0 where it is empty.
-QList<ChartEntry> scheduleEntries(const QStringList &scheduleCells);
+QList<ChartEntry> scheduleEntries(const MetricCells &scheduleCells);
 
 // The statements the fills run on each database (benchmarks time them
 // through the sqlite3 library alone).

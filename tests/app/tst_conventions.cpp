@@ -138,9 +138,11 @@ private slots:
                          qPrintable(QStringLiteral("%1, %2: %3, expected %4")
                                         .arg(locale.name(), text, dates.text(text), expected)));
                 const QByteArray utf8 = text.toUtf8();
-                QVERIFY2(dates.text(QUtf8StringView(utf8)) == expected,
-                         qPrintable(QStringLiteral("%1, %2 as UTF-8: %3, expected %4")
-                                        .arg(locale.name(), text, dates.text(QUtf8StringView(utf8)), expected)));
+                QString appended = QStringLiteral("x");
+                dates.append(QUtf8StringView(utf8), appended);
+                QVERIFY2(appended == QLatin1Char('x') + expected,
+                         qPrintable(QStringLiteral("%1, %2 as UTF-8: %3, expected x%4")
+                                        .arg(locale.name(), text, appended, expected)));
             }
         }
         QLocale::setDefault(saved);

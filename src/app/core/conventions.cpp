@@ -275,7 +275,7 @@ template <class Text> bool ShortDates::writeIso(const Text &stored, QString &out
         else
             buffer.text(p.literal);
     }
-    out = QString(reinterpret_cast<const QChar *>(buffer.units), buffer.size);
+    out.append(reinterpret_cast<const QChar *>(buffer.units), buffer.size);
     return true;
 }
 
@@ -287,12 +287,10 @@ QString ShortDates::text(const QString &stored) const
     return shortDateText(dateFromText(stored));
 }
 
-QString ShortDates::text(QUtf8StringView stored) const
+void ShortDates::append(QUtf8StringView stored, QString &out) const
 {
-    QString out;
-    if (writeIso(stored, out))
-        return out;
-    return text(QString::fromUtf8(stored.data(), stored.size()));
+    if (!writeIso(stored, out))
+        out += text(QString::fromUtf8(stored.data(), stored.size()));
 }
 
 } // namespace orvane

@@ -39,8 +39,8 @@ public:
     ShortDates();
     QString text(const QString &stored) const;
     // The same of UTF-8 text as the database gives it (no text made of an
-    // ISO date first).
-    QString text(QUtf8StringView stored) const;
+    // ISO date first), appended to `out`.
+    void append(QUtf8StringView stored, QString &out) const;
 
 private:
     template <class Text> bool writeIso(const Text &stored, QString &out) const;
