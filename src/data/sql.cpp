@@ -1,4 +1,5 @@
 #include "data/sql.h"
+#include "data/sqlitehandle.h"
 
 #include <QPointer>
 #include <QSqlDriver>
@@ -18,8 +19,6 @@ DbError dbError(const QString &purpose, const QSqlError &error)
 
 namespace sql {
 
-namespace {
-// The connection's own sqlite3 handle; null for another driver.
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
@@ -28,8 +27,6 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// Binds as the Qt driver does: null values, texts and bytes as NULL, whole
-// numbers as integers, bytes as a blob, everything else as text.
 int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
 {
     switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
@@ -60,7 +57,6 @@ int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
     }
     }
 }
-} // namespace
 
 DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QString &sql,
                     const QList<QVariantList> &rows)

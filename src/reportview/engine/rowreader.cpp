@@ -1,5 +1,7 @@
 #include "reportview/engine/rowreader.h"
 
+#include "data/sqlitehandle.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,48 +13,12 @@
 
 namespace orvane::report {
 
+using sql::bindValue;
+using sql::sqliteHandle;
+
 namespace {
 
 constexpr size_t kStepRows = 200;
-
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-// Binds as the Qt driver does: null values (and null texts) as NULL, whole
-// numbers as integers, bytes as a blob, everything else as text.
-int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
-{
-    switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
-    case QMetaType::UnknownType:
-        return sqlite3_bind_null(stmt, index);
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(stmt, index, v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, v.toDouble());
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = v.toByteArray();
-        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-    }
-    default: {
-        const QString text = v.toString();
-        if (text.isNull())
-            return sqlite3_bind_null(stmt, index);
-        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
-    }
-}
 
 // A value from another driver, as the report reads it.
 RowTable::Cell reportCell(RowTable &table, const QVariant &v)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane::sql {
+
+// The connection's own sqlite3 handle; null for another driver. Reads and
+// bulk writes of many rows use it to skip the driver's per-value cost.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+
+// Binds as the Qt driver does: null values, texts and bytes as NULL, whole
+// numbers as integers, bytes as a blob, everything else as text.
+int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v);
+
+} // namespace orvane::sql
