@@ -236,17 +236,6 @@ DbResult<QStringList> activeEmployeeNames(const QSqlDatabase &db)
                        QStringLiteral("select ename from emptable where status <> 'D'"));
 }
 
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("find the project"),
-                               QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
-                               {name});
-        !s)
-        return s.error();
-    return q.next() ? std::optional<QString>(q.value(0).toString()) : std::optional<QString>();
-}
-
 DbResult<QStringList> allocatedNames(const QSqlDatabase &db, const QString &projectId)
 {
     // Resigned employees stay listed while allocated.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/projectlookup.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -59,7 +60,7 @@ DbStatus writeProject(const QSqlDatabase &db, const ProjectRecord &p, int estima
 // Allocation
 DbResult<QStringList> projectNames(const QSqlDatabase &db);
 DbResult<QStringList> activeEmployeeNames(const QSqlDatabase &db);
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+using ::orvane::projectIdByName;
 // The employees allocated in force, in the order they were allocated.
 DbResult<QStringList> allocatedNames(const QSqlDatabase &db, const QString &projectId);
 // Whether the employee has an ended allocation to the project of that name.

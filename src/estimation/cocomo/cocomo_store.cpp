@@ -51,17 +51,6 @@ DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, c
     return std::optional<ProjectFigures>(ProjectFigures{q.value(0), q.value(1)});
 }
 
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("find the project"),
-                               QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
-                               {name});
-        !s)
-        return s.error();
-    return q.next() ? std::optional<QString>(q.value(0).toString()) : std::optional<QString>();
-}
-
 DbStatus saveEstimate(const QSqlDatabase &db, const QString &projectId, double loc, const QString &mode,
                       const QStringList &levels, double effort)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/projectlookup.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -27,7 +28,7 @@ struct ProjectFigures {
     QVariant perDaysFp, equivalentFp;
 };
 DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId);
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+using ::orvane::projectIdByName;
 
 // Stores the estimate as the project's row, in one transaction (nested in
 // the caller's when there is one).

@@ -23,17 +23,6 @@ DbResult<QStringList> componentNames(const QSqlDatabase &db, const QString &proj
                        {projectId, module});
 }
 
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("find the project"),
-                               QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
-                               {name});
-        !s)
-        return s.error();
-    return q.next() ? std::optional<QString>(q.value(0).toString()) : std::optional<QString>();
-}
-
 DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)
 {
     QSqlQuery q(db);

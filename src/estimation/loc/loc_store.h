@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/projectlookup.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -16,7 +17,7 @@ namespace orvane::loc {
 
 DbResult<QStringList> modules(const QSqlDatabase &db, const QString &projectId);
 DbResult<QStringList> componentNames(const QSqlDatabase &db, const QString &projectId, const QString &module);
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+using ::orvane::projectIdByName;
 
 // The project's lines per day, person-days per function point and
 // equivalent function points as stored.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/projectlookup.h"
 #include "estimation/objpoints/objpoints_counting.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ namespace orvane::objpoints {
 // The statements of the Object Points window. Each returns the data layer's
 // outcome; the window reports a failure once.
 
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+using ::orvane::projectIdByName;
 
 // Person-days per function point, equivalent function points and the
 // productivity unit as the project stores them.

@@ -37,17 +37,6 @@ QString weightColumn(bool technical, int index)
 }
 } // namespace
 
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
-{
-    const DbResult<QVariant> id = sql::scalar(db, QStringLiteral("find the project"),
-                                              QStringLiteral("select fqv_zv_project_id from project "
-                                                             "where fqv_zv_project_name = ? order by rowid limit 1"),
-                                              {name});
-    if (!id)
-        return id.error();
-    return id->isNull() ? std::optional<QString>() : std::optional<QString>(id->toString());
-}
-
 DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)
 {
     QSqlQuery q(db);

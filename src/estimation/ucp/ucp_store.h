@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/projectlookup.h"
 #include "estimation/ucp/ucp_counting.h"
 
 #include <QList>
@@ -15,8 +16,7 @@ namespace orvane::ucp {
 // The statements of the Use Case Points windows. Each returns the data
 // layer's outcome; the window reports a failure once.
 
-// The first project of that name.
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+using ::orvane::projectIdByName;
 
 // Person-days per function point, equivalent function points and the
 // productivity unit as the project stores them.
