@@ -2,6 +2,8 @@
 
 #include "data/sql.h"
 
+#include <QSqlQuery>
+
 namespace orvane {
 
 DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
@@ -13,6 +15,20 @@ DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const Q
     if (!id)
         return id.error();
     return id->isNull() ? std::optional<QString>() : std::optional<QString>(id->toString());
+}
+
+DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)
+{
+    QSqlQuery q(db);
+    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's figures"),
+                               QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_equi_fp, "
+                                              "fqv_zv_prod_type from project where fqv_zv_project_id = ?"),
+                               {projectId});
+        !s)
+        return s.error();
+    if (!q.next())
+        return std::optional<ProjectFigures>();
+    return std::optional<ProjectFigures>(ProjectFigures{q.value(0), q.value(1), q.value(2), q.value(3)});
 }
 
 } // namespace orvane

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace orvane {
@@ -11,5 +12,14 @@ namespace orvane {
 // The id of the first project stored under this name; none when no project
 // has it. Windows that pick a project by its name share this lookup.
 DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+
+// The figures the technique windows take from the project's row as stored:
+// lines per day, person-days per function point, equivalent function points
+// and the productivity unit.
+struct ProjectFigures {
+    QVariant productivity, perDaysFp, equivalentFp, prodType;
+};
+// None when no project has this id.
+DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId);
 
 } // namespace orvane

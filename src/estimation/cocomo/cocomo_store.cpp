@@ -37,20 +37,6 @@ DbResult<std::optional<Stored>> storedEstimate(const QSqlDatabase &db, const QSt
     return std::optional<Stored>(stored);
 }
 
-DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's figures"),
-                               QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp from project "
-                                              "where fqv_zv_project_id = ?"),
-                               {projectId});
-        !s)
-        return s.error();
-    if (!q.next())
-        return std::optional<ProjectFigures>();
-    return std::optional<ProjectFigures>(ProjectFigures{q.value(0), q.value(1)});
-}
-
 DbStatus saveEstimate(const QSqlDatabase &db, const QString &projectId, double loc, const QString &mode,
                       const QStringList &levels, double effort)
 {

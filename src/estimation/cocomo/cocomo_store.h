@@ -23,11 +23,8 @@ struct Stored {
 };
 DbResult<std::optional<Stored>> storedEstimate(const QSqlDatabase &db, const QString &projectId);
 
-// Person-days per function point and equivalent function points as stored.
-struct ProjectFigures {
-    QVariant perDaysFp, equivalentFp;
-};
-DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId);
+using ::orvane::ProjectFigures;
+using ::orvane::projectFigures;
 using ::orvane::projectIdByName;
 
 // Stores the estimate as the project's row, in one transaction (nested in

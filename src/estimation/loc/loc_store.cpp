@@ -23,20 +23,6 @@ DbResult<QStringList> componentNames(const QSqlDatabase &db, const QString &proj
                        {projectId, module});
 }
 
-DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's figures"),
-                               QStringLiteral("select fqv_zv_productivity, fqv_zv_perdays_fp, fqv_zv_equi_fp "
-                                              "from project where fqv_zv_project_id = ?"),
-                               {projectId});
-        !s)
-        return s.error();
-    if (!q.next())
-        return std::optional<ProjectFigures>();
-    return std::optional<ProjectFigures>(ProjectFigures{q.value(0), q.value(1), q.value(2)});
-}
-
 DbResult<QList<Component>> components(const QSqlDatabase &db, const QString &projectId)
 {
     QSqlQuery q(db);

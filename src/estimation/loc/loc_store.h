@@ -19,12 +19,8 @@ DbResult<QStringList> modules(const QSqlDatabase &db, const QString &projectId);
 DbResult<QStringList> componentNames(const QSqlDatabase &db, const QString &projectId, const QString &module);
 using ::orvane::projectIdByName;
 
-// The project's lines per day, person-days per function point and
-// equivalent function points as stored.
-struct ProjectFigures {
-    QVariant productivity, perDaysFp, equivalentFp;
-};
-DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId);
+using ::orvane::ProjectFigures;
+using ::orvane::projectFigures;
 
 // A component's lines: minimum, most likely and maximum as stored.
 struct Component {

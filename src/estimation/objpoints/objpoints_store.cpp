@@ -21,20 +21,6 @@ int indexIn(const QString &text, std::initializer_list<QString> list)
 }
 } // namespace
 
-DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's figures"),
-                               QStringLiteral("select fqv_zv_perdays_fp, fqv_zv_equi_fp, fqv_zv_prod_type "
-                                              "from project where fqv_zv_project_id = ?"),
-                               {projectId});
-        !s)
-        return s.error();
-    if (!q.next())
-        return std::optional<ProjectFigures>();
-    return std::optional<ProjectFigures>(ProjectFigures{q.value(0), q.value(1), q.value(2)});
-}
-
 DbResult<QList<Object>> objects(const QSqlDatabase &db, const QString &projectId, const QString &type)
 {
     QSqlQuery q(db);

@@ -18,12 +18,8 @@ namespace orvane::ucp {
 
 using ::orvane::projectIdByName;
 
-// Person-days per function point, equivalent function points and the
-// productivity unit as the project stores them.
-struct ProjectFigures {
-    QVariant perDaysFp, equivalentFp, prodType;
-};
-DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId);
+using ::orvane::ProjectFigures;
+using ::orvane::projectFigures;
 
 // One use case with its actors.
 struct UseCase {
