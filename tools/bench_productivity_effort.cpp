@@ -39,13 +39,6 @@ const CommandLevel *leaf(const CommandLevel *level)
     return level;
 }
 
-QString first(QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    q.exec(sql);
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,17 +58,17 @@ int main(int argc, char *argv[])
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pick"));
         db.setDatabaseName(mainPath);
         db.open();
-        projectId = first(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
-        project = first(db, QStringLiteral("SELECT fqv_zv_project_name FROM project WHERE fqv_zv_project_id = '%1'").arg(projectId));
-        manager = first(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL "
+        projectId = bench::firstText(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
+        project = bench::firstText(db, QStringLiteral("SELECT fqv_zv_project_name FROM project WHERE fqv_zv_project_id = ?"), {projectId});
+        manager = bench::firstText(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL "
                                            "GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
-        attribute = first(db, QStringLiteral("SELECT fqv_wbs_com_act_attribute FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute <> '' "
+        attribute = bench::firstText(db, QStringLiteral("SELECT fqv_wbs_com_act_attribute FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute <> '' "
                                              "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
-        phase = first(db, QStringLiteral("SELECT fqv_wbs_com_phase FROM tqvzv_pro_component GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
-        task = first(db, QStringLiteral("SELECT fqv_wbs_com_task FROM tqvzv_pro_component GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
-        employee = first(db, QStringLiteral("SELECT e.ename FROM timesheets t JOIN emptable e ON e.empid = t.ts_empid "
-                                            "WHERE t.ts_prjid = '%1' GROUP BY e.empid ORDER BY count(*) DESC LIMIT 1")
-                                 .arg(projectId));
+        phase = bench::firstText(db, QStringLiteral("SELECT fqv_wbs_com_phase FROM tqvzv_pro_component GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
+        task = bench::firstText(db, QStringLiteral("SELECT fqv_wbs_com_task FROM tqvzv_pro_component GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"));
+        employee = bench::firstText(db, QStringLiteral("SELECT e.ename FROM timesheets t JOIN emptable e ON e.empid = t.ts_empid "
+                                            "WHERE t.ts_prjid = ? GROUP BY e.empid ORDER BY count(*) DESC LIMIT 1"),
+                                 {projectId});
         QElapsedTimer timer;
         timer.start();
         const DbStatus rebuilt = rebuildReportMaster(db);
@@ -93,11 +86,11 @@ int main(int argc, char *argv[])
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("effort"));
         db.setDatabaseName(mainPath);
         db.open();
-        const QString module = first(db, QStringLiteral("SELECT ts_module FROM timesheets WHERE ts_prjid = '%1' "
-                                                        "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").arg(projectId));
-        const QString component = first(db, QStringLiteral("SELECT ts_component FROM timesheets WHERE ts_prjid = '%1' "
-                                                           "AND ts_module = '%2' GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")
-                                                .arg(projectId, module));
+        const QString module = bench::firstText(db, QStringLiteral("SELECT ts_module FROM timesheets WHERE ts_prjid = ? "
+                                                        "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"), {projectId});
+        const QString component = bench::firstText(db, QStringLiteral("SELECT ts_component FROM timesheets WHERE ts_prjid = ? "
+                                                           "AND ts_module = ? GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"),
+                                                {projectId, module});
         using namespace effortspent;
         const QList<EffortChoice> choices = {
             {kDetailed, {}, project, kAllModules, kAllComponents, {}, {}},

@@ -29,13 +29,6 @@ const CommandLevel *leafLevel(const CommandLevel &level)
     return level.isLeaf() ? &level : leafLevel(level.children.front());
 }
 
-QString pickOne(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    q.exec(sql);
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -86,7 +79,7 @@ int main(int argc, char *argv[])
     }
 
     // The charts, read and drawn.
-    const QString project = pickOne(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
+    const QString project = bench::firstText(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
     ChartWidget chart;
     chart.resize(1400, 800);
     chart.show();
@@ -137,10 +130,10 @@ int main(int argc, char *argv[])
     quality::rep_defect(db);
     quality::rep_coding(db);
     quality::bugs_emp(db);
-    const QString defectProject = pickOne(db, QStringLiteral("SELECT fqvbm_projectid FROM tqvbm_bug GROUP BY fqvbm_projectid ORDER BY count(*) DESC LIMIT 1"));
-    const QString manager = pickOne(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
-    const QString module = pickOne(db, QStringLiteral("SELECT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = '%1' LIMIT 1").arg(defectProject));
-    const QString effortProject = pickOne(db, QStringLiteral("SELECT tqvyv_projid FROM tqvorv_eff_dist LIMIT 1"));
+    const QString defectProject = bench::firstText(db, QStringLiteral("SELECT fqvbm_projectid FROM tqvbm_bug GROUP BY fqvbm_projectid ORDER BY count(*) DESC LIMIT 1"));
+    const QString manager = bench::firstText(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
+    const QString module = bench::firstText(db, QStringLiteral("SELECT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = ? LIMIT 1"), {defectProject});
+    const QString effortProject = bench::firstText(db, QStringLiteral("SELECT tqvyv_projid FROM tqvorv_eff_dist LIMIT 1"));
     struct Layout {
         const char *name;
         QVariantList parameters;

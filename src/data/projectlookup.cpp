@@ -31,4 +31,13 @@ DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, c
     return std::optional<ProjectFigures>(ProjectFigures{q.value(0), q.value(1), q.value(2), q.value(3)});
 }
 
+DbStatus writeProjectFigures(const QSqlDatabase &db, const QString &purpose, const QString &projectId,
+                             const QVariant &perDaysFp, const QVariant &equivalentFp, const QVariant &prodType)
+{
+    return sql::exec(db, purpose,
+                     QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
+                                    "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
+                     {perDaysFp, equivalentFp, prodType, projectId});
+}
+
 } // namespace orvane

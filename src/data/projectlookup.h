@@ -21,5 +21,9 @@ struct ProjectFigures {
 };
 // None when no project has this id.
 DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId);
+// Stores a technique's estimate on the project's row: person-days per
+// function point, equivalent function points and the productivity unit.
+DbStatus writeProjectFigures(const QSqlDatabase &db, const QString &purpose, const QString &projectId,
+                             const QVariant &perDaysFp, const QVariant &equivalentFp, const QVariant &prodType);
 
 } // namespace orvane

@@ -9,6 +9,7 @@
 #include "reportview/engine/reportdocument.h"
 #include "reportview/reportviewer.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,16 @@ inline void installReports()
     }
 }
 
+// Report viewers are top-level windows of their own: a test's cleanup closes
+// them so the next test starts without them.
+inline void closeReportViewers()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ReportViewer *>(w))
+            delete w;
+    }
+}
+
 inline QStringList firstPage(ReportViewer *viewer)
 {
     if (!viewer || !viewer->document())
@@ -40,7 +51,7 @@ inline QStringList firstPage(ReportViewer *viewer)
 // The actual page is left in the temporary folder when it differs.
 inline void compareWithGolden(ReportViewer *viewer, const QString &layout)
 {
-    QVERIFY2(viewer, qPrintable(layout));
+    QVERIFY2(viewer && viewer->document(), qPrintable(layout));
     QCOMPARE(viewer->windowTitle(), viewer->document()->title());
     const QString actual = firstPage(viewer).join(u'\n') + u'\n';
     QFile golden(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/tests/reportsform/golden/") + layout

@@ -1,6 +1,7 @@
 #include "app/core/conventions.h"
 #include "app/core/programfolder.h"
 #include "app/framework/windows.h"
+#include "goldenpages.h"
 #include "metrics/charts/chartwidget.h"
 #include "reportsform/effcmp.h"
 #include "reportsform/graphstab.h"
@@ -29,35 +30,6 @@ using namespace orvane::test;
 // compared with tests/reportsform/golden/<layout>.txt.
 
 namespace {
-
-void installReports()
-{
-    const QDir source(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates"));
-    QDir().mkpath(ProgramFolder::reportsFolder());
-    for (const QString &f : source.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.env")})) {
-        const QString to = QDir(ProgramFolder::reportsFolder()).filePath(f);
-        QFile::remove(to);
-        QFile::copy(source.filePath(f), to);
-    }
-}
-
-void compareWithGolden(ReportViewer *viewer, const QString &layout)
-{
-    QVERIFY2(viewer && viewer->document(), qPrintable(layout));
-    QCOMPARE(viewer->windowTitle(), viewer->document()->title());
-    QStringList lines = viewer->document()->pageText(0);
-    lines.replaceInStrings(shortDateText(QDate::currentDate()), QStringLiteral("<today>"));
-    const QString actual = lines.join(u'\n') + u'\n';
-    QFile golden(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/tests/reportsform/golden/") + layout
-                 + QStringLiteral(".txt"));
-    const QString expected = golden.open(QIODevice::ReadOnly) ? QString::fromUtf8(golden.readAll()) : QString();
-    if (actual != expected) {
-        QFile out(QDir::temp().filePath(layout + QStringLiteral(".actual.txt")));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual.toUtf8());
-    }
-    QCOMPARE(actual, expected);
-}
 
 void choose(QWidget *w, const QString &box, const QString &text)
 {
@@ -189,10 +161,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ReportViewer *>(w))
-                delete w;
-        }
+        closeReportViewers();
         Windows::reset();
         finish();
     }

@@ -113,10 +113,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ReportViewer *>(w))
-                delete w;
-        }
+        closeReportViewers();
         Windows::reset();
         adminMode().clear();
         finish();

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -177,5 +179,14 @@ Organisation::Organisation(const QStringList &arguments, QTextStream &out)
 }
 
 Organisation::~Organisation() { delete static_cast<QTemporaryDir *>(m_temporary); }
+
+QString firstText(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
 
 } // namespace orvane::bench

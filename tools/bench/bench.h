@@ -6,7 +6,13 @@
 #include <QVariantList>
 #include <functional>
 
+class QSqlDatabase;
+
 namespace orvane::bench {
+
+// The first value of a statement's first row as text, empty when it has no
+// row: the benchmarks pick their busiest project, employee and so on by it.
+QString firstText(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
 // Median wall time in milliseconds of `runs` calls of the work.
 double medianMs(int runs, const std::function<void()> &work);

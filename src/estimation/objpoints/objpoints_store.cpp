@@ -186,11 +186,7 @@ DbStatus saveEstimate(const QSqlDatabase &db, const QString &projectId, const Es
                                {e.reuse, e.productivity, e.effort, e.newObjectPoints, projectId});
         !s)
         return s;
-    if (DbStatus s = sql::exec(db, purpose,
-                               QStringLiteral("update project set fqv_zv_perdays_fp = ?, fqv_zv_equi_fp = ?, "
-                                              "fqv_zv_prod_type = ? where fqv_zv_project_id = ?"),
-                               {e.perDaysFp, e.equivalentFp, e.prodType, projectId});
-        !s)
+    if (DbStatus s = writeProjectFigures(db, purpose, projectId, e.perDaysFp, e.equivalentFp, e.prodType); !s)
         return s;
     return tx.commit();
 }
