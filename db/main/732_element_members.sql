@@ -5,7 +5,7 @@
 -- stages name him; em_slots counts those stages, so the row goes with the
 -- last of them; em_defects are the element's defects, kept as in
 -- sized_elements. The key is the order the employee defect figures are
--- written in (employee, attribute, size, project).
+-- written in (project, attribute, size, employee).
 CREATE TABLE element_members (
     em_empid INTEGER NOT NULL,
     em_attribute TEXT COLLATE NOCASE NOT NULL,
@@ -15,7 +15,7 @@ CREATE TABLE element_members (
     em_component TEXT COLLATE NOCASE NOT NULL,
     em_slots INTEGER NOT NULL,
     em_defects INTEGER NOT NULL,
-    PRIMARY KEY (em_empid, em_attribute, em_size, em_prjid, em_module, em_component)
+    PRIMARY KEY (em_prjid, em_attribute, em_size, em_empid, em_module, em_component)
 ) WITHOUT ROWID;
 CREATE INDEX element_members_component ON element_members (em_prjid, em_module, em_component);
 
@@ -49,7 +49,7 @@ BEGIN
     FROM (SELECT NEW.fqv_construction_empid AS emp UNION ALL SELECT NEW.fqv_review_empid
           UNION ALL SELECT NEW.fqv_unittesting_empid UNION ALL SELECT NEW.fqv_integration_empid)
     WHERE emp IS NOT NULL
-    ON CONFLICT (em_empid, em_attribute, em_size, em_prjid, em_module, em_component) DO UPDATE
+    ON CONFLICT (em_prjid, em_attribute, em_size, em_empid, em_module, em_component) DO UPDATE
         SET em_slots = em_slots + 1;
 END;
 
@@ -98,7 +98,7 @@ BEGIN
     FROM (SELECT NEW.fqv_construction_empid AS emp UNION ALL SELECT NEW.fqv_review_empid
           UNION ALL SELECT NEW.fqv_unittesting_empid UNION ALL SELECT NEW.fqv_integration_empid)
     WHERE emp IS NOT NULL AND NEW.fqv_wbs_com_act_attribute IS NOT NULL AND NEW.fqv_wbs_com_act_size <> 0
-    ON CONFLICT (em_empid, em_attribute, em_size, em_prjid, em_module, em_component) DO UPDATE
+    ON CONFLICT (em_prjid, em_attribute, em_size, em_empid, em_module, em_component) DO UPDATE
         SET em_slots = em_slots + 1;
 END;
 

@@ -1,8 +1,8 @@
--- The employee defect table is written and read in its key's order
--- (employee, attribute, size, project): a refill appends its rows instead of
--- placing them in two more indexes, and the organisation-wide report walks
--- it employee by employee in name order without sorting it. It holds only
--- the rows of its last fill.
+-- The employee defect table is written in its key's order (project,
+-- attribute, size, employee): a refill appends its rows instead of placing
+-- them in two more indexes, and the reports of one project or of a
+-- manager's projects find its rows by the key. It holds only the rows of its
+-- last fill.
 DROP TABLE tqvzv_rp_bug_emp;
 CREATE TABLE tqvzv_rp_bug_emp (
     fqv_bug_empid INTEGER NOT NULL,
@@ -11,7 +11,5 @@ CREATE TABLE tqvzv_rp_bug_emp (
     fqv_bug_num INTEGER,
     fqv_bug_eff REAL,
     fqv_bug_prj TEXT COLLATE NOCASE NOT NULL,
-    PRIMARY KEY (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_prj)
+    PRIMARY KEY (fqv_bug_prj, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_empid)
 ) WITHOUT ROWID;
-
-CREATE INDEX emptable_name ON emptable (ename);

@@ -71,15 +71,14 @@ DbStatus rep_coding(const QSqlDatabase &db)
 QString employeeDefectStatement()
 {
     // The kept members hold each employee once per element with the
-    // element's defects; they are read in the table's key order, so the
-    // groups follow one another and the rows are appended.
+    // element's defects. They are read project by project in the order of
+    // both keys, so the groups follow one another and the rows are appended.
     return QStringLiteral(
         "SELECT m.em_empid, m.em_attribute, m.em_size, sum(m.em_defects), 1000.0 * sum(m.em_defects) / m.em_size, "
-        "m.em_prjid FROM element_members m WHERE m.em_defects > 0 "
-        "AND EXISTS (SELECT 1 FROM emptable x WHERE x.empid = m.em_empid) "
-        "AND EXISTS (SELECT 1 FROM project p WHERE p.fqv_zv_project_id = m.em_prjid) "
-        "GROUP BY m.em_empid, m.em_attribute, m.em_size, m.em_prjid "
-        "ORDER BY m.em_empid, m.em_attribute, m.em_size, m.em_prjid");
+        "m.em_prjid FROM project p CROSS JOIN element_members m ON m.em_prjid = p.fqv_zv_project_id "
+        "WHERE m.em_defects > 0 AND EXISTS (SELECT 1 FROM emptable x WHERE x.empid = m.em_empid) "
+        "GROUP BY p.fqv_zv_project_id, m.em_attribute, m.em_size, m.em_empid "
+        "ORDER BY p.fqv_zv_project_id, m.em_attribute, m.em_size, m.em_empid");
 }
 
 DbStatus bugs_emp(const QSqlDatabase &db)

@@ -139,9 +139,6 @@ QList<QStringList> tableRows(TestProgram &p, const QString &sql)
     return rows;
 }
 
-const QString kEmployeeDefectRows = QStringLiteral(
-    "SELECT * FROM tqvzv_rp_bug_emp ORDER BY fqv_bug_prj, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_empid");
-
 // Key (names folded) -> figure of a statement's rows.
 QMap<QString, QString> keyedRows(TestProgram &p, const QString &sql)
 {
@@ -368,7 +365,7 @@ private slots:
                                      {"Q1", "Screens", "4", "1", "250"},
                                      {"Q2", "LOC", "500", "4", "8"}}));
         QVERIFY(quality::bugs_emp(db).ok());
-        QCOMPARE(tableRows(*program, kEmployeeDefectRows),
+        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")),
                  (QList<QStringList>{{"1", "LOC", "2000", "3", "1.5", "Q1"},
                                      {"2", "LOC", "2000", "3", "1.5", "Q1"},
                                      {"2", "Screens", "4", "1", "250", "Q1"},
@@ -403,7 +400,7 @@ private slots:
                                              "VALUES ('Q1', 'Billing', ?, ?, 'Task', 'LOC', 1000, ?, ?, ?, ?)"),
                               r);
         QVERIFY(quality::bugs_emp(program->mainDb()).ok());
-        QCOMPARE(tableRows(*program, kEmployeeDefectRows),
+        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")),
                  (QList<QStringList>{{"1", "LOC", "1000", "3", "3", "Q1"},
                                      {"2", "LOC", "1000", "2", "2", "Q1"},
                                      {"3", "LOC", "1000", "2", "2", "Q1"}}));
@@ -496,7 +493,7 @@ private slots:
         for (const QString &write : writes)
             program->execMain(write);
         QVERIFY(quality::bugs_emp(program->mainDb()).ok());
-        QCOMPARE(tableRows(*program, kEmployeeDefectRows), rows);
+        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")), rows);
         QVERIFY(quality::rep_coding(program->mainDb()).ok());
         QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_coding")), coding);
 
