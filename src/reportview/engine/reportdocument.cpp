@@ -860,15 +860,15 @@ private:
     QString m_error;
 };
 
+ReportDocument::ReportDocument(const ReportInput &input) : m_input(input), m_today(input.today) {}
+
 ReportDocument::~ReportDocument() = default;
 
 std::unique_ptr<ReportDocument> ReportDocument::build(std::shared_ptr<const ReportDefinition> definition,
                                                       const ReportInput &input, QString *error)
 {
-    std::unique_ptr<ReportDocument> doc(new ReportDocument);
+    std::unique_ptr<ReportDocument> doc(new ReportDocument(input));
     doc->m_def = std::move(definition);
-    doc->m_input = input;
-    doc->m_today = input.today;
     for (const LabelCaption &l : input.labels) {
         for (const Section &s : doc->m_def->sections) {
             if (s.name.compare(l.section, Qt::CaseInsensitive) != 0)
