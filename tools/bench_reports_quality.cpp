@@ -78,44 +78,61 @@ int main(int argc, char *argv[])
         slow |= t.programMs > 400;
     }
 
-    // The charts, read and drawn.
+    // The charts: read (their rows), and read, drawn and rendered, each
+    // beside their statements through the sqlite3 library alone, on warm
+    // connections on both sides (a fresh connection costs more than the
+    // light charts' statements). A light chart's time is mostly drawing,
+    // which the sqlite3 side does not do: its limit is the time shown.
     const QString project = bench::firstText(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
     ChartWidget chart;
     chart.resize(1400, 800);
     chart.show();
-    auto draw = [&](const QString &label, double limit, const std::function<ChartGrid()> &grid, ChartType type) {
-        QElapsedTimer timer;
-        qint64 best = -1;
-        for (int run = 0; run < 3; ++run) {
-            timer.start();
-            chart.showGrid(type, grid());
-            QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
-            chart.render(&image);
-            best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
-        }
-        out << label << ": " << best << " ms (limit " << limit << ")\n";
-        slow |= best > limit;
+    const auto render = [&] {
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        chart.render(&image);
     };
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+    const auto draw = [&](const QString &label, double limit, const std::function<ChartGrid()> &grid, ChartType type,
+                          const QList<Statement> &statements) {
+        double sqliteMs = 0;
+        for (const Statement &st : statements)
+            sqliteMs += bench::sqliteAloneMs(mainPath, st.sql, 5, nullptr, st.values);
+        const double readMs = bench::medianMs(5, [&] { grid(); });
+        const double programMs = bench::medianMs(5, [&] {
+            chart.showGrid(type, grid());
+            render();
+        });
+        bench::printComparison(out, label + QStringLiteral(", read"), readMs, sqliteMs);
+        bench::printComparison(out, QStringLiteral("%1, read, drawn and rendered (limit %2 ms)").arg(label).arg(limit),
+                               programMs, sqliteMs);
+        slow |= programMs > limit;
+    };
+    const Statement projectTotal{graphs::projectHoursStatement(), {project}};
     draw(QStringLiteral("chart: hours per employee of one project"), 400,
          [&] { return graphs::pieGrid(*graphs::employeeHours(db, project), *graphs::projectHours(db, project), QString()); },
-         ChartType::Pie);
+         ChartType::Pie, {{graphs::employeeHoursStatement(), {project}}, projectTotal});
     draw(QStringLiteral("chart: hours per phase of one project"), 400,
          [&] { return graphs::pieGrid(*graphs::phaseHours(db, project), *graphs::projectHours(db, project), QString()); },
-         ChartType::Pie);
+         ChartType::Pie, {{graphs::projectPhaseHoursStatement(false), {project}}, projectTotal});
     draw(QStringLiteral("chart: variance of one project"), 400,
-         [&] { return graphs::projectVarianceGrid(graphs::effortVariance(db, project)->value(0), project); }, ChartType::Bar);
+         [&] { return graphs::projectVarianceGrid(graphs::effortVariance(db, project)->value(0), project); }, ChartType::Bar,
+         {{graphs::effortVarianceStatement(true), {project}}});
     draw(QStringLiteral("chart: variance of all projects"), 1000,
-         [&] { return graphs::varianceGrid(*graphs::effortVariance(db)); }, ChartType::Bar);
+         [&] { return graphs::varianceGrid(*graphs::effortVariance(db)); }, ChartType::Bar,
+         {{graphs::effortVarianceStatement(false), {}}});
     {
-        // Refilled, read and drawn, against the refill and the read alone.
+        // Refilled, read, drawn and rendered, against the same refill (an
+        // UPDATE of every project's row) and read alone.
         const QString refill = effortComparisonStatement();
         const QString read = graphs::phaseHoursStatement();
         const bench::Timings t = bench::medianInTurnMs(
-            3,
+            5,
             [&](int) {
                 chart.showGrid(ChartType::Line, *graphs::phaseHoursAllProjects(db));
-                QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
-                chart.render(&image);
+                render();
             },
             [&](int) {
                 bench::sqliteAloneMs(mainPath, refill, 1);

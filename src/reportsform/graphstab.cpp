@@ -31,35 +31,51 @@ double personDays(double hours) { return hours / 8.0; }
 
 } // namespace
 
+QString employeeHoursStatement()
+{
+    return QStringLiteral("SELECT e.ename, t.hours FROM (SELECT ts_empid, total(ts_totaltime) AS hours "
+                          "FROM timesheets WHERE ts_prjid = ? GROUP BY ts_empid) t "
+                          "JOIN emptable e ON e.empid = t.ts_empid ORDER BY e.ename, e.empid");
+}
+
+QString projectPhaseHoursStatement(bool ofComponent)
+{
+    return QStringLiteral("SELECT ts_description, total(ts_totaltime) FROM timesheets WHERE ts_prjid = ? %1"
+                          "GROUP BY ts_description ORDER BY ts_description")
+        .arg(ofComponent ? QStringLiteral("AND ts_module = ? AND ts_component = ? ") : QString());
+}
+
+QString projectHoursStatement()
+{
+    return QStringLiteral("SELECT total(ts_totaltime) FROM timesheets WHERE ts_prjid = ?");
+}
+
+QString effortVarianceStatement(bool oneProject)
+{
+    return QStringLiteral("SELECT p.fqv_zv_project_name, p.fqv_zv_estime, t.hours FROM project p "
+                          "JOIN (SELECT ts_prjid, total(ts_totaltime) AS hours FROM timesheets %1 GROUP BY ts_prjid) t "
+                          "ON t.ts_prjid = p.fqv_zv_project_id ORDER BY p.fqv_zv_project_name, p.rowid")
+        .arg(oneProject ? QStringLiteral("WHERE ts_prjid = ?") : QString());
+}
+
 DbResult<QList<ChartEntry>> employeeHours(const QSqlDatabase &db, const QString &projectId)
 {
-    return entries(db, QStringLiteral("read the hours per employee"),
-                   QStringLiteral("SELECT e.ename, t.hours FROM (SELECT ts_empid, total(ts_totaltime) AS hours "
-                                  "FROM timesheets WHERE ts_prjid = ? GROUP BY ts_empid) t "
-                                  "JOIN emptable e ON e.empid = t.ts_empid ORDER BY e.ename, e.empid"),
-                   {projectId});
+    return entries(db, QStringLiteral("read the hours per employee"), employeeHoursStatement(), {projectId});
 }
 
 DbResult<QList<ChartEntry>> phaseHours(const QSqlDatabase &db, const QString &projectId, const QString &module,
                                        const QString &component)
 {
     if (module.isEmpty() || component.isEmpty())
-        return entries(db, QStringLiteral("read the hours per phase"),
-                       QStringLiteral("SELECT ts_description, total(ts_totaltime) FROM timesheets WHERE ts_prjid = ? "
-                                      "GROUP BY ts_description ORDER BY ts_description"),
-                       {projectId});
-    return entries(db, QStringLiteral("read the hours per phase of the component"),
-                   QStringLiteral("SELECT ts_description, total(ts_totaltime) FROM timesheets "
-                                  "WHERE ts_prjid = ? AND ts_module = ? AND ts_component = ? "
-                                  "GROUP BY ts_description ORDER BY ts_description"),
+        return entries(db, QStringLiteral("read the hours per phase"), projectPhaseHoursStatement(false), {projectId});
+    return entries(db, QStringLiteral("read the hours per phase of the component"), projectPhaseHoursStatement(true),
                    {projectId, module, component});
 }
 
 DbResult<double> projectHours(const QSqlDatabase &db, const QString &projectId)
 {
     const DbResult<QVariant> total =
-        sql::scalar(db, QStringLiteral("read the project's hours"),
-                    QStringLiteral("SELECT total(ts_totaltime) FROM timesheets WHERE ts_prjid = ?"), {projectId});
+        sql::scalar(db, QStringLiteral("read the project's hours"), projectHoursStatement(), {projectId});
     if (!total)
         return total.error();
     return total->toDouble();
@@ -83,20 +99,19 @@ ChartGrid pieGrid(const QList<ChartEntry> &entries, double projectTotal, const Q
 
 DbResult<QList<ChartRow>> effortVariance(const QSqlDatabase &db, const QString &projectId)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString statement =
-        QStringLiteral("SELECT p.fqv_zv_project_name, p.fqv_zv_estime, t.hours FROM project p "
-                       "JOIN (SELECT ts_prjid, total(ts_totaltime) AS hours FROM timesheets %1 GROUP BY ts_prjid) t "
-                       "ON t.ts_prjid = p.fqv_zv_project_id ORDER BY p.fqv_zv_project_name, p.rowid")
-            .arg(projectId.isEmpty() ? QString() : QStringLiteral("WHERE ts_prjid = ?"));
-    const QVariantList values = projectId.isEmpty() ? QVariantList{} : QVariantList{projectId};
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the estimated and actual effort"), statement, values); !s)
-        return s.error();
+    const bool one = !projectId.isEmpty();
     QList<ChartRow> rows;
-    while (q.next())
-        rows.append({q.value(0).toString(),
-                     {numberText(q.value(1).toDouble()), numberText(roundHalfEven(personDays(q.value(2).toDouble()), 1))}});
+    // A row per project of the organisation: read on the connection's own
+    // handle, without the driver's cost per value.
+    const DbStatus s = sql::readRows(db, QStringLiteral("read the estimated and actual effort"),
+                                     effortVarianceStatement(one), one ? QVariantList{projectId} : QVariantList{},
+                                     [&](const sql::Row &r) {
+                                         rows.append({r.text(0),
+                                                      {numberText(r.real(1)),
+                                                       numberText(roundHalfEven(personDays(r.real(2)), 1))}});
+                                     });
+    if (!s)
+        return s.error();
     return rows;
 }
 
@@ -135,19 +150,21 @@ DbResult<ChartGrid> phaseHoursAllProjects(const QSqlDatabase &db)
 {
     if (DbStatus s = report_eff_cmp_all(db); !s)
         return s.error();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the effort comparison"), phaseHoursStatement()); !s)
-        return s.error();
     ChartGrid grid;
     grid.rowLabels = effortPhaseNames();
-    for (int i = 0; i < grid.rowLabels.size(); ++i)
+    const int phases = int(grid.rowLabels.size());
+    for (int i = 0; i < phases; ++i)
         grid.values << QStringList();
-    while (q.next()) {
-        grid.columnLabels << q.value(0).toString();
-        for (int i = 0; i < grid.rowLabels.size(); ++i)
-            grid.values[i] << numberText(q.value(i + 1).toDouble());
-    }
+    // Seventeen figures of every project: read on the connection's own
+    // handle, without the driver's cost per value.
+    const DbStatus s = sql::readRows(db, QStringLiteral("read the effort comparison"), phaseHoursStatement(), {},
+                                     [&](const sql::Row &r) {
+                                         grid.columnLabels << r.text(0);
+                                         for (int i = 0; i < phases; ++i)
+                                             grid.values[i] << numberText(r.real(i + 1));
+                                     });
+    if (!s)
+        return s.error();
     return grid;
 }
 

@@ -49,6 +49,14 @@ ChartGrid varianceGrid(const QList<ChartRow> &rows);
 // The bar chart of one project's variance.
 ChartGrid projectVarianceGrid(const ChartRow &row, const QString &projectName);
 
+// The statements the charts read (for measuring them): the hours per
+// employee, per phase (of one component) and in all of a project, and the
+// estimated and actual effort of every project or one.
+QString employeeHoursStatement();
+QString projectPhaseHoursStatement(bool ofComponent);
+QString projectHoursStatement();
+QString effortVarianceStatement(bool oneProject);
+
 // Refills the effort comparison of every project, then reads it: one row
 // per phase (labelled with its phase), one column per project that has a row
 // (labelled with its name), hours.

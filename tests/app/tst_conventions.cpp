@@ -71,6 +71,7 @@ private slots:
         QTest::newRow("leading blanks") << "   7.5 hours" << 7.5;
         QTest::newRow("second point stops") << "1.2.3" << 1.2;
         QTest::newRow("negative") << "-4" << -4.0;
+        QTest::newRow("plus sign") << "+2.5" << 2.5;
         QTest::newRow("exponent") << "1e3" << 1000.0;
         QTest::newRow("bare e") << "5e" << 5.0;
         QTest::newRow("point only") << "." << 0.0;

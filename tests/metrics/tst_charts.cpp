@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -285,6 +286,21 @@ private slots:
         w.hide();
         w.showEntries(ChartType::Bar, "T", {{"B", "2"}});
         QVERIFY(!w.isHidden());
+    }
+
+    // A shown data grid sizes its columns to their headings, also for a
+    // chart drawn after it was shown.
+    void dataGridFitsItsColumns()
+    {
+        ChartWidget w;
+        w.resize(1600, 900);
+        w.show();
+        w.setDataGridVisible(true);
+        const QString longName = QStringLiteral("A project whose name is much wider than a column");
+        w.showEntries(ChartType::Bar, "T", {{longName, "1"}, {"B", "2"}});
+        auto *grid = w.findChild<QTableView *>("dataGrid");
+        QVERIFY(grid->horizontalHeader()->sectionSize(0)
+                >= grid->horizontalHeader()->fontMetrics().horizontalAdvance(longName + QStringLiteral(" : 1")));
     }
 
     // Each chart table holds the rows of the last chart only, read back in

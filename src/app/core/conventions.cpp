@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,9 +101,19 @@ double leadingNumber(const QString &text)
         if (expDigits > 0)
             end = j;
     }
-    bool ok = false;
-    const double value = text.mid(start, end - start).toDouble(&ok);
-    return ok ? value : 0.0;
+    // Read in place: charts parse every value of thousands of cells, and a
+    // copy of each number's text would cost more than reading it.
+    QVarLengthArray<char, 64> ascii;
+    for (int k = start; k < end; ++k) {
+        const char16_t c = text.at(k).unicode();
+        if (c > 0x7f)
+            return 0.0; // a digit of another script is no number here
+        if (!(k == start && c == u'+'))
+            ascii.append(char(c));
+    }
+    double value = 0.0;
+    const auto [last, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    return error == std::errc() && last == ascii.data() + ascii.size() ? value : 0.0;
 }
 
 QString numberText(double value)

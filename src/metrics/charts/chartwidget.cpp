@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSet>
@@ -58,6 +59,11 @@ constexpr int kNameLength = 40;
 constexpr int kLegendLines = 40;
 // Points are marked while each category has at least this many pixels.
 constexpr int kPointWidth = 8;
+// Lines of more points than the plot has pixels are drawn a pixel wide: a
+// wider line over points less than a pixel apart only thickens the band,
+// and costs the painter several times as much (a line per phase across
+// thousands of projects).
+constexpr qreal kDenseLineWidth = 1.0;
 
 // The part of the chart's width the plot takes, beside the legend.
 int plotWidth(int width) { return std::max(200, width * 3 / 4); }
@@ -126,7 +132,6 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
     m_table->setObjectName(QStringLiteral("dataGrid"));
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setMaximumHeight(180);
     m_table->hide();
     auto *layout = new QVBoxLayout(this);
@@ -193,7 +198,14 @@ void ChartWidget::setLegendVisible(bool visible)
     chart()->legend()->setVisible(visible);
 }
 
-void ChartWidget::setDataGridVisible(bool visible) { m_table->setVisible(visible); }
+void ChartWidget::setDataGridVisible(bool visible)
+{
+    // Columns fit their contents only while the grid shows: measuring
+    // thousands of hidden columns on every chart costs more than drawing it.
+    m_table->horizontalHeader()->setSectionResizeMode(visible ? QHeaderView::ResizeToContents
+                                                              : QHeaderView::Interactive);
+    m_table->setVisible(visible);
+}
 
 bool ChartWidget::isDataGridVisible() const { return !m_table->isHidden(); }
 
@@ -272,21 +284,26 @@ void ChartWidget::draw()
 
     const int rows = m_grid.rowCount();
     const int columns = m_grid.columnCount();
+    // Each value text is read once: a line per phase across thousands of
+    // projects holds tens of thousands of them.
+    QList<double> numbers(qsizetype(rows) * columns);
     double low = 0.0, high = 0.0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const double v = valueOf(m_grid.value(r, c));
+            numbers[qsizetype(r) * columns + c] = v;
             low = std::min(low, v);
             high = std::max(high, v);
         }
     }
+    const auto number = [&](int row, int column) { return numbers.at(qsizetype(row) * columns + column); };
 
     // Bar and line charts: the series and the categories they run across.
     const bool across = m_grid.seriesInRows != linesAcrossSeries(m_type, m_grid);
     const QStringList seriesNames = across ? m_grid.rowLabels : m_grid.columnLabels;
     const QStringList categories = across ? m_grid.columnLabels : m_grid.rowLabels;
     const auto valueAt = [&](int series, int category) {
-        return valueOf(across ? m_grid.value(series, category) : m_grid.value(category, series));
+        return across ? number(series, category) : number(category, series);
     };
     // The full name of a category under the pointer.
     const auto tell = [this](int category) {
@@ -337,6 +354,7 @@ void ChartWidget::draw()
         chart->addAxis(values, Qt::AlignLeft);
         const bool pointLabels = categories.size() * kValueLabelWidth <= plotWidth(width());
         const bool pointsShown = categories.size() * kPointWidth <= plotWidth(width());
+        const bool dense = categories.size() > plotWidth(width());
         for (int s = 0; s < seriesNames.size(); ++s) {
             auto *series = new QLineSeries;
             series->setName(seriesNames.at(s));
@@ -353,6 +371,12 @@ void ChartWidget::draw()
                     tell(qRound(point.x()));
             });
             chart->addSeries(series);
+            if (dense) {
+                // After adding: the chart's theme gives the line its colour.
+                QPen pen = series->pen();
+                pen.setWidthF(kDenseLineWidth);
+                series->setPen(pen);
+            }
             series->attachAxis(axis);
             series->attachAxis(values);
         }
@@ -364,7 +388,7 @@ void ChartWidget::draw()
             auto *series = new QPieSeries;
             series->setName(m_grid.rowLabels.at(r));
             for (int c = 0; c < columns; ++c) {
-                QPieSlice *slice = series->append(m_grid.columnLabels.at(c), valueOf(m_grid.value(r, c)));
+                QPieSlice *slice = series->append(m_grid.columnLabels.at(c), number(r, c));
                 slice->setLabelVisible(true);
             }
             series->setHorizontalPosition((r + 0.5) / rows);
