@@ -8,7 +8,6 @@
 #include "tools/bench/bench.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -59,35 +58,32 @@ int main(int argc, char *argv[])
     input.main.parameters = {project, from, to};
     input.labels = {{QStringLiteral("Section4"), QStringLiteral("Label8"), QStringLiteral("Company")}};
 
-    // The machine is shared: the best of five runs is the figure to compare.
+    // Both sides open their connection inside the timing (the engine opens
+    // its own for each report), run in turn so that they meet the same load.
     const double pxPerMm = 96 / 25.4;
     QImage image(int(210 * pxPerMm), int(297 * pxPerMm), QImage::Format_ARGB32_Premultiplied);
-    qint64 best = -1;
-    int pages = 0;
-    for (int run = 1; run <= 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        auto doc = ReportDocument::build(def, input, &error);
-        if (!doc) {
-            out << error << "\n";
-            return 1;
-        }
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        doc->paintPage(painter, 0, pxPerMm);
-        painter.end();
-        const qint64 ms = timer.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
-        pages = doc->pageCount();
-    }
-    out << pages << " pages\n";
-
     const ReportCommand *command = def->commandSet->command(def->command);
     const QString sql = command->level(QStringLiteral("Command14"))->sql;
     long long rows = 0;
-    const double aloneMs = orvane::bench::sqliteAloneMs(mainPath, sql, 5, &rows, {project, from, to});
+    const orvane::bench::Timings t = orvane::bench::medianInTurnMs(
+        5,
+        [&](int) {
+            auto doc = ReportDocument::build(def, input, &error);
+            if (!doc)
+                return;
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            doc->paintPage(painter, 0, pxPerMm);
+        },
+        [&](int) { orvane::bench::sqliteAloneMs(mainPath, sql, 1, &rows, {project, from, to}); });
+    if (!error.isEmpty()) {
+        out << error << "\n";
+        return 1;
+    }
+    auto doc = ReportDocument::build(def, input, &error);
+    out << (doc ? doc->pageCount() : 0) << " pages\n";
     out << rows << " time entries\n";
-    orvane::bench::printComparison(out, QStringLiteral("DR30 first page shown (best of 5) vs its query alone"),
-                                   double(best), aloneMs);
-    return best < 300 ? 0 : 2;
+    orvane::bench::printComparison(out, QStringLiteral("DR30 first page shown vs its query alone"), t.programMs,
+                                   t.sqliteMs);
+    return t.programMs < 300 ? 0 : 2;
 }

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("carry into a new digit") << 9.995 << 2 << 10.0;
         QTest::newRow("more decimals than digits") << 123456789.123456 << 9 << 123456789.123456;
         QTest::newRow("negative large") << -293261.994949 << 2 << -293261.99;
+        QTest::newRow("whole") << 1234.0 << 2 << 1234.0;
+        QTest::newRow("negative whole") << -7.0 << 0 << -7.0;
+        QTest::newRow("whole to tens") << 1235.0 << -1 << 1240.0;
     }
     void rounding()
     {
@@ -92,6 +95,9 @@ private slots:
         QTest::newRow("negative zero") << -0.0 << "0";
         QTest::newRow("fraction") << 12.5 << "12.5";
         QTest::newRow("million") << 1234567.0 << "1234567";
+        QTest::newRow("negative whole") << -42.0 << "-42";
+        QTest::newRow("largest plain whole") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("whole of 16 digits") << 1e15 << "1e+15";
     }
     void display()
     {

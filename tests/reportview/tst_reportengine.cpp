@@ -1,8 +1,12 @@
 #include "reportfixtures.h"
 #include "reportview/engine/rowreader.h"
+#include "reportview/engine/textpainter.h"
 #include "reportview/reportservice.h"
 #include "testsupport.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 
 using namespace orvane;
@@ -386,6 +390,75 @@ private slots:
         QString actual;
         QVERIFY(!report::ReportDefinition::parse(xml, QStringLiteral("rpt_x.rpt"), &actual));
         QCOMPARE(actual, QStringLiteral("The report template \"rpt_x.rpt\" cannot be used: %1.").arg(error));
+    }
+
+    // A cell's text lands on exactly the pixels QPainter::drawText gives it,
+    // whether it is laid out afresh or met again, and measures as
+    // QFontMetrics measures it.
+    void cellTextPaintsAsDrawText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QRectF>("rect");
+        const QRectF cell(10.3, 5.6, 180.7, 19.4);
+        QTest::newRow("left") << QStringLiteral("Coding") << int(Qt::AlignLeft) << 9.0 << false << cell;
+        QTest::newRow("right figure") << QStringLiteral("1,234.50") << int(Qt::AlignRight) << 9.0 << false << cell;
+        QTest::newRow("centred bold") << QStringLiteral("DEFECTS IN Billing") << int(Qt::AlignHCenter) << 11.0 << true << cell;
+        QTest::newRow("kerned pairs") << QStringLiteral("AVATAR Ty Wo") << int(Qt::AlignRight) << 12.0 << false << cell;
+        QTest::newRow("accents") << QStringLiteral("Zoë Müller-Çelik") << int(Qt::AlignLeft) << 8.0 << false << cell;
+        QTest::newRow("inner spaces") << QStringLiteral("a  b   c") << int(Qt::AlignHCenter) << 9.0 << false << cell;
+        QTest::newRow("trailing space") << QStringLiteral("Total ") << int(Qt::AlignRight) << 9.0 << false << cell;
+        QTest::newRow("two lines") << QStringLiteral("first\nsecond") << int(Qt::AlignLeft) << 9.0 << false << cell;
+        QTest::newRow("taller than its cell") << QStringLiteral("Heading") << int(Qt::AlignLeft) << 20.0 << true
+                                              << QRectF(3.2, 4.1, 150, 12);
+        QTest::newRow("wider than its cell") << QStringLiteral("A long employee name") << int(Qt::AlignRight) << 9.0
+                                             << false << QRectF(20.5, 5, 40, 19.4);
+        QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12") << int(Qt::AlignLeft) << 9.0
+                                       << false << cell;
+    }
+
+    void cellTextPaintsAsDrawText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, align);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(QRectF, rect);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        // Magnified too, where a fraction of a pixel shows.
+        double scale = 1;
+        auto paint = [&](bool twice, const std::function<void(QPainter &)> &draw) {
+            QImage image(int(220 * scale), int(40 * scale), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.scale(scale, scale);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            draw(painter);
+            if (twice)
+                draw(painter);
+            return image;
+        };
+        for (const auto &[twice, magnified] : {std::pair(false, 1.0), std::pair(true, 1.0), std::pair(false, 8.0)}) {
+            scale = magnified;
+            const QImage expected = paint(twice, [&](QPainter &p) { p.drawText(rect, align | Qt::AlignVCenter, text); });
+            int width = -1;
+            const QImage actual = paint(false, [&](QPainter &p) {
+                report::TextPainter texts(p);
+                width = texts.width(text);
+                texts.draw(rect, Qt::Alignment(align), text);
+                if (twice)
+                    texts.draw(rect, Qt::Alignment(align), text);
+                QCOMPARE(width, p.fontMetrics().horizontalAdvance(text));
+            });
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("drawn %1 at scale %2").arg(twice ? 2 : 1).arg(scale)));
+        }
     }
 
     void fieldsMustExistInTheData()

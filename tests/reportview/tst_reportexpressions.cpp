@@ -106,6 +106,10 @@ private slots:
         QTest::newRow("null") << QVariant() << "0.00" << "";
         QTest::newRow("iso date pattern") << QVariant(QStringLiteral("2026-03-01")) << "dd/MM/yyyy" << "01/03/2026";
         QTest::newRow("negative zero") << QVariant(-0.001) << "0.00" << "0.00";
+        QTest::newRow("whole, two decimals") << QVariant(12.0) << "0.00" << "12.00";
+        QTest::newRow("rounded up to whole") << QVariant(1.996) << "0.00" << "2.00";
+        QTest::newRow("whole thousands") << QVariant(-1234567.0) << "#,##0.00" << "-1,234,567.00";
+        QTest::newRow("whole percent") << QVariant(0.25) << "0%" << "25%";
     }
     void formats()
     {

@@ -16,6 +16,9 @@ double roundHalfEven(double value, int decimals)
 {
     if (!std::isfinite(value) || value == 0.0)
         return value == 0.0 ? 0.0 : value;
+    // A whole number of fewer than 15 digits is already what rounding gives.
+    if (decimals >= 0 && std::fabs(value) < 1e15 && value == std::trunc(value))
+        return value;
     // Halves are decided on the value as the system shows it (15 significant
     // digits): 2.675 is stored a hair below the half but shows as 2.675, while
     // 293261.994949 is no half however large it is.
@@ -117,6 +120,9 @@ QString numberText(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
+    // Whole numbers (counts, sizes) print as 'g' prints them, without its cost.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<long long>(value));
     return QString::number(value, 'g', 15);
 }
 

@@ -595,7 +595,16 @@ QString numberWithPattern(double v, const QString &pattern)
         for (int i = dot + 1; i < pattern.size() && (pattern[i] == u'0' || pattern[i] == u'#'); ++i)
             ++decimals;
     }
-    QString text = QString::number(roundHalfEven(v, decimals), 'f', decimals);
+    const double rounded = roundHalfEven(v, decimals);
+    QString text;
+    if (std::fabs(rounded) < 1e15 && rounded == std::trunc(rounded)) {
+        // A whole figure: its digits and the pattern's zero decimals.
+        text = QString::number(static_cast<long long>(rounded));
+        if (decimals > 0)
+            text += u'.' + QString(decimals, u'0');
+    } else {
+        text = QString::number(rounded, 'f', decimals);
+    }
     if (pattern.contains(u',')) {
         const bool negative = text.startsWith(u'-');
         if (negative)

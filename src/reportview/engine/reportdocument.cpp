@@ -2,6 +2,7 @@
 
 #include "app/core/conventions.h"
 #include "reportview/engine/rowreader.h"
+#include "reportview/engine/textpainter.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -859,15 +860,15 @@ private:
     QString m_error;
 };
 
+ReportDocument::ReportDocument(const ReportInput &input) : m_input(input), m_today(input.today) {}
+
 ReportDocument::~ReportDocument() = default;
 
 std::unique_ptr<ReportDocument> ReportDocument::build(std::shared_ptr<const ReportDefinition> definition,
                                                       const ReportInput &input, QString *error)
 {
-    std::unique_ptr<ReportDocument> doc(new ReportDocument);
+    std::unique_ptr<ReportDocument> doc(new ReportDocument(input));
     doc->m_def = std::move(definition);
-    doc->m_input = input;
-    doc->m_today = input.today;
     for (const LabelCaption &l : input.labels) {
         for (const Section &s : doc->m_def->sections) {
             if (s.name.compare(l.section, Qt::CaseInsensitive) != 0)
@@ -1034,18 +1035,24 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
     }
     painter.setBrush(Qt::NoBrush);
     const TextStyle *lastStyle = nullptr;
+    TextPainter texts(painter);
+    bool textPen = false;
     for (const Item &item : items) {
         if (item.kind == Item::Kind::Line) {
             painter.setPen(QPen(Qt::black, std::max(item.pen, 0.05) * pxPerMm));
+            textPen = false;
             painter.drawLine(QLineF(item.line.p1() * pxPerMm, item.line.p2() * pxPerMm));
         } else if (item.kind == Item::Kind::Text) {
             if (!lastStyle || !sameFont(*item.style, *lastStyle)) {
                 painter.setFont(fontFor(*item.style, fontScale));
                 lastStyle = item.style;
             }
-            painter.setPen(Qt::black);
+            if (!textPen) {
+                painter.setPen(Qt::black);
+                textPen = true;
+            }
             const QRectF rect = px(item.rect);
-            if (!item.wrap && painter.fontMetrics().horizontalAdvance(item.text) > rect.width()) {
+            if (!item.wrap && texts.width(item.text) > rect.width()) {
                 // Too long for its column: a heading wraps, a cell is cut short
                 // with an ellipsis; neither runs over its neighbours.
                 if (item.heading) {
@@ -1073,8 +1080,10 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
                 }
                 continue;
             }
-            const int flags = int(item.style->align) | (item.wrap ? (Qt::AlignTop | Qt::TextWordWrap) : int(Qt::AlignVCenter));
-            painter.drawText(rect, flags, item.text);
+            if (item.wrap)
+                painter.drawText(rect, int(item.style->align) | Qt::AlignTop | Qt::TextWordWrap, item.text);
+            else
+                texts.draw(rect, item.style->align, item.text);
         }
     }
     painter.restore();

@@ -102,7 +102,8 @@ public:
     bool exportPdf(const QString &path, QString *error = nullptr, const Progress &progress = {}) const;
 
 private:
-    ReportDocument() = default;
+    // Copied, not assigned: a default input would ask the clock for today.
+    explicit ReportDocument(const ReportInput &input);
     struct Item;
     friend class Layouter;
     friend class RowContext;
