@@ -145,6 +145,16 @@ int main(int argc, char *argv[])
         {QStringLiteral("DatRep29"), true, {}},
     };
 
+    // The program keeps its own connection to the file while a report shows
+    // (its windows' one connection): both sides below open theirs beside it,
+    // so neither recreates the file's write-ahead log on opening nor removes
+    // it on closing, as the last connection to leave does.
+    QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("own"));
+    own.setDatabaseName(mainPath);
+    if (!own.open() || !QSqlQuery(own).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        out << "cannot open " << mainPath << "\n";
+        return 1;
+    }
     const double pxPerMm = 96 / 25.4;
     QImage image(int(210 * pxPerMm), int(297 * pxPerMm), QImage::Format_ARGB32_Premultiplied);
     bool held = true;

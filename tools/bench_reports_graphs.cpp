@@ -47,6 +47,16 @@ int main(int argc, char *argv[])
     QSqlDatabase::removeDatabase(QStringLiteral("pick"));
     out << "project " << project << ", " << from << " to " << to << "\n";
 
+    // The program keeps its own connection to the file while a report shows
+    // (its windows' one connection): both sides below open theirs beside it,
+    // so neither recreates the file's write-ahead log on opening nor removes
+    // it on closing, as the last connection to leave does.
+    QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("own"));
+    own.setDatabaseName(mainPath);
+    if (!own.open() || !QSqlQuery(own).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        out << "cannot open " << mainPath << "\n";
+        return 1;
+    }
     QString error;
     auto def = ReportDefinition::load(QDir(templates).filePath(QStringLiteral("DR30.rpt")), &error);
     if (!def) {

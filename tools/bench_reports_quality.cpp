@@ -91,11 +91,12 @@ int main(int argc, char *argv[])
         slow |= t.programMs > 400;
     }
 
-    // The charts: read (their rows), and read, drawn and rendered, each
-    // beside their statements through the sqlite3 library alone, on warm
-    // connections on both sides (a fresh connection costs more than the
+    // The charts: read (their rows), and read, drawn and rendered, each in
+    // turn with their statements through the sqlite3 library alone, on
+    // connections kept open on both sides (opening one costs more than the
     // light charts' statements). A light chart's time is mostly drawing,
     // which the sqlite3 side does not do: its limit is the time shown.
+    bench::SqliteAlone alone(mainPath);
     const QString project = bench::firstText(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
     ChartWidget chart;
     chart.resize(1400, 800);
@@ -110,18 +111,22 @@ int main(int argc, char *argv[])
     };
     const auto draw = [&](const QString &label, double limit, const std::function<ChartGrid()> &grid, ChartType type,
                           const QList<Statement> &statements) {
-        double sqliteMs = 0;
-        for (const Statement &st : statements)
-            sqliteMs += bench::sqliteAloneMs(mainPath, st.sql, 5, nullptr, st.values);
-        const double readMs = bench::medianMs(5, [&] { grid(); });
-        const double programMs = bench::medianMs(5, [&] {
-            chart.showGrid(type, grid());
-            render();
-        });
-        bench::printComparison(out, label + QStringLiteral(", read"), readMs, sqliteMs);
+        const auto statementsAlone = [&](int) {
+            for (const Statement &st : statements)
+                alone.runMs(st.sql, st.values);
+        };
+        const bench::Timings read = bench::medianInTurnMs(5, [&](int) { grid(); }, statementsAlone);
+        const bench::Timings drawn = bench::medianInTurnMs(
+            5,
+            [&](int) {
+                chart.showGrid(type, grid());
+                render();
+            },
+            statementsAlone);
+        bench::printComparison(out, label + QStringLiteral(", read"), read.programMs, read.sqliteMs);
         bench::printComparison(out, QStringLiteral("%1, read, drawn and rendered (limit %2 ms)").arg(label).arg(limit),
-                               programMs, sqliteMs);
-        slow |= programMs > limit;
+                               drawn.programMs, drawn.sqliteMs);
+        slow |= drawn.programMs > limit;
     };
     const Statement projectTotal{graphs::projectHoursStatement(), {project}};
     draw(QStringLiteral("chart: hours per employee of one project"), 400,
@@ -148,8 +153,8 @@ int main(int argc, char *argv[])
                 render();
             },
             [&](int) {
-                bench::sqliteAloneMs(mainPath, refill, 1);
-                bench::sqliteAloneMs(mainPath, read, 1);
+                alone.runMs(refill);
+                alone.runMs(read);
             });
         bench::printComparison(out, QStringLiteral("chart: hours per phase of all projects (limit 1000 ms)"),
                                t.programMs, t.sqliteMs);

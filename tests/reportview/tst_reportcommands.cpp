@@ -87,6 +87,23 @@ private slots:
             << QStringList{"2026-03-02", "P1  2", "P2  3.5", "Total :  5.5", "2026-03-03", "P1  4", "Total :  4",
                            "2026-03-05", "P1  6", "Total :  6", "2026-03-04", "P2  1", "Total :  1", "All  16.5"};
 
+        // A number's rows stand together however far apart they come, a
+        // whole figure read as real among them.
+        QTest::newRow("grouping by a number met again")
+            << QStringLiteral(R"~(<command name="Emps_Grouping" connection="Connection1">
+                 <grouping name="Emps_Grouping" by="emp">
+                   <aggregate name="Aggregate1" function="sum" field="hours"/>
+                   <query name="Emps">SELECT CASE WHEN day = '2026-03-04' THEN 1.0 ELSE emp END AS emp, day, hours
+                                      FROM entries ORDER BY day, emp, hours</query>
+                 </grouping></command>)~")
+            << QStringLiteral("Emps_Grouping")
+            << QStringLiteral(R"~(<section type="groupHeader" group="Emps_Grouping" height="5"><field w="40" value="emp"/></section>
+                 <section type="detail" height="5"><field x="50" w="30" value="day"/><field x="90" w="30" value="hours"/></section>
+                 <section type="groupFooter" group="Emps_Grouping" height="5"><label w="40">Total :</label><field x="90" w="30" value="Aggregate1"/></section>)~")
+            << QVariantList{}
+            << QStringList{"1", "2026-03-02  2", "2026-03-02  3.5", "2026-03-03  4", "2026-03-04  1", "2026-03-05  6",
+                           "Total :  16.5", "2", "2026-03-02  8", "Total :  8"};
+
         // Each project with its entries; a project without entries stands
         // alone; a child field of a parent's name is reached as level.field.
         QTest::newRow("relation")

@@ -4,9 +4,11 @@
 #include "reportview/reportservice.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace orvane;
@@ -392,8 +394,8 @@ private slots:
         QCOMPARE(actual, QStringLiteral("The report template \"rpt_x.rpt\" cannot be used: %1.").arg(error));
     }
 
-    // A cell's text lands on exactly the pixels QPainter::drawText gives it,
-    // whether it is laid out afresh or met again, and measures as
+    // A cell's text lands on exactly the pixels (and PDF) QPainter::drawText
+    // gives it, whether it is laid out afresh or met again, and measures as
     // QFontMetrics measures it.
     void cellTextPaintsAsDrawText_data()
     {
@@ -459,6 +461,26 @@ private slots:
             });
             QVERIFY2(actual == expected, qPrintable(QStringLiteral("drawn %1 at scale %2").arg(twice ? 2 : 1).arg(scale)));
         }
+        // And the same PDF, but for the writer's date and document id.
+        auto pdf = [&](const std::function<void(QPainter &)> &draw) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter writer(&buffer);
+                writer.setResolution(600);
+                QPainter painter(&writer);
+                painter.scale(600 / 96.0, 600 / 96.0);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                draw(painter);
+            }
+            QString text = QString::fromLatin1(buffer.data());
+            text.remove(QRegularExpression(QStringLiteral("/(CreationDate|ID)[^\n]*")));
+            return text;
+        };
+        const QString expected = pdf([&](QPainter &p) { p.drawText(rect, align | Qt::AlignVCenter, text); });
+        const QString actual = pdf([&](QPainter &p) { report::TextPainter(p).draw(rect, Qt::Alignment(align), text); });
+        QVERIFY2(actual == expected, "PDF");
     }
 
     void fieldsMustExistInTheData()

@@ -83,6 +83,22 @@ void run(sqlite3 *db, const char *sql)
         qFatal("sqlite3: %s", sqlite3_errmsg(db));
 }
 
+long long stepAll(sqlite3 *db, const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *stmt = prepared(db, sql, values);
+    long long count = 0;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        ++count;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            sqlite3_column_text(stmt, c);
+    }
+    if (rc != SQLITE_DONE)
+        qFatal("sqlite3: %s", sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return count;
+}
+
 } // namespace
 
 double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows,
@@ -90,20 +106,23 @@ double sqliteAloneMs(const QString &path, const QString &sql, int runs, long lon
 {
     sqlite3 *db = openFile(path);
     long long count = 0;
-    const double ms = medianMs(runs, [&] {
-        sqlite3_stmt *stmt = prepared(db, sql, values);
-        count = 0;
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            ++count;
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                sqlite3_column_text(stmt, c);
-        }
-        if (rc != SQLITE_DONE)
-            qFatal("sqlite3: %s", sqlite3_errmsg(db));
-        sqlite3_finalize(stmt);
-    });
+    const double ms = medianMs(runs, [&] { count = stepAll(db, sql, values); });
     sqlite3_close(db);
+    if (rows)
+        *rows = count;
+    return ms;
+}
+
+SqliteAlone::SqliteAlone(const QString &path) : m_db(openFile(path)) {}
+
+SqliteAlone::~SqliteAlone() { sqlite3_close(static_cast<sqlite3 *>(m_db)); }
+
+double SqliteAlone::runMs(const QString &sql, const QVariantList &values, long long *rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const long long count = stepAll(static_cast<sqlite3 *>(m_db), sql, values);
+    const double ms = timer.nsecsElapsed() / 1e6;
     if (rows)
         *rows = count;
     return ms;

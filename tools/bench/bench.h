@@ -33,6 +33,23 @@ Timings medianInTurnMs(int runs, const std::function<void(int run)> &program,
 double sqliteAloneMs(const QString &path, const QString &sql, int runs, long long *rows = nullptr,
                      const QVariantList &values = {});
 
+// A connection of the sqlite3 C library alone to the file, kept open as the
+// program keeps its own: light statements are measured without the cost of
+// opening the file and reading its schema, which would outweigh them.
+class SqliteAlone {
+public:
+    explicit SqliteAlone(const QString &path);
+    ~SqliteAlone();
+    SqliteAlone(const SqliteAlone &) = delete;
+    SqliteAlone &operator=(const SqliteAlone &) = delete;
+    // Runs the statement once (every row stepped and every column read, as
+    // sqliteAloneMs does); its row count in *rows.
+    double runMs(const QString &sql, const QVariantList &values = {}, long long *rows = nullptr);
+
+private:
+    void *m_db = nullptr;
+};
+
 // A fill through the sqlite3 C library alone: in one transaction on the
 // target file, empties the table and writes into the columns every row that
 // the statement reads from the source file, as a report fill does. Median

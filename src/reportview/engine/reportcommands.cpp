@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <cstring>
 
 namespace orvane::report {
@@ -338,8 +339,13 @@ QString keyText(const QVariant &v)
 {
     if (isNullValue(v))
         return QStringLiteral("\x01");
-    if (isNumberValue(v))
-        return QString::number(v.toDouble(), 'g', 17);
+    if (isNumberValue(v)) {
+        // Whole numbers (ids, counts) as 'g' writes them, without its cost.
+        const double d = v.toDouble();
+        if (std::fabs(d) < 1e15 && d == std::trunc(d) && !std::signbit(d))
+            return QString::number(static_cast<long long>(d));
+        return QString::number(d, 'g', 17);
+    }
     return toText(v);
 }
 

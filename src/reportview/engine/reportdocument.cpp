@@ -154,8 +154,10 @@ public:
 
     QSqlDatabase open(const QString &path, QString *error)
     {
-        if (m_names.contains(path))
-            return QSqlDatabase::database(m_names.value(path), false);
+        for (const auto &[file, name] : m_names) {
+            if (file == path)
+                return QSqlDatabase::database(name, false);
+        }
         if (!QFileInfo::exists(path)) {
             *error = QStringLiteral("the database file %1 was not found").arg(path);
             return {};
@@ -165,7 +167,7 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        m_names.insert(path, name);
+        m_names.emplace_back(path, name);
         if (!db.open()) {
             *error = QStringLiteral("the database file %1 cannot be opened: %2").arg(path, db.lastError().text());
             return {};
@@ -177,7 +179,7 @@ public:
 
     void closeAll()
     {
-        for (const QString &name : std::as_const(m_names)) {
+        for (const auto &[file, name] : m_names) {
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
         }
@@ -185,7 +187,8 @@ public:
     }
 
 private:
-    QHash<QString, QString> m_names;
+    // File and connection name: a report reads one or two files.
+    std::vector<std::pair<QString, QString>> m_names;
     bool m_snapshots = false;
 };
 
