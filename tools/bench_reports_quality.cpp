@@ -76,6 +76,15 @@ int main(int argc, char *argv[])
                         "fqv_bug_eff, fqv_bug_prj) ")
              + quality::employeeDefectStatement()},
     };
+    // The sqlite3 side rebuilds the table as the fill does, on a connection
+    // kept open as the program's is.
+    bench::SqliteAlone refillAlone(mainPath);
+    const auto refill = [&](const Fill &f) {
+        refillAlone.runMs(QStringLiteral("BEGIN"));
+        refillAlone.runMs(QStringLiteral("DELETE FROM ") + f.table);
+        refillAlone.runMs(f.insert);
+        refillAlone.runMs(QStringLiteral("COMMIT"));
+    };
     for (const Fill &f : fills) {
         if (f.insert.isEmpty()) {
             const double ms = bench::medianMs(3, [&] { f.fill(db); });
@@ -83,10 +92,9 @@ int main(int argc, char *argv[])
             slow |= ms > 400;
             continue;
         }
-        long long rows = 0;
-        const bench::Timings t = bench::medianInTurnMs(
-            5, [&](int) { f.fill(db); }, [&](int) { bench::sqliteRefillMs(mainPath, f.table, f.insert, 1, &rows); });
-        bench::printComparison(out, QStringLiteral("%1 (%2 rows)").arg(QLatin1String(f.name)).arg(rows), t.programMs,
+        const bench::Timings t = bench::medianInTurnMs(5, [&](int) { f.fill(db); }, [&](int) { refill(f); });
+        const QString rows = bench::firstText(db, QStringLiteral("SELECT count(*) FROM ") + f.table);
+        bench::printComparison(out, QStringLiteral("%1 (%2 rows)").arg(QLatin1String(f.name), rows), t.programMs,
                                t.sqliteMs);
         slow |= t.programMs > 400;
     }
@@ -218,7 +226,7 @@ int main(int argc, char *argv[])
             },
             [&](int) {
                 if (l.fill)
-                    bench::sqliteRefillMs(mainPath, l.fill->table, l.fill->insert, 1);
+                    refill(*l.fill);
                 bench::sqliteAloneMs(mainPath, sql, 1, &rows, l.parameters);
             });
         bench::printComparison(out, QStringLiteral("%1 %2first page (%3 rows, limit %4 ms)")
