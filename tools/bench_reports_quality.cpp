@@ -1,7 +1,8 @@
 // Times, on the large organisation, the effort comparison of all projects,
 // the effort charts of the reports-and-graphs window, the defect tables and
-// the first page of the quality and schedule-and-effort layouts, each beside
-// the same statements through the sqlite3 library alone.
+// the first page of the quality (with the fill they start with) and
+// schedule-and-effort layouts, each beside the same statements through the
+// sqlite3 library alone.
 //     bench-reports-quality [program folder filled by orvane-gen]
 
 #include "metrics/charts/chartwidget.h"
@@ -56,25 +57,37 @@ int main(int argc, char *argv[])
         slow |= t.programMs > 1000;
     }
 
-    // The defect tables.
-    for (const auto &[name, fill] : std::initializer_list<std::pair<const char *, DbStatus (*)(const QSqlDatabase &)>>{
-             {"rep_defect", quality::rep_defect}, {"rep_coding", quality::rep_coding}, {"bugs_emp", quality::bugs_emp}}) {
-        const double ms = bench::medianMs(3, [&] { fill(db); });
-        out << name << ": " << ms << " ms\n";
-        slow |= ms > 1000;
-    }
-    {
-        // The employee table, beside the same rows written through the
-        // sqlite3 library alone.
-        const QString sql = quality::employeeDefectStatement();
-        const QStringList columns = {QStringLiteral("fqv_bug_empid"), QStringLiteral("fqv_bug_attribute"),
-                                     QStringLiteral("fqv_bug_at_size"), QStringLiteral("fqv_bug_num"),
-                                     QStringLiteral("fqv_bug_eff"), QStringLiteral("fqv_bug_prj")};
+    // The defect tables, each beside the same statements through the sqlite3
+    // library alone.
+    struct Fill {
+        const char *name;
+        DbStatus (*fill)(const QSqlDatabase &);
+        QString table;
+        QString insert;
+    };
+    const QList<Fill> fills = {
+        {"rep_defect", quality::rep_defect, {}, {}},
+        {"rep_coding", quality::rep_coding, QStringLiteral("tqvzv_rp_coding"),
+         QStringLiteral("INSERT INTO tqvzv_rp_coding (fqv_rep_prjid, fqv_rep_attribte, fqv_rep_att_size, fqv_rep_bugs, "
+                        "fqv_rep_loc) ")
+             + quality::codingDefectStatement()},
+        {"bugs_emp", quality::bugs_emp, QStringLiteral("tqvzv_rp_bug_emp"),
+         QStringLiteral("INSERT INTO tqvzv_rp_bug_emp (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_num, "
+                        "fqv_bug_eff, fqv_bug_prj) ")
+             + quality::employeeDefectStatement()},
+    };
+    for (const Fill &f : fills) {
+        if (f.insert.isEmpty()) {
+            const double ms = bench::medianMs(3, [&] { f.fill(db); });
+            out << f.name << ": " << ms << " ms\n";
+            slow |= ms > 400;
+            continue;
+        }
         long long rows = 0;
         const bench::Timings t = bench::medianInTurnMs(
-            5, [&](int) { quality::bugs_emp(db); },
-            [&](int) { bench::sqliteFillMs(mainPath, mainPath, sql, QStringLiteral("tqvzv_rp_bug_emp"), columns, 1, &rows); });
-        bench::printComparison(out, QStringLiteral("bugs_emp (%1 rows, limit 400 ms)").arg(rows), t.programMs, t.sqliteMs);
+            5, [&](int) { f.fill(db); }, [&](int) { bench::sqliteRefillMs(mainPath, f.table, f.insert, 1, &rows); });
+        bench::printComparison(out, QStringLiteral("%1 (%2 rows)").arg(QLatin1String(f.name)).arg(rows), t.programMs,
+                               t.sqliteMs);
         slow |= t.programMs > 400;
     }
 
@@ -156,20 +169,25 @@ int main(int argc, char *argv[])
     const QString manager = bench::firstText(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
     const QString module = bench::firstText(db, QStringLiteral("SELECT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = ? LIMIT 1"), {defectProject});
     const QString effortProject = bench::firstText(db, QStringLiteral("SELECT tqvyv_projid FROM tqvorv_eff_dist LIMIT 1"));
+    // The quality layouts of the injection rates rebuild their table first:
+    // both sides time the fill with the page.
     struct Layout {
         const char *name;
         QVariantList parameters;
         double limit;
+        const Fill *fill = nullptr;
     };
+    const Fill *coding = &fills.at(1);
+    const Fill *employees = &fills.at(2);
     const QList<Layout> layouts = {
-        {"BGREP1", {}, 1000}, {"BGREP2", {defectProject}, 400}, {"BGREP3", {module, defectProject}, 400},
-        {"BGREP4", {manager}, 400}, {"BGREP5", {}, 1000}, {"BGREP6", {defectProject}, 400},
-        {"BGREP7", {manager}, 400}, {"BGREP8", {QStringLiteral("Unit Testing")}, 1000},
+        {"BGREP1", {}, 400}, {"BGREP2", {defectProject}, 400}, {"BGREP3", {module, defectProject}, 400},
+        {"BGREP4", {manager}, 400}, {"BGREP5", {}, 400}, {"BGREP6", {defectProject}, 400},
+        {"BGREP7", {manager}, 400}, {"BGREP8", {QStringLiteral("Unit Testing")}, 400},
         {"BGREP9", {defectProject, QStringLiteral("Unit Testing")}, 400},
-        {"BGREP10", {manager, QStringLiteral("Review")}, 400}, {"BGREP11", {}, 1000},
-        {"BGREP12", {defectProject}, 400}, {"BGREP13", {manager}, 400}, {"BGREP14", {}, 1000},
-        {"BGREP15", {defectProject}, 400}, {"BGREP16", {manager}, 400}, {"BGREP17", {}, 1000},
-        {"BGREP18", {defectProject}, 400}, {"BGREP19", {manager}, 400}, {"DataReport10", {}, 1000},
+        {"BGREP10", {manager, QStringLiteral("Review")}, 400}, {"BGREP11", {}, 400},
+        {"BGREP12", {defectProject}, 400}, {"BGREP13", {manager}, 400}, {"BGREP14", {}, 400, coding},
+        {"BGREP15", {defectProject}, 400, coding}, {"BGREP16", {manager}, 400, coding}, {"BGREP17", {}, 400, employees},
+        {"BGREP18", {defectProject}, 400, employees}, {"BGREP19", {manager}, 400, employees}, {"DataReport10", {}, 1000},
         {"DataReport12", {}, 1000}, {"DataReport13", {manager}, 400}, {"Effvar_selprj", {effortProject}, 400},
     };
     const double pxPerMm = 96 / 25.4;
@@ -190,15 +208,22 @@ int main(int argc, char *argv[])
         const bench::Timings t = bench::medianInTurnMs(
             5,
             [&](int) {
+                if (l.fill)
+                    l.fill->fill(db);
                 auto doc = ReportDocument::build(def, input, &error);
                 page.fill(Qt::white);
                 QPainter painter(&page);
                 if (doc)
                     doc->paintPage(painter, 0, pxPerMm);
             },
-            [&](int) { bench::sqliteAloneMs(mainPath, sql, 1, &rows, l.parameters); });
-        bench::printComparison(out, QStringLiteral("%1 first page (%2 rows, limit %3 ms)")
-                                        .arg(QLatin1String(l.name)).arg(rows).arg(l.limit),
+            [&](int) {
+                if (l.fill)
+                    bench::sqliteRefillMs(mainPath, l.fill->table, l.fill->insert, 1);
+                bench::sqliteAloneMs(mainPath, sql, 1, &rows, l.parameters);
+            });
+        bench::printComparison(out, QStringLiteral("%1 %2first page (%3 rows, limit %4 ms)")
+                                        .arg(QLatin1String(l.name), l.fill ? QStringLiteral("fill and ") : QString())
+                                        .arg(rows).arg(l.limit),
                                t.programMs, t.sqliteMs);
         slow |= t.programMs > l.limit;
     }

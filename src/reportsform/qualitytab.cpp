@@ -26,16 +26,6 @@ DbStatus refill(const QSqlDatabase &db, const QString &purpose, const QString &t
     return tx.commit();
 }
 
-// The defects of each work element with an actual attribute and a size
-// other than 0, once per project, module, component, attribute and size.
-const char *const kElementDefects =
-    "WITH eb AS MATERIALIZED (SELECT e.pid, e.module, e.component, e.attribute, e.size, count(*) AS n "
-    "FROM (SELECT DISTINCT fqv_wbs_id AS pid, fqv_wbs_module AS module, fqv_wbs_com_name AS component, "
-    "fqv_wbs_com_act_attribute AS attribute, fqv_wbs_com_act_size AS size FROM tqvzv_pro_component "
-    "WHERE fqv_wbs_com_act_attribute IS NOT NULL AND fqv_wbs_com_act_size <> 0) e "
-    "JOIN tqvbm_bug b ON b.fqvbm_projectid = e.pid AND b.fqvbm_module = e.module "
-    "AND b.fqvbm_componentname = e.component GROUP BY e.pid, e.module, e.component, e.attribute, e.size) ";
-
 } // namespace
 
 DbStatus rep_defect(const QSqlDatabase &db)
@@ -59,48 +49,36 @@ DbStatus rep_defect(const QSqlDatabase &db)
             "FROM tqvbm_bug GROUP BY fqvbm_projectid) b ON b.pid = p.fqv_zv_project_id) ORDER BY o"));
 }
 
+QString codingDefectStatement()
+{
+    // The kept elements are read in the table's order, each group after the
+    // other.
+    return QStringLiteral(
+        "SELECT s.se_prjid, s.se_attribute, s.se_size, sum(s.se_defects), 1000.0 * sum(s.se_defects) / s.se_size "
+        "FROM sized_elements s WHERE s.se_defects > 0 "
+        "AND EXISTS (SELECT 1 FROM project p WHERE p.fqv_zv_project_id = s.se_prjid) "
+        "GROUP BY s.se_prjid, s.se_attribute, s.se_size ORDER BY s.se_prjid, s.se_attribute, s.se_size");
+}
+
 DbStatus rep_coding(const QSqlDatabase &db)
 {
     return refill(db, QStringLiteral("rebuild the coding table"), QStringLiteral("tqvzv_rp_coding"),
                   QStringLiteral("INSERT INTO tqvzv_rp_coding (fqv_rep_prjid, fqv_rep_attribte, fqv_rep_att_size, "
-                                 "fqv_rep_bugs, fqv_rep_loc) %1"
-                                 "SELECT eb.pid, eb.attribute, eb.size, sum(eb.n), 1000.0 * sum(eb.n) / eb.size "
-                                 "FROM eb JOIN project p ON p.fqv_zv_project_id = eb.pid "
-                                 "GROUP BY eb.pid, eb.attribute, eb.size ORDER BY eb.pid, eb.attribute, eb.size")
-                      .arg(QLatin1String(kElementDefects)));
+                                 "fqv_rep_bugs, fqv_rep_loc) ")
+                      + codingDefectStatement());
 }
 
 QString employeeDefectStatement()
 {
-    // Each work element row with its defects, read once; each employee of its
-    // roles once per row, and not again for a later row of the same element.
+    // The kept members hold each employee once per element with the
+    // element's defects. They are read project by project in the order of
+    // both keys, so the groups follow one another and the rows are appended.
     return QStringLiteral(
-            "WITH pc AS MATERIALIZED (SELECT c.rowid AS id, c.fqv_wbs_id AS pid, c.fqv_wbs_module AS module, "
-            "c.fqv_wbs_com_name AS component, c.fqv_wbs_com_act_attribute AS attribute, "
-            "c.fqv_wbs_com_act_size AS size, c.fqv_construction_empid AS e1, c.fqv_review_empid AS e2, "
-            "c.fqv_unittesting_empid AS e3, c.fqv_integration_empid AS e4, "
-            "(SELECT count(*) FROM tqvbm_bug b WHERE b.fqvbm_projectid = c.fqv_wbs_id "
-            "AND b.fqvbm_module = c.fqv_wbs_module AND b.fqvbm_componentname = c.fqv_wbs_com_name) AS n, "
-            "EXISTS (SELECT 1 FROM tqvzv_pro_component o WHERE o.fqv_wbs_com_act_attribute = c.fqv_wbs_com_act_attribute "
-            "AND o.fqv_wbs_id = c.fqv_wbs_id AND o.fqv_wbs_module = c.fqv_wbs_module "
-            "AND o.fqv_wbs_com_name = c.fqv_wbs_com_name AND o.fqv_wbs_com_act_size = c.fqv_wbs_com_act_size "
-            "AND o.rowid < c.rowid) AS repeated "
-            "FROM tqvzv_pro_component c "
-            "WHERE c.fqv_wbs_com_act_attribute IS NOT NULL AND c.fqv_wbs_com_act_size <> 0), "
-            "roles(i) AS (VALUES (1), (2), (3), (4)), "
-            "r AS (SELECT pc.*, CASE roles.i WHEN 1 THEN e1 WHEN 2 THEN e2 WHEN 3 THEN e3 ELSE e4 END AS emp "
-            "FROM pc CROSS JOIN roles WHERE pc.n > 0 AND CASE roles.i WHEN 1 THEN e1 IS NOT NULL "
-            "WHEN 2 THEN e2 IS NOT NULL AND e2 IS NOT e1 "
-            "WHEN 3 THEN e3 IS NOT NULL AND e3 IS NOT e1 AND e3 IS NOT e2 "
-            "ELSE e4 IS NOT NULL AND e4 IS NOT e1 AND e4 IS NOT e2 AND e4 IS NOT e3 END) "
-            "SELECT r.emp, r.attribute, r.size, sum(r.n), 1000.0 * sum(r.n) / r.size, r.pid FROM r "
-            "JOIN emptable x ON x.empid = r.emp JOIN project p ON p.fqv_zv_project_id = r.pid "
-            "WHERE NOT (r.repeated AND EXISTS (SELECT 1 FROM tqvzv_pro_component o "
-            "WHERE o.fqv_wbs_com_act_attribute = r.attribute AND o.fqv_wbs_id = r.pid AND o.fqv_wbs_module = r.module "
-            "AND o.fqv_wbs_com_name = r.component AND o.fqv_wbs_com_act_size = r.size AND o.rowid < r.id "
-            "AND r.emp IN (o.fqv_construction_empid, o.fqv_review_empid, o.fqv_unittesting_empid, "
-            "o.fqv_integration_empid))) "
-            "GROUP BY r.pid, r.attribute, r.size, r.emp ORDER BY r.pid, r.attribute, r.size, r.emp");
+        "SELECT m.em_empid, m.em_attribute, m.em_size, sum(m.em_defects), 1000.0 * sum(m.em_defects) / m.em_size, "
+        "m.em_prjid FROM project p CROSS JOIN element_members m ON m.em_prjid = p.fqv_zv_project_id "
+        "WHERE m.em_defects > 0 AND EXISTS (SELECT 1 FROM emptable x WHERE x.empid = m.em_empid) "
+        "GROUP BY p.fqv_zv_project_id, m.em_attribute, m.em_size, m.em_empid "
+        "ORDER BY p.fqv_zv_project_id, m.em_attribute, m.em_size, m.em_empid");
 }
 
 DbStatus bugs_emp(const QSqlDatabase &db)

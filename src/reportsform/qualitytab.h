@@ -32,13 +32,16 @@ inline const QString kAllPhases = QStringLiteral("All Phases");
 DbStatus rep_defect(const QSqlDatabase &db);
 // tqvzv_rp_coding: per project, actual attribute and size of its work
 // elements (size given and not 0) the defects of those elements and the
-// defects per 1000 units of size.
+// defects per 1000 units of size. Read from the elements and defects kept
+// per element in sized_elements.
 DbStatus rep_coding(const QSqlDatabase &db);
 // tqvzv_rp_bug_emp: the same per employee holding a stage of the elements
 // (construction, review, unit testing or integration; two roles of one
-// element count once).
+// element count once), read from element_members.
 DbStatus bugs_emp(const QSqlDatabase &db);
-// The rows bugs_emp writes, in table column order (for measuring it).
+// The rows rep_coding and bugs_emp write, in table column order (for
+// measuring them).
+QString codingDefectStatement();
 QString employeeDefectStatement();
 
 } // namespace quality

@@ -139,6 +139,18 @@ QList<QStringList> tableRows(TestProgram &p, const QString &sql)
     return rows;
 }
 
+// Key (names folded) -> figure of a statement's rows.
+QMap<QString, QString> keyedRows(TestProgram &p, const QString &sql)
+{
+    QMap<QString, QString> out;
+    QSqlQuery q(p.mainDb());
+    if (!q.exec(sql))
+        qFatal("%s", qPrintable(sql));
+    while (q.next())
+        out.insert(q.value(0).toString().toCaseFolded(), q.value(1).toString());
+    return out;
+}
+
 } // namespace
 
 class TestRgMetrics : public FreshProgramTest {
@@ -392,6 +404,124 @@ private slots:
                  (QList<QStringList>{{"1", "LOC", "1000", "3", "3", "Q1"},
                                      {"2", "LOC", "1000", "2", "2", "Q1"},
                                      {"3", "LOC", "1000", "2", "2", "Q1"}}));
+    }
+
+    // The sized elements and their members that the coding and employee
+    // figures read follow every write of the defects and the elements (names
+    // in other case included): after the writes the figures are those of the
+    // rows written, and the kept rows equal a recount from the rows.
+    void defectFiguresFollowWrites_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QList<QStringList>>("coding");
+        const QStringList invoice2000 = {"LOC", "2000", "3", "1.5", "Q1"};
+        const QStringList screens = {"2", "Screens", "4", "1", "250", "Q1"};
+        const QStringList core = {"2", "LOC", "500", "4", "8", "Q2"};
+        const QStringList codeInvoice = {"Q1", "LOC", "2000", "3", "1.5"};
+        const QStringList codeScreens = {"Q1", "Screens", "4", "1", "250"};
+        const QStringList codeCore = {"Q2", "LOC", "500", "4", "8"};
+        const QList<QStringList> coding = {codeInvoice, codeScreens, codeCore};
+        const QString q1Invoice = "WHERE fqv_wbs_id = 'Q1' AND fqv_wbs_com_name = 'Invoice'";
+        QTest::newRow("as written") << QStringList{}
+                                    << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000,
+                                                          screens, core}
+            << coding;
+        QTest::newRow("defect added in other case")
+            << QStringList{"INSERT INTO tqvbm_bug (fqvbm_projectid, fqvbm_module, fqvbm_componentname) "
+                           "VALUES ('q1', 'BILLING', 'invoice')"}
+            << QList<QStringList>{{"1", "LOC", "2000", "4", "2", "Q1"}, {"2", "LOC", "2000", "4", "2", "Q1"}, screens, core}
+            << QList<QStringList>{{"Q1", "LOC", "2000", "4", "2"}, codeScreens, codeCore};
+        QTest::newRow("defect moved to another element")
+            << QStringList{"UPDATE tqvbm_bug SET fqvbm_module = 'Api', fqvbm_componentname = 'routes' "
+                           "WHERE fqvbm_projectid = 'Q1' AND fqvbm_siwue = 'Review'"}
+            << QList<QStringList>{{"1", "LOC", "2000", "2", "1", "Q1"}, {"2", "LOC", "2000", "2", "1", "Q1"},
+                                  {"2", "Screens", "4", "2", "500", "Q1"}, core}
+            << QList<QStringList>{{"Q1", "LOC", "2000", "2", "1"}, {"Q1", "Screens", "4", "2", "500"}, codeCore};
+        QTest::newRow("defects taken off their element, deleted, changed")
+            << QStringList{"UPDATE tqvbm_bug SET fqvbm_componentname = NULL WHERE fqvbm_module = 'Api'",
+                           "DELETE FROM tqvbm_bug WHERE fqvbm_projectid = 'Q2' AND fqvbm_siwue IS NOT NULL",
+                           "UPDATE tqvbm_bug SET fqvbm_siwue = 'Review', fqvbm_bugcategory = 'Logic Error'"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000,
+                                  {"2", "LOC", "500", "1", "2", "Q2"}}
+            << QList<QStringList>{codeInvoice, {"Q2", "LOC", "500", "1", "2"}};
+        QTest::newRow("member replaced in one of two rows")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_unittesting_empid = 1 " + q1Invoice
+                           + " AND fqv_wbs_com_phase = 'Review'"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens, core}
+            << coding;
+        QTest::newRow("member replaced in every row")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_unittesting_empid = 1 " + q1Invoice}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, screens, core}
+            << coding;
+        QTest::newRow("one row of an element resized")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_com_act_size = 1000 " + q1Invoice
+                           + " AND fqv_wbs_com_phase = 'Review'"}
+            << QList<QStringList>{{"1", "LOC", "1000", "3", "3", "Q1"}, {"2", "LOC", "1000", "3", "3", "Q1"},
+                                  QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens, core}
+            << QList<QStringList>{{"Q1", "LOC", "1000", "3", "3"}, codeInvoice, codeScreens, codeCore};
+        QTest::newRow("element sized, a member named thrice losing two stages")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_com_act_size = 5 WHERE fqv_wbs_com_name = 'Ledger'",
+                           "UPDATE tqvzv_pro_component SET fqv_construction_empid = NULL, fqv_review_empid = 1 "
+                           "WHERE fqv_wbs_com_name = 'Ledger'"}
+            << QList<QStringList>{{"1", "LOC", "5", "1", "200", "Q1"}, {"2", "LOC", "5", "1", "200", "Q1"},
+                                  QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens, core}
+            << QList<QStringList>{{"Q1", "LOC", "5", "1", "200"}, codeInvoice, codeScreens, codeCore};
+        QTest::newRow("attribute taken off, rows deleted")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_com_act_attribute = NULL WHERE fqv_wbs_com_name = 'Routes'",
+                           "DELETE FROM tqvzv_pro_component " + q1Invoice + " AND fqv_wbs_com_phase = 'Construction'"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, core}
+            << QList<QStringList>{codeInvoice, codeCore};
+        QTest::newRow("row added in other case, one member twice, one no employee")
+            << QStringList{"INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, "
+                           "fqv_wbs_com_phase, fqv_wbs_com_task, fqv_wbs_com_act_attribute, fqv_wbs_com_act_size, "
+                           "fqv_construction_empid, fqv_review_empid, fqv_integration_empid) "
+                           "VALUES ('Q2', 'core', 'INVOICE', 'Review', 'Check', 'LOC', 500, 1, 1, 7)"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens,
+                                  {"1", "LOC", "500", "4", "8", "Q2"}, core}
+            << coding;
+        QTest::newRow("every row deleted")
+            << QStringList{"DELETE FROM tqvzv_pro_component", "DELETE FROM tqvbm_bug"} << QList<QStringList>{}
+            << QList<QStringList>{};
+    }
+    void defectFiguresFollowWrites()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QList<QStringList>, coding);
+        addDefectFixture(*program);
+        for (const QString &write : writes)
+            program->execMain(write);
+        QVERIFY(quality::bugs_emp(program->mainDb()).ok());
+        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")), rows);
+        QVERIFY(quality::rep_coding(program->mainDb()).ok());
+        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_coding")), coding);
+
+        // Each element's rows and defects, each member's stages and the
+        // element's defects, as kept and as counted now.
+        const QString defects = "(SELECT count(*) FROM tqvbm_bug b WHERE b.fqvbm_projectid = p "
+                                "AND b.fqvbm_module = m AND b.fqvbm_componentname = c)";
+        const QString stages = "(SELECT fqv_construction_empid AS e, fqv_wbs_com_act_attribute AS a, "
+                               "fqv_wbs_com_act_size AS s, fqv_wbs_id AS p, fqv_wbs_module AS m, fqv_wbs_com_name AS c "
+                               "FROM tqvzv_pro_component UNION ALL "
+                               "SELECT fqv_review_empid, fqv_wbs_com_act_attribute, fqv_wbs_com_act_size, fqv_wbs_id, "
+                               "fqv_wbs_module, fqv_wbs_com_name FROM tqvzv_pro_component UNION ALL "
+                               "SELECT fqv_unittesting_empid, fqv_wbs_com_act_attribute, fqv_wbs_com_act_size, "
+                               "fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name FROM tqvzv_pro_component UNION ALL "
+                               "SELECT fqv_integration_empid, fqv_wbs_com_act_attribute, fqv_wbs_com_act_size, "
+                               "fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name FROM tqvzv_pro_component)";
+        QCOMPARE(keyedRows(*program, "SELECT se_prjid || '/' || se_attribute || '/' || se_size || '/' || se_module "
+                                     "|| '/' || se_component, se_rows || ' rows, ' || se_defects FROM sized_elements"),
+                 keyedRows(*program, "SELECT p || '/' || a || '/' || s || '/' || m || '/' || c, count(*) || ' rows, ' || "
+                                         + defects + " FROM (SELECT fqv_wbs_com_act_attribute AS a, fqv_wbs_com_act_size AS s, "
+                                         "fqv_wbs_id AS p, fqv_wbs_module AS m, fqv_wbs_com_name AS c FROM tqvzv_pro_component) "
+                                         "WHERE a IS NOT NULL AND s <> 0 GROUP BY p, a, s, m, c"));
+        QCOMPARE(keyedRows(*program, "SELECT em_empid || '/' || em_attribute || '/' || em_size || '/' || em_prjid || '/' "
+                                     "|| em_module || '/' || em_component, em_slots || ' stages, ' || em_defects "
+                                     "FROM element_members"),
+                 keyedRows(*program, "SELECT e || '/' || a || '/' || s || '/' || p || '/' || m || '/' || c, count(*) || "
+                                     "' stages, ' || " + defects + " FROM " + stages
+                                         + " WHERE e IS NOT NULL AND a IS NOT NULL AND s <> 0 GROUP BY e, a, s, p, m, c"));
     }
 
     // Entering the tab rebuilds the defect table and starts afresh; each

@@ -166,6 +166,25 @@ double sqliteFillMs(const QString &sourcePath, const QString &targetPath, const 
     return ms;
 }
 
+double sqliteRefillMs(const QString &path, const QString &table, const QString &insert, int runs, long long *rows)
+{
+    sqlite3 *db = openFile(path);
+    const QByteArray empty = QStringLiteral("DELETE FROM %1").arg(table).toUtf8();
+    const QByteArray fill = insert.toUtf8();
+    long long count = 0;
+    const double ms = medianMs(runs, [&] {
+        run(db, "BEGIN");
+        run(db, empty.constData());
+        run(db, fill.constData());
+        count = sqlite3_changes64(db);
+        run(db, "COMMIT");
+    });
+    sqlite3_close(db);
+    if (rows)
+        *rows = count;
+    return ms;
+}
+
 void printComparison(QTextStream &out, const QString &label, double programMs, double sqliteMs)
 {
     // Sub-millisecond figures keep three decimals.

@@ -57,6 +57,12 @@ private:
 double sqliteFillMs(const QString &sourcePath, const QString &targetPath, const QString &sql, const QString &table,
                     const QStringList &columns, int runs, long long *rows = nullptr, const QVariantList &values = {});
 
+// A table rebuilt by one statement through the sqlite3 C library alone, as
+// a report fill rebuilds it: in one transaction, empties the table and runs
+// the INSERT ... SELECT. Median of `runs`; the rows written in *rows.
+double sqliteRefillMs(const QString &path, const QString &table, const QString &insert, int runs,
+                      long long *rows = nullptr);
+
 // "label: program X ms, sqlite3 alone Y ms, ratio Z"
 void printComparison(QTextStream &out, const QString &label, double programMs, double sqliteMs);
 
