@@ -124,6 +124,18 @@ private slots:
         QCOMPARE(shortDateText(QDate()), QString());
     }
 
+    // The short date follows the default locale as it changes.
+    void shortDateFollowsTheLocale()
+    {
+        const QLocale saved;
+        const QDate d(2026, 3, 9);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(shortDateText(d), QStringLiteral("09.03.2026"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shortDateText(d), QStringLiteral("3/9/2026"));
+        QLocale::setDefault(saved);
+    }
+
     // A list's date column reads the same as shortDateText in every locale's
     // short format: ISO dates written directly, everything else (a short-date
     // text, blanks around, no date at all, an impossible day, a letter of more

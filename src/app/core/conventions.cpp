@@ -22,9 +22,10 @@ double roundHalfEven(double value, int decimals)
     // Halves are decided on the value as the system shows it (15 significant
     // digits): 2.675 is stored a hair below the half but shows as 2.675, while
     // 293261.994949 is no half however large it is.
+    // to_chars writes the digits printf's "%.14e" writes, at a fraction of its cost.
     char text[32];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
-    // text: d.dddddddddddddde[+-]x (the point may be the locale's own)
+    *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+    // text: d.dddddddddddddde[+-]x
     char digits[15];
     int count = 0;
     const char *e = std::strchr(text, 'e');
@@ -55,8 +56,12 @@ double roundHalfEven(double value, int decimals)
     if (kept == 0)
         return 0.0;
     // Through text, so that the result is the double nearest the decimal figure.
-    std::snprintf(text, sizeof text, "%llde%d", kept, -decimals);
-    const double result = std::strtod(text, nullptr);
+    char figure[48];
+    char *end = std::to_chars(figure, figure + 24, kept).ptr;
+    *end = 'e';
+    end = std::to_chars(end + 1, figure + sizeof figure, -decimals).ptr;
+    double result = 0.0;
+    std::from_chars(figure, end, result);
     return value < 0 ? -result : result;
 }
 
@@ -135,9 +140,17 @@ QString singleText(float value)
 
 QString shortDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    // Asked for every date a report or list prints: kept until the default
+    // locale changes.
+    thread_local QLocale locale;
+    thread_local QString format;
+    const QLocale current;
+    if (format.isEmpty() || current != locale) {
+        locale = current;
+        format = current.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
     return format;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/conventions.h"
 
 #include <QDate>
+#include <charconv>
 #include <cmath>
 
 namespace orvane::report {
@@ -602,6 +603,13 @@ QString numberWithPattern(double v, const QString &pattern)
         text = QString::number(static_cast<long long>(rounded));
         if (decimals > 0)
             text += u'.' + QString(decimals, u'0');
+    } else if (decimals <= 14 && std::fabs(rounded) * std::pow(10.0, decimals) < 1e14) {
+        // Rounded to fewer than 15 digits, the value is the double nearest
+        // its figure, with no half to settle: fixed notation at these decimals
+        // writes that figure, as QString::number does, at a fraction of its cost.
+        char digits[64];
+        const auto written = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimals);
+        text = QString::fromLatin1(digits, int(written.ptr - digits));
     } else {
         text = QString::number(rounded, 'f', decimals);
     }
