@@ -51,13 +51,13 @@ DbStatus rep_defect(const QSqlDatabase &db)
 
 QString codingDefectStatement()
 {
-    // The kept elements are read in the table's order, each group after the
-    // other.
+    // The kept elements are read project by project in the order of their
+    // key, so the groups follow one another.
     return QStringLiteral(
         "SELECT s.se_prjid, s.se_attribute, s.se_size, sum(s.se_defects), 1000.0 * sum(s.se_defects) / s.se_size "
-        "FROM sized_elements s WHERE s.se_defects > 0 "
-        "AND EXISTS (SELECT 1 FROM project p WHERE p.fqv_zv_project_id = s.se_prjid) "
-        "GROUP BY s.se_prjid, s.se_attribute, s.se_size ORDER BY s.se_prjid, s.se_attribute, s.se_size");
+        "FROM project p CROSS JOIN sized_elements s ON s.se_prjid = p.fqv_zv_project_id WHERE s.se_defects > 0 "
+        "GROUP BY p.fqv_zv_project_id, s.se_attribute, s.se_size "
+        "ORDER BY p.fqv_zv_project_id, s.se_attribute, s.se_size");
 }
 
 DbStatus rep_coding(const QSqlDatabase &db)
