@@ -1,8 +1,8 @@
 // Times the productivity and effort-spent layouts of "Reports and Graphs" on
-// the large organisation: the command's rows read, shaped and laid out and
-// the first page painted, against the command's query through the sqlite3
-// library alone. One project's layouts must show in 400 ms, the
-// organisation's in one second. The effort-spent choices are timed apart
+// the large organisation: the command's rows read, shaped and laid out up to
+// page 1, against the command's query through the sqlite3 library alone (at
+// most 1.3 times as long), and then the page painted: one project's layouts
+// must show in 400 ms, the organisation's in one second. The effort-spent choices are timed apart
 // (footer figures, and the module summary table of the summary).
 //     bench-productivity-effort [program folder filled by orvane-gen]
 
@@ -174,15 +174,17 @@ int main(int argc, char *argv[])
         input.databases.insert(QStringLiteral("main"), mainPath);
         input.main.parameters = c.values;
         input.labels = c.labels;
-        const bench::Timings t = bench::medianInTurnMs(
-            5,
+        // The rows read, grouped and laid out up to page 1, which the sqlite3
+        // side's query matches; then the page painted, as the viewer shows it.
+        std::unique_ptr<ReportDocument> shownDoc;
+        const bench::ShownTimings t = bench::medianShownInTurnMs(
+            5, [&](int) { shownDoc = ReportDocument::build(def, input, &error); },
             [&](int) {
-                auto doc = ReportDocument::build(def, input, &error);
-                if (!doc)
+                if (!shownDoc)
                     return;
                 image.fill(Qt::white);
                 QPainter painter(&image);
-                doc->paintPage(painter, 0, pxPerMm);
+                shownDoc->paintPage(painter, 0, pxPerMm);
             },
             [&](int) { bench::sqliteAloneMs(mainPath, leaf(&command->root)->sql, 1, nullptr, inputs); });
         if (!error.isEmpty()) {
@@ -196,10 +198,9 @@ int main(int argc, char *argv[])
         const int pages = doc ? doc->pageCount() : 0;
         const qint64 restMs = rest.elapsed();
         const double limit = c.organisation ? 1000 : 400;
-        held = held && t.programMs < limit && t.programMs <= 1.3 * t.sqliteMs + 5;
+        held = held && t.shownMs < limit && t.resultMs <= 1.3 * t.sqliteMs;
         out << pages << " pages (the rest laid out in " << restMs << " ms), limit " << limit << " ms\n";
-        bench::printComparison(out, c.layout + QStringLiteral(" first page shown vs its query alone"), t.programMs,
-                               t.sqliteMs);
+        bench::printShown(out, c.layout + QStringLiteral(" first page laid out vs its query alone"), t, limit);
     }
     return held ? 0 : 2;
 }

@@ -2,7 +2,8 @@
 // the effort charts of the reports-and-graphs window, the defect tables and
 // the first page of the quality (with the fill they start with) and
 // schedule-and-effort layouts, each beside the same statements through the
-// sqlite3 library alone.
+// sqlite3 library alone. A layout's rows laid out are compared with its
+// statements; the page painted after them counts in the time it shows in.
 //     bench-reports-quality [program folder filled by orvane-gen]
 
 #include "metrics/charts/chartwidget.h"
@@ -213,12 +214,17 @@ int main(int argc, char *argv[])
         const ReportCommand *command = def->commandSet->command(def->command);
         const QString sql = leafLevel(command->root)->sql;
         long long rows = 0;
-        const bench::Timings t = bench::medianInTurnMs(
+        // The fill and the rows read, grouped and laid out up to page 1, which
+        // the sqlite3 side's statements match; then the page painted.
+        std::unique_ptr<ReportDocument> doc;
+        const bench::ShownTimings t = bench::medianShownInTurnMs(
             5,
             [&](int) {
                 if (l.fill)
                     l.fill->fill(db);
-                auto doc = ReportDocument::build(def, input, &error);
+                doc = ReportDocument::build(def, input, &error);
+            },
+            [&](int) {
                 page.fill(Qt::white);
                 QPainter painter(&page);
                 if (doc)
@@ -229,11 +235,12 @@ int main(int argc, char *argv[])
                     refill(*l.fill);
                 bench::sqliteAloneMs(mainPath, sql, 1, &rows, l.parameters);
             });
-        bench::printComparison(out, QStringLiteral("%1 %2first page (%3 rows, limit %4 ms)")
-                                        .arg(QLatin1String(l.name), l.fill ? QStringLiteral("fill and ") : QString())
-                                        .arg(rows).arg(l.limit),
-                               t.programMs, t.sqliteMs);
-        slow |= t.programMs > l.limit;
+        bench::printShown(out,
+                          QStringLiteral("%1 %2first page laid out (%3 rows)")
+                              .arg(QLatin1String(l.name), l.fill ? QStringLiteral("fill and ") : QString())
+                              .arg(rows),
+                          t, l.limit);
+        slow |= t.shownMs > l.limit || t.resultMs > 1.3 * t.sqliteMs;
     }
     return slow ? 2 : 0;
 }

@@ -45,6 +45,28 @@ Timings medianInTurnMs(int runs, const std::function<void(int)> &program,
     return {programTimes.at(programTimes.size() / 2), sqliteTimes.at(sqliteTimes.size() / 2)};
 }
 
+ShownTimings medianShownInTurnMs(int runs, const std::function<void(int)> &result,
+                                 const std::function<void(int)> &shown, const std::function<void(int)> &sqliteAlone)
+{
+    QList<double> resultTimes, shownTimes, sqliteTimes;
+    for (int run = 0; run < std::max(1, runs); ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        result(run);
+        resultTimes.append(timer.nsecsElapsed() / 1e6);
+        shown(run);
+        shownTimes.append(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        sqliteAlone(run);
+        sqliteTimes.append(timer.nsecsElapsed() / 1e6);
+    }
+    const auto median = [](QList<double> &times) {
+        std::sort(times.begin(), times.end());
+        return times.at(times.size() / 2);
+    };
+    return {median(resultTimes), median(shownTimes), median(sqliteTimes)};
+}
+
 namespace {
 
 sqlite3 *openFile(const QString &path)
@@ -175,6 +197,19 @@ void printComparison(QTextStream &out, const QString &label, double programMs, d
                .arg(programMs, 0, 'f', decimals)
                .arg(sqliteMs, 0, 'f', decimals)
                .arg(sqliteMs > 0 ? QString::number(programMs / sqliteMs, 'f', 2) : QStringLiteral("-"));
+    out.flush();
+}
+
+void printShown(QTextStream &out, const QString &label, const ShownTimings &t, double limitMs)
+{
+    const int decimals = std::max(t.shownMs, t.sqliteMs) < 1 ? 3 : 1;
+    out << QStringLiteral("%1: program %2 ms, sqlite3 alone %3 ms, ratio %4; shown in %5 ms (limit %6 ms)\n")
+               .arg(label)
+               .arg(t.resultMs, 0, 'f', decimals)
+               .arg(t.sqliteMs, 0, 'f', decimals)
+               .arg(t.sqliteMs > 0 ? QString::number(t.resultMs / t.sqliteMs, 'f', 2) : QStringLiteral("-"))
+               .arg(t.shownMs, 0, 'f', decimals)
+               .arg(limitMs);
     out.flush();
 }
 

@@ -27,6 +27,22 @@ struct Timings {
 Timings medianInTurnMs(int runs, const std::function<void(int run)> &program,
                        const std::function<void(int run)> &sqliteAlone);
 
+// As medianInTurnMs, with the program's work in two parts run one after the
+// other: its result, which the sqlite3 side produces too (a report's rows
+// read, grouped and laid out), then what only the program does with it (the
+// page painted). The medians of the first part and of both.
+struct ShownTimings {
+    double resultMs = 0;
+    double shownMs = 0;
+    double sqliteMs = 0;
+};
+ShownTimings medianShownInTurnMs(int runs, const std::function<void(int run)> &result,
+                                 const std::function<void(int run)> &shown,
+                                 const std::function<void(int run)> &sqliteAlone);
+
+// "label: program X ms, sqlite3 alone Y ms, ratio Z; shown in W ms (limit L ms)"
+void printShown(QTextStream &out, const QString &label, const ShownTimings &t, double limitMs);
+
 // The same statement through the sqlite3 C library alone, on its own
 // connection to the file: every row stepped and every column read, as a
 // window's model would. Median of `runs`; the row count in *rows.
