@@ -100,11 +100,11 @@ int main(int argc, char *argv[])
         slow |= t.programMs > 400;
     }
 
-    // The charts: read (their rows), and read, drawn and rendered, each in
-    // turn with their statements through the sqlite3 library alone, on
-    // connections kept open on both sides (opening one costs more than the
-    // light charts' statements). A light chart's time is mostly drawing,
-    // which the sqlite3 side does not do: its limit is the time shown.
+    // The charts: their rows read, in turn with their statements through the
+    // sqlite3 library alone on connections kept open on both sides (opening
+    // one costs more than the light charts' statements); then drawn and
+    // rendered, which the sqlite3 side does not do: the limit is the time
+    // the chart shows in.
     bench::SqliteAlone alone(mainPath);
     const QString project = bench::firstText(db, QStringLiteral("SELECT ts_prjid FROM timesheets GROUP BY ts_prjid ORDER BY count(*) DESC LIMIT 1"));
     ChartWidget chart;
@@ -124,18 +124,16 @@ int main(int argc, char *argv[])
             for (const Statement &st : statements)
                 alone.runMs(st.sql, st.values);
         };
-        const bench::Timings read = bench::medianInTurnMs(5, [&](int) { grid(); }, statementsAlone);
-        const bench::Timings drawn = bench::medianInTurnMs(
-            5,
+        ChartGrid read;
+        const bench::ShownTimings t = bench::medianShownInTurnMs(
+            5, [&](int) { read = grid(); },
             [&](int) {
-                chart.showGrid(type, grid());
+                chart.showGrid(type, read);
                 render();
             },
             statementsAlone);
-        bench::printComparison(out, label + QStringLiteral(", read"), read.programMs, read.sqliteMs);
-        bench::printComparison(out, QStringLiteral("%1, read, drawn and rendered (limit %2 ms)").arg(label).arg(limit),
-                               drawn.programMs, drawn.sqliteMs);
-        slow |= drawn.programMs > limit;
+        bench::printShown(out, label + QStringLiteral(", read"), t, limit);
+        slow |= t.shownMs > limit || t.resultMs > 1.3 * t.sqliteMs;
     };
     const Statement projectTotal{graphs::projectHoursStatement(), {project}};
     draw(QStringLiteral("chart: hours per employee of one project"), 400,
@@ -151,23 +149,23 @@ int main(int argc, char *argv[])
          [&] { return graphs::varianceGrid(*graphs::effortVariance(db)); }, ChartType::Bar,
          {{graphs::effortVarianceStatement(false), {}}});
     {
-        // Refilled, read, drawn and rendered, against the same refill (an
-        // UPDATE of every project's row) and read alone.
+        // Refilled and read, against the same refill (an UPDATE of every
+        // project's row) and read alone; then drawn and rendered.
         const QString refill = effortComparisonStatement();
-        const QString read = graphs::phaseHoursStatement();
-        const bench::Timings t = bench::medianInTurnMs(
-            5,
+        const QString readAlone = graphs::phaseHoursStatement();
+        ChartGrid read;
+        const bench::ShownTimings t = bench::medianShownInTurnMs(
+            5, [&](int) { read = *graphs::phaseHoursAllProjects(db); },
             [&](int) {
-                chart.showGrid(ChartType::Line, *graphs::phaseHoursAllProjects(db));
+                chart.showGrid(ChartType::Line, read);
                 render();
             },
             [&](int) {
                 alone.runMs(refill);
-                alone.runMs(read);
+                alone.runMs(readAlone);
             });
-        bench::printComparison(out, QStringLiteral("chart: hours per phase of all projects (limit 1000 ms)"),
-                               t.programMs, t.sqliteMs);
-        slow |= t.programMs > 1000;
+        bench::printShown(out, QStringLiteral("chart: hours per phase of all projects, refilled and read"), t, 1000);
+        slow |= t.shownMs > 1000 || t.resultMs > 1.3 * t.sqliteMs;
     }
 
     // The layouts' first pages.
