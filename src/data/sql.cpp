@@ -58,6 +58,21 @@ int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
     }
 }
 
+Statement prepareBound(sqlite3 *handle, const QString &sql, const QVariantList &values, QString *error)
+{
+    sqlite3_stmt *raw = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &raw, nullptr);
+    Statement stmt(raw, sqlite3_finalize);
+    for (int i = 0; rc == SQLITE_OK && i < values.size(); ++i)
+        rc = bindValue(raw, i + 1, values.at(i));
+    if (rc == SQLITE_OK)
+        return stmt;
+    // Read before the statement is finalized.
+    *error = QString::fromUtf8(sqlite3_errmsg(handle));
+    return Statement(nullptr, sqlite3_finalize);
+}
+
 DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QString &sql,
                     const QList<QVariantList> &rows)
 {
@@ -74,12 +89,12 @@ DbStatus insertRows(const QSqlDatabase &db, const QString &purpose, const QStrin
         }
         return {};
     }
+    QString why;
+    const Statement statement = prepareBound(handle, sql, {}, &why);
+    if (!statement)
+        return DbError{purpose, why};
+    sqlite3_stmt *stmt = statement.get();
     const auto failure = [&] { return DbError{purpose, QString::fromUtf8(sqlite3_errmsg(handle))}; };
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        return failure();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(stmt, sqlite3_finalize);
     for (const QVariantList &row : rows) {
         sqlite3_reset(stmt);
         for (int i = 0; i < row.size(); ++i)
@@ -144,21 +159,16 @@ DbStatus readRows(const QSqlDatabase &db, const QString &purpose, const QString 
         }
         return {};
     }
-    const auto failure = [&] { return DbError{purpose, QString::fromUtf8(sqlite3_errmsg(handle))}; };
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        return failure();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(stmt, sqlite3_finalize);
-    for (int i = 0; i < values.size(); ++i)
-        if (bindValue(stmt, i + 1, values.at(i)) != SQLITE_OK)
-            return failure();
-    const Row current(stmt);
+    QString why;
+    const Statement stmt = prepareBound(handle, sql, values, &why);
+    if (!stmt)
+        return DbError{purpose, why};
+    const Row current(stmt.get());
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
         row(current);
     if (rc != SQLITE_DONE)
-        return failure();
+        return DbError{purpose, QString::fromUtf8(sqlite3_errmsg(handle))};
     return {};
 }
 

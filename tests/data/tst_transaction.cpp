@@ -123,6 +123,13 @@ private slots:
         QVERIFY(!failed);
         QCOMPARE(failed.error().purpose, QStringLiteral("read the rows"));
         QVERIFY2(failed.error().text.contains(QLatin1String("nothing")), qPrintable(failed.error().text));
+
+        // More values than the statement has places for: the database's own text.
+        const DbStatus unbound = sql::readRows(db, QStringLiteral("read the rows"),
+                                               QStringLiteral("select k from r where k > ?"), {0, 1},
+                                               [](const sql::Row &) {});
+        QVERIFY(!unbound);
+        QVERIFY2(unbound.error().text.contains(QLatin1String("out of range")), qPrintable(unbound.error().text));
     }
 
     void failedCommitRollsBack()

@@ -13,8 +13,9 @@
 
 namespace orvane::report {
 
-using sql::bindValue;
+using sql::prepareBound;
 using sql::sqliteHandle;
+using sql::Statement;
 
 namespace {
 
@@ -205,15 +206,10 @@ bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         *error = QString::fromUtf8(sqlite3_errmsg(handle));
         return false;
     };
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        return failure();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(stmt, sqlite3_finalize);
-    for (int i = 0; i < values.size(); ++i) {
-        if (bindValue(stmt, i + 1, values.at(i)) != SQLITE_OK)
-            return failure();
-    }
+    const Statement statement = prepareBound(handle, sql, values, error);
+    if (!statement)
+        return false;
+    sqlite3_stmt *stmt = statement.get();
     const int width = sqlite3_column_count(stmt);
     QStringList names;
     for (int c = 0; c < width; ++c)
