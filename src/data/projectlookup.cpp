@@ -6,6 +6,31 @@
 
 namespace orvane {
 
+DbResult<ListEntries> projectNames(const QSqlDatabase &db)
+{
+    ListEntries projects;
+    const DbStatus read = sql::readKept(db, QStringLiteral("list the projects"),
+                                        QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project"),
+                                        {}, [&](QSqlQuery &q) {
+                                            while (q.next())
+                                                projects.append({q.value(0), q.value(1).toString()});
+                                        });
+    if (!read)
+        return read.error();
+    return projects;
+}
+
+DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id)
+{
+    const DbResult<QVariant> stored = sql::scalar(
+        db, QStringLiteral("find the project"),
+        QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_id = ?"),
+        {id.isValid() ? id : QVariant(QString())});
+    if (!stored)
+        return stored.error();
+    return stored->isNull() ? std::optional<QString>() : std::optional<QString>(stored->toString());
+}
+
 DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
 {
     const DbResult<QVariant> id = sql::scalar(db, QStringLiteral("find the project"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/listentry.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -8,6 +9,12 @@
 #include <optional>
 
 namespace orvane {
+
+// Every project with its id, in the order stored.
+DbResult<ListEntries> projectNames(const QSqlDatabase &db);
+
+// The id as stored when a project has it; none when the project is gone.
+DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id);
 
 // The id of the first project stored under this name; none when no project
 // has it. Windows that pick a project by its name share this lookup.

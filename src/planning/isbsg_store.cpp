@@ -9,23 +9,19 @@
 
 namespace orvane {
 
-DbResult<QStringList> functionPointProjects(const QSqlDatabase &db)
-{
-    return sql::column(db, QStringLiteral("list the function-point projects"),
-                       QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ? order by rowid"),
-                       {technique::FunctionPoints});
-}
-
-DbResult<std::optional<QString>> projectIdOfName(const QSqlDatabase &db, const QString &name)
+DbResult<ListEntries> functionPointProjects(const QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("find the project"),
-                               QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                                              "order by rowid limit 1"),
-                               {name});
+    if (DbStatus s = sql::exec(q, QStringLiteral("list the function-point projects"),
+                               QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
+                                              "where fqv_hv_est_tech = ? order by rowid"),
+                               {technique::FunctionPoints});
         !s)
         return s.error();
-    return q.next() ? std::optional<QString>(q.value(0).toString()) : std::optional<QString>();
+    ListEntries projects;
+    while (q.next())
+        projects.append({q.value(0), q.value(1).toString()});
+    return projects;
 }
 
 DbResult<std::optional<BenchmarkInputs>> storedBenchmark(const QSqlDatabase &db, const QString &projectId)

@@ -4,9 +4,11 @@
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/core/programfolder.h"
+#include "app/shared/idlists.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "planning/scheduleexport.h"
+#include "data/projectlookup.h"
 #include "planning/schedulestore.h"
 
 #include <QDir>
@@ -99,13 +101,17 @@ void Schedule::load()
 {
     if (!m_connection->isOpen())
         m_connection->Conopen();
-    const DbResult<QStringList> names = projectNames(m_connection->cn());
-    if (!names)
-        Messages::failure(names.error().message());
+    const DbResult<ListEntries> projects = projectNames(m_connection->cn());
+    if (!projects)
+        Messages::failure(projects.error().message());
+    ListEntries named;
+    for (const ListEntry &project : *projects)
+        if (!project.name.isNull())
+            named.append(project);
     {
         const QSignalBlocker block(ui->cmb_proj_name);
         ui->cmb_proj_name->clear();
-        ui->cmb_proj_name->addItems(*names);
+        addEntries(ui->cmb_proj_name, named);
         ui->cmb_proj_name->setCurrentIndex(-1);
     }
     ui->Schedule->setCurrentIndex(0);
@@ -137,7 +143,7 @@ void Schedule::pickProject()
     // A phase chosen for another project is not carried over.
     ui->txt_phase->clear();
     ui->txt_ph_pd->clear();
-    const DbResult<ScheduledProject> project = projectNamed(m_connection->cn(), ui->cmb_proj_name->currentText());
+    const DbResult<ScheduledProject> project = scheduledProject(m_connection->cn(), chosenId(ui->cmb_proj_name));
     if (!project) {
         Messages::failure(project.error().message());
         return;
