@@ -20,6 +20,21 @@ DbResult<ListEntries> projectNames(const QSqlDatabase &db)
     return projects;
 }
 
+DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique)
+{
+    ListEntries projects;
+    const DbStatus read = sql::readKept(db, QStringLiteral("list the technique's projects"),
+                                        QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
+                                                       "where fqv_hv_est_tech = ? order by rowid"),
+                                        {technique}, [&](QSqlQuery &q) {
+                                            while (q.next())
+                                                projects.append({q.value(0), q.value(1).toString()});
+                                        });
+    if (!read)
+        return read.error();
+    return projects;
+}
+
 DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id)
 {
     const DbResult<QVariant> stored = sql::scalar(
@@ -29,17 +44,6 @@ DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVari
     if (!stored)
         return stored.error();
     return stored->isNull() ? std::optional<QString>() : std::optional<QString>(stored->toString());
-}
-
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
-{
-    const DbResult<QVariant> id = sql::scalar(db, QStringLiteral("find the project"),
-                                              QStringLiteral("select fqv_zv_project_id from project "
-                                                             "where fqv_zv_project_name = ? order by rowid limit 1"),
-                                              {name});
-    if (!id)
-        return id.error();
-    return id->isNull() ? std::optional<QString>() : std::optional<QString>(id->toString());
 }
 
 DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)

@@ -12,13 +12,12 @@ namespace orvane {
 
 // Every project with its id, in the order stored.
 DbResult<ListEntries> projectNames(const QSqlDatabase &db);
+// The projects estimated by the technique, with their ids, in the order stored.
+DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique);
 
 // The id as stored when a project has it; none when the project is gone.
 DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id);
 
-// The id of the first project stored under this name; none when no project
-// has it. Windows that pick a project by its name share this lookup.
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
 
 // The figures the technique windows take from the project's row as stored:
 // lines per day, person-days per function point, equivalent function points

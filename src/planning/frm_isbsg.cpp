@@ -78,7 +78,7 @@ bool frm_isbsg::eventFilter(QObject *watched, QEvent *event)
 
 void frm_isbsg::fillProjects()
 {
-    const DbResult<ListEntries> projects = functionPointProjects(m_connection->cn());
+    const DbResult<ListEntries> projects = projectsOfTechnique(m_connection->cn(), technique::FunctionPoints);
     succeeded(projects);
     const ListEntries &names = *projects;
     {

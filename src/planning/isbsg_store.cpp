@@ -9,21 +9,6 @@
 
 namespace orvane {
 
-DbResult<ListEntries> functionPointProjects(const QSqlDatabase &db)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("list the function-point projects"),
-                               QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
-                                              "where fqv_hv_est_tech = ? order by rowid"),
-                               {technique::FunctionPoints});
-        !s)
-        return s.error();
-    ListEntries projects;
-    while (q.next())
-        projects.append({q.value(0), q.value(1).toString()});
-    return projects;
-}
-
 DbResult<std::optional<BenchmarkInputs>> storedBenchmark(const QSqlDatabase &db, const QString &projectId)
 {
     QSqlQuery q(db);

@@ -11,8 +11,6 @@
 
 namespace orvane {
 
-// The projects estimated with function points, in the order they were made.
-DbResult<ListEntries> functionPointProjects(const QSqlDatabase &db);
 
 // A project's stored benchmark inputs: the size and the team size.
 struct BenchmarkInputs {

@@ -2,6 +2,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "reportsform/timesheet_report.h"
@@ -138,13 +139,8 @@ void Timesheet_Report::prj_name()
     quality_project_id.clear();
     if (!openMain())
         return;
-    const DbResult<QVariant> id = sql::scalar(
-        mainDb(), QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {ui->cmb_bg_project->currentText()});
-    if (!id)
-        return Messages::failure(id.error().message());
-    quality_project_id = id->toString();
+    const QVariant id = chosenId(ui->cmb_bg_project);
+    quality_project_id = id.isValid() ? id.toString() : QString();
 }
 
 void Timesheet_Report::cmb_bg_tech_Click()

@@ -3,6 +3,8 @@
 
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
+#include "data/projectlookup.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "reportsform/timesheet_report.h"
@@ -156,12 +158,11 @@ void Timesheet_Report::cmb_for_Click()
         TruFals();
         if (!openMain())
             return;
-        const DbResult<QStringList> projects = sql::column(
-            mainDb(), QStringLiteral("list the projects"), QStringLiteral("SELECT fqv_zv_project_name FROM project"));
+        const DbResult<ListEntries> projects = projectNames(mainDb());
         if (!projects)
             return Messages::failure(projects.error().message());
         ui->cmb_met_projects->clear();
-        ui->cmb_met_projects->addItems(*projects);
+        addEntries(ui->cmb_met_projects, *projects);
         setUsable({ui->cmb_met_projects, ui->lbl_projects}, true);
         selectFirst(ui->cmb_met_projects);
     } else if (scope == kSpentByStaff) {
@@ -170,13 +171,14 @@ void Timesheet_Report::cmb_for_Click()
         TruFals();
         if (!openMain())
             return;
-        const DbResult<QStringList> employees =
-            sql::column(mainDb(), QStringLiteral("list the employees"),
-                        QStringLiteral("SELECT ename FROM emptable WHERE status <> 'D'"));
-        if (!employees)
-            return Messages::failure(employees.error().message());
+        QSqlQuery q(mainDb());
+        if (DbStatus s = sql::exec(q, QStringLiteral("list the employees"),
+                                   QStringLiteral("SELECT empid, ename FROM emptable WHERE status <> 'D'"));
+            !s)
+            return Messages::failure(s.error().message());
         ui->cmbemp->clear();
-        ui->cmbemp->addItems(*employees);
+        while (q.next())
+            ui->cmbemp->addItem(q.value(1).toString(), q.value(0));
         ui->cmbemp->setCurrentIndex(-1);
     } else if (scope == kProjectsOfPm) {
         ui->cmb_met_projects->clear();
@@ -206,13 +208,8 @@ void Timesheet_Report::cmb_met_projects_Click()
 {
     if (!openMain())
         return;
-    const DbResult<QVariant> id = sql::scalar(
-        mainDb(), QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {ui->cmb_met_projects->currentText()});
-    if (!id)
-        return Messages::failure(id.error().message());
-    m_moduleProjectId = id->toString();
+    const QVariant id = chosenId(ui->cmb_met_projects);
+    m_moduleProjectId = id.isValid() ? id.toString() : QString();
     if (ui->cmb_metrics_type->currentText() != kEffortMetrics || ui->cmb_for->currentText() == kSelectedProject)
         return;
     ui->CmbMdlWs->clear();
@@ -234,9 +231,9 @@ void Timesheet_Report::cmb_met_projects_Click()
 
 void Timesheet_Report::cmbemp_Click()
 {
-    const QString name = ui->cmbemp->currentText();
-    if (name.isEmpty())
+    if (ui->cmbemp->currentText().isEmpty())
         return;
+    const QVariant empid = chosenId(ui->cmbemp);
     ui->cmb_met_projects->clear();
     setUsable({ui->cmb_met_projects, ui->lbl_projects}, true);
     ui->cmb_pm->clear();
@@ -251,24 +248,23 @@ void Timesheet_Report::cmbemp_Click()
             q, QStringLiteral("list the projects of the employee's time entries"),
             QStringLiteral("SELECT t.ts_prjid, (SELECT p.fqv_zv_project_name FROM project p "
                            "WHERE p.fqv_zv_project_id = t.ts_prjid ORDER BY p.rowid LIMIT 1) "
-                           "FROM (SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_empid = "
-                           "coalesce((SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1), 0)) t "
+                           "FROM (SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_empid = ?) t "
                            "ORDER BY t.ts_prjid"),
-            {name});
+            {empid.isValid() ? empid : QVariant(0)});
         !s)
         return Messages::failure(s.error().message());
     bool any = false;
-    QStringList projects;
+    ListEntries projects;
     while (q.next()) {
         any = true;
         if (!q.value(1).isNull())
-            projects << q.value(1).toString();
+            projects.append({q.value(0), q.value(1).toString()});
     }
     if (!any) {
         Messages::info(kNoProjects, kNoProjectsCaption);
         return;
     }
-    ui->cmb_met_projects->addItems(projects);
+    addEntries(ui->cmb_met_projects, projects);
     selectFirst(ui->cmb_met_projects);
 }
 
@@ -287,15 +283,13 @@ void Timesheet_Report::CmbMdlWs_Click()
     const DbResult<QStringList> components =
         module == kAllModules
             ? sql::column(mainDb(), QStringLiteral("list the components of the project's time entries"),
-                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = "
-                                         "(SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? "
-                                         "ORDER BY rowid LIMIT 1) ORDER BY ts_component"),
-                          {ui->cmb_met_projects->currentText()})
+                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = ? "
+                                         "ORDER BY ts_component"),
+                          {chosenId(ui->cmb_met_projects)})
             : sql::column(mainDb(), QStringLiteral("list the components of the module's time entries"),
-                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = "
-                                         "(SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? "
-                                         "ORDER BY rowid LIMIT 1) AND ts_module = ? ORDER BY ts_component"),
-                          {ui->cmb_met_projects->currentText(), module});
+                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = ? "
+                                         "AND ts_module = ? ORDER BY ts_component"),
+                          {chosenId(ui->cmb_met_projects), module});
     if (!components)
         return Messages::failure(components.error().message());
     ui->CmbCmpWs->clear();
@@ -326,14 +320,11 @@ void Timesheet_Report::cmd_ok_Click()
     if (!company)
         return Messages::failure(company.error().message());
     m_metricsCompany = company->toString();
-    const DbResult<QVariant> id = sql::scalar(
-        db, QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {ui->cmb_met_projects->currentText().trimmed()});
+    const DbResult<std::optional<QString>> id = projectIdOf(db, chosenId(ui->cmb_met_projects));
     if (!id)
         return Messages::failure(id.error().message());
-    if (!id->isNull())
-        m_metricsProjectId = id->toString();
+    if (id->has_value())
+        m_metricsProjectId = **id;
 
     for (QComboBox *box : {ui->cmb_met_projects, ui->cmb_for, ui->cmbemp, ui->CmbMdlWs, ui->CmbCmpWs, ui->CmbDetSum}) {
         if (!box->isHidden() && box->currentText().isEmpty()) {

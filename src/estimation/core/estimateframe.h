@@ -42,8 +42,8 @@ struct ProjectLeaders {
     QString gl;       // fqv_hv_gl
 };
 bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders);
-// Reads the leader columns of the first project row with that name.
-ProjectLeaders projectLeaders(const QString &projectName);
+// Reads the leader columns of the project of that id.
+ProjectLeaders projectLeaders(const QString &projectId);
 
 // Technique windows register here; the dispatcher opens a new window of the
 // project's technique each time an estimate is opened.

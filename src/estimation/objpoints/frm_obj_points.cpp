@@ -1,6 +1,7 @@
 #include "estimation/objpoints/frm_obj_points.h"
 #include "ui_frm_obj_points.h"
 
+#include "app/shared/idlists.h"
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
@@ -82,7 +83,7 @@ void Frm_Obj_Points::load()
     m_projectName = current.current_project_name;
     m_technique = current.current_est_tech;
     ui->Cbo_prj_Name->clear();
-    ui->Cbo_prj_Name->addItem(m_projectName);
+    ui->Cbo_prj_Name->addItem(m_projectName, current.current_project_id);
     ui->Cbo_prj_Name->setCurrentIndex(0);
     projectSelected();
 
@@ -179,7 +180,7 @@ void Frm_Obj_Points::projectSelected()
 {
     if (!ensureConnection())
         return;
-    if (const auto id = objpoints::projectIdByName(m_conn->cn(), ui->Cbo_prj_Name->currentText());
+    if (const auto id = projectIdOf(m_conn->cn(), chosenId(ui->Cbo_prj_Name));
         succeeded(id) && id->has_value())
         m_projectId = **id;
     Obj_Summary();

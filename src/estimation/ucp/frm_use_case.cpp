@@ -1,6 +1,7 @@
 #include "estimation/ucp/frm_use_case.h"
 #include "ui_frm_use_case.h"
 
+#include "app/shared/idlists.h"
 #include "app/core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
@@ -140,7 +141,7 @@ void Frm_Use_Case::load()
     fqvzv_TF_Clear();
     ui->Cbo_Complexity->setCurrentIndex(0);
     ui->Cbo_prj_Name->clear();
-    ui->Cbo_prj_Name->addItem(currentProject().current_project_name);
+    ui->Cbo_prj_Name->addItem(currentProject().current_project_name, currentProject().current_project_id);
     ui->Cbo_prj_Name->setCurrentIndex(0);
     selectProject();
     fillModules(true);
@@ -183,7 +184,7 @@ void Frm_Use_Case::activated()
 
 void Frm_Use_Case::selectProject()
 {
-    const auto id = ucp::projectIdByName(m_connection->cn(), ui->Cbo_prj_Name->currentText());
+    const auto id = projectIdOf(m_connection->cn(), chosenId(ui->Cbo_prj_Name));
     if (!succeeded(id))
         return;
     if (id->has_value())
