@@ -47,9 +47,9 @@ void frm_wbs_allocation::setOpeningDates()
     ui->dt_def_closed->setDate(QDate::currentDate());
 }
 
-DbStatus frm_wbs_allocation::chooseProject(const QString &name)
+DbStatus frm_wbs_allocation::chooseProject(const QVariant &id)
 {
-    const DbStatus found = StageAllocationWindow::chooseProject(name);
+    const DbStatus found = StageAllocationWindow::chooseProject(id);
     if (!found)
         return found;
     // Only shows the module of the element in hand.

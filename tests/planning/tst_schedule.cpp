@@ -73,6 +73,13 @@ void clickTab(QWidget *w, int tab)
 }
 
 // Points the drive and folder lists at a folder, as the user picks them.
+// A folder to export into, on a volume the drive list offers (the temporary
+// folder may lie in memory).
+QTemporaryDir exportFolder()
+{
+    return QTemporaryDir(QCoreApplication::applicationDirPath() + QStringLiteral("/export-XXXXXX"));
+}
+
 void chooseFolder(QWidget *w, const QString &path)
 {
     auto *drives = child<QComboBox>(w, QStringLiteral("Drive1"));
@@ -356,7 +363,7 @@ private slots:
     void exportWorkbook()
     {
         program->execMain(QStringLiteral("UPDATE project SET fqv_zv_project_name = 'O''Neil Billing/2026' WHERE fqv_zv_project_id = 'P1'"));
-        QTemporaryDir target;
+        QTemporaryDir target = exportFolder();
         QWidget *w = Windows::show(QStringLiteral("Schedule"));
         setCounts(w, QStringLiteral("2"), QStringLiteral("3"), day("2026-03-05"));
         clickTab(w, 1);
@@ -410,7 +417,7 @@ private slots:
 
     void failedExportLeavesNothing()
     {
-        QTemporaryDir target;
+        QTemporaryDir target = exportFolder();
         // A folder of the workbook's name stands where the workbook would go.
         QVERIFY(QDir(target.path()).mkdir(QStringLiteral("Billing.xlsx")));
         QWidget *w = Windows::show(QStringLiteral("Schedule"));

@@ -391,6 +391,53 @@ private slots:
         QCOMPARE(rec->texts(), QStringList{"Actual size is blank"});
     }
 
+    // Two members of one name are both listed; the second one chosen gets
+    // the stage, and picking the stage back shows the second again.
+    void sharedMemberName()
+    {
+        const int second = program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi2"), QString(),
+                                                QStringLiteral("Team Member"));
+        program->execMain(QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)"),
+                          {second});
+        addPost(QString());
+        auto *w = open();
+        auto *members = child<QComboBox>(w, QStringLiteral("cmb_tm"));
+        QCOMPARE(comboTexts(members), (QStringList{"Asha Rao", "Ravi Das", "Ravi Das"}));
+        pick(w, kMake, QStringLiteral("Construction"));
+        members->setCurrentIndex(2);
+        QCOMPARE(w->memberId(), second);
+        typeInto(w, QStringLiteral("txt_size"), QStringLiteral("12"));
+        typeInto(w, QStringLiteral("txt_effort"), QStringLiteral("5"));
+        click(w, QStringLiteral("cmd_save_def"));
+        QVERIFY(rec->messages.isEmpty());
+        QCOMPARE(column(QStringLiteral("fqv_construction_empid")).toInt(), second);
+        members->setCurrentIndex(0);
+        pick(w, kUpdate, QStringLiteral("Construction"));
+        QCOMPARE(members->currentIndex(), 2);
+        QCOMPARE(w->memberId(), second);
+    }
+
+    // Two projects of one name are both listed; the second one chosen lists
+    // and writes its own elements.
+    void sharedProjectName()
+    {
+        program->addProject(QStringLiteral("P2"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
+        program->execMain(QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P2', 1)"));
+        addPost(QString());
+        addElement(*program, QStringLiteral("P2"), QStringLiteral("Ledger"), QStringLiteral("Close"), element(QString()));
+        auto *w = open();
+        auto *projects = child<QComboBox>(w, QStringLiteral("cmb_projname"));
+        QCOMPARE(comboTexts(projects), (QStringList{"Payroll", "Payroll"}));
+        QCOMPARE(w->projectId(), QStringLiteral("P1"));
+        projects->setCurrentIndex(1);
+        QCOMPARE(w->projectId(), QStringLiteral("P2"));
+        choose(w, QStringLiteral("cmb_action"), kMake);
+        choose(w, QStringLiteral("cmb_filter"), QStringLiteral("Construction"));
+        QCOMPARE(elementList(w)->model()->rowCount(), 1);
+        QVERIFY(rowTexts(elementList(w)).first().contains(QStringLiteral("|Close|")));
+        QCOMPARE(comboTexts(child<QComboBox>(w, QStringLiteral("cmb_tm"))), QStringList{"Asha Rao"});
+    }
+
     // An element deleted after the listing is not picked: the save stays
     // disabled, so nothing lands in the element shown before.
     void goneElement()
