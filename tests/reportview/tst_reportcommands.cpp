@@ -235,16 +235,40 @@ private slots:
         QCOMPARE(allText(*doc), (QStringList{"Apollo", "Borealis", "Cygnus"}));
     }
 
-    // The command sets delivered with the program read without a fault.
+    // The command sets delivered with the program read without a fault and
+    // hold every command at the position the windows reach it by.
     void deliveredSetsRead()
     {
         const QString root = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+        const QList<QStringList> positions = {
+            {"Command1_Grouping", "Command3_Grouping", "Command5_Grouping", "Command7_Grouping", "Command10_Grouping",
+             "Command9_Grouping", "Command15_Grouping", "Command18_Grouping", "Command21", "Command22_Grouping",
+             "Command24_Grouping", "Command26_Grouping", "Command28", "Command29_Grouping", "Command30", "Command31",
+             "Command32", "Command33"},
+            {"Command1_Grouping", "Command4_Grouping", "Command7_Grouping", "Command8_Grouping", "Command9_Grouping",
+             "Command10", "Command3_Grouping", "Command11", "Command5_Grouping", "Command12_Grouping",
+             "Command14_Grouping", "Command16_Grouping", "Command18_Grouping", "Command20", "Command21", "Command22",
+             "Command23"},
+            {"Command2", "Command3_Grouping", "Command4", "Command5", "Command6", "Command7", "Command8_Grouping",
+             "Command10_Grouping", "Command12_Grouping", "Command14_Grouping", "Command1_Grouping"},
+            {"Command1", "Command2_Grouping", "Command3_Grouping", "Command24_Grouping", "GrandTotal1",
+             "Command26_Grouping", "Command27_Grouping", "Command28_Grouping", "Command29_Grouping",
+             "Command30_Grouping", "Command31_Grouping", "Command32_Grouping", "Command33_Grouping", "Command34"},
+            {"Command1_Grouping", "Command2_Grouping", "Command3_Grouping", "Command4_Grouping", "Command5_Grouping",
+             "GrandTotal4", "Command7_Grouping", "GrandTotal6", "Command9", "GrandTotal5", "Command11", "Command12",
+             "GrandTotal7", "Command14_Grouping", "Command15_Grouping", "Command16_Grouping", "Command17_Grouping",
+             "Command18_Grouping", "Command19_Grouping", "Command20_Grouping", "Command21_Grouping",
+             "Command22_Grouping"}};
         for (int n = 1; n <= 5; ++n) {
             QString error;
             const QString path = QStringLiteral("%1/templates/DataEnvironment%2.env").arg(root).arg(n);
             auto set = report::CommandSet::load(path, &error);
             QVERIFY2(set, qPrintable(error));
             QCOMPARE(set->name, QStringLiteral("DataEnvironment%1").arg(n));
+            QStringList names;
+            for (const report::ReportCommand &c : set->commands)
+                names << c.name;
+            QCOMPARE(names, positions.at(n - 1));
         }
     }
 
