@@ -3,10 +3,10 @@
 
 #include "data/projectlookup.h"
 #include "data/sql.h"
-#include "app/core/techniques.h"
-#include "app/core/conventions.h"
+#include "core/techniques.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/idlists.h"
 #include "app/shared/timeconnectionclass.h"

@@ -2,9 +2,9 @@
 #include "app/shared/idlists.h"
 #include "ui_frm_timesheet.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "tracking/projectmodules.h"
 #include "tracking/timesheetstore.h"
@@ -164,9 +164,10 @@ void frm_timesheet::showEntries()
 
 bool frm_timesheet::checkOverlap()
 {
+    // Every overlapping pair in one message, however many there are.
     const auto pairs = overlappingRows(m_entries);
-    for (const auto &[first, second] : pairs)
-        info(overlapMessage(first, second));
+    if (!pairs.isEmpty())
+        info(overlapMessage(pairs));
     return !pairs.isEmpty();
 }
 

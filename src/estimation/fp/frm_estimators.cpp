@@ -2,9 +2,9 @@
 #include "ui_frm_estimators.h"
 
 #include "data/projectlookup.h"
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 #include "app/shared/idlists.h"
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"

@@ -2,9 +2,9 @@
 #include "ui_frm_addnew_project.h"
 
 #include "app/shared/idlists.h"
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "estimation/services/addnew_project_store.h"

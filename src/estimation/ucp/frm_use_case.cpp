@@ -2,7 +2,7 @@
 #include "ui_frm_use_case.h"
 
 #include "app/shared/idlists.h"
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
