@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "core/programfolder.h"
 #include "app/shared/idlists.h"
 #include "app/shared/keyfilters.h"
@@ -102,8 +103,7 @@ void Schedule::load()
     if (!m_connection->isOpen())
         m_connection->Conopen();
     const DbResult<ListEntries> projects = projectNames(m_connection->cn());
-    if (!projects)
-        Messages::failure(projects.error().message());
+    succeeded(projects);
     ListEntries named;
     for (const ListEntry &project : *projects)
         if (!project.name.isNull())
@@ -144,10 +144,8 @@ void Schedule::pickProject()
     ui->txt_phase->clear();
     ui->txt_ph_pd->clear();
     const DbResult<ScheduledProject> project = scheduledProject(m_connection->cn(), chosenId(ui->cmb_proj_name));
-    if (!project) {
-        Messages::failure(project.error().message());
+    if (!succeeded(project))
         return;
-    }
     if (!project->found) {
         m_projectId.clear();
         computePlan();
@@ -159,10 +157,8 @@ void Schedule::pickProject()
                                                                      : QStringLiteral("0"));
 
     const DbResult<StoredSchedule> stored = readSchedule(m_connection->cn(), m_projectId);
-    if (!stored) {
-        Messages::failure(stored.error().message());
+    if (!succeeded(stored))
         return;
-    }
     if (!stored->found) {
         // The counts and the start date keep what the window shows.
         applyDefaultSplit();
@@ -191,9 +187,7 @@ bool Schedule::saveEfforts()
     if (m_projectId.isEmpty())
         return false;
     const DbStatus saved = orvane::saveEfforts(m_connection->cn(), m_projectId, m_efforts);
-    if (!saved)
-        Messages::failure(saved.error().message());
-    return saved.ok();
+    return succeeded(saved);
 }
 
 void Schedule::computePlan()
@@ -206,10 +200,8 @@ void Schedule::computePlan()
         return;
     }
     const DbResult<QList<QDate>> holidays = readHolidays(m_connection->cn());
-    if (!holidays) {
-        Messages::failure(holidays.error().message());
+    if (!succeeded(holidays))
         return;
-    }
     m_plan = orvane::computePlan(m_efforts, leadingNumber(ui->txt_analysts->text()),
                                  leadingNumber(ui->txt_pgmrs->text()), ui->dt_prj_stdt->date(),
                                  HolidayCalendar(*holidays));
@@ -281,8 +273,7 @@ void Schedule::saveSchedule()
     figures.analysts = leadingNumber(ui->txt_analysts->text());
     figures.programmers = leadingNumber(ui->txt_pgmrs->text());
     figures.total = static_cast<long long>(leadingNumber(ui->txt_tot_sch_pd->text()));
-    if (const DbStatus saved = orvane::saveSchedule(m_connection->cn(), m_projectId, figures); !saved)
-        Messages::failure(saved.error().message());
+    succeeded(orvane::saveSchedule(m_connection->cn(), m_projectId, figures));
 }
 
 void Schedule::showDetailedSchedule(int tab)
@@ -294,19 +285,15 @@ void Schedule::showDetailedSchedule(int tab)
     if (m_projectId.isEmpty())
         return;
     const DbResult<QList<ScheduleTask>> tasks = readScheduleTasks(m_connection->cn());
-    if (!tasks) {
-        Messages::failure(tasks.error().message());
+    if (!succeeded(tasks))
         return;
-    }
     if (tasks->size() != kScheduleTasks) {
         Messages::info(wrongTaskCount(tasks->size()), kAppTitle);
         return;
     }
     const DbResult<QList<QDate>> holidays = readHolidays(m_connection->cn());
-    if (!holidays) {
-        Messages::failure(holidays.error().message());
+    if (!succeeded(holidays))
         return;
-    }
     m_detail = buildDetailedSchedule(*tasks, m_plan, ui->txt_analysts->text(), ui->txt_pgmrs->text(),
                                      HolidayCalendar(*holidays));
     QList<QTreeWidgetItem *> items;

@@ -2,6 +2,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/idlists.h"
 #include "data/sql.h"
 #include "data/transaction.h"
@@ -109,9 +110,7 @@ bool Timesheet_Report::rep_defect()
     if (!openMain())
         return false;
     const DbStatus s = quality::rep_defect(mainDb());
-    if (!s)
-        Messages::failure(s.error().message());
-    return s.ok();
+    return succeeded(s);
 }
 
 bool Timesheet_Report::rep_coding()
@@ -119,9 +118,7 @@ bool Timesheet_Report::rep_coding()
     if (!openMain())
         return false;
     const DbStatus s = quality::rep_coding(mainDb());
-    if (!s)
-        Messages::failure(s.error().message());
-    return s.ok();
+    return succeeded(s);
 }
 
 bool Timesheet_Report::bugs_emp()
@@ -129,9 +126,7 @@ bool Timesheet_Report::bugs_emp()
     if (!openMain())
         return false;
     const DbStatus s = quality::bugs_emp(mainDb());
-    if (!s)
-        Messages::failure(s.error().message());
-    return s.ok();
+    return succeeded(s);
 }
 
 void Timesheet_Report::prj_name()
@@ -175,8 +170,8 @@ void Timesheet_Report::cmb_bg_project_Click()
         mainDb(), QStringLiteral("list the modules of the project's defects"),
         QStringLiteral("SELECT DISTINCT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = ? ORDER BY fqvbm_module"),
         {quality_project_id});
-    if (!modules)
-        return Messages::failure(modules.error().message());
+    if (!succeeded(modules))
+        return;
     ui->cmb_bg_module->clear();
     ui->cmb_bg_module->addItem(kAllModules);
     ui->cmb_bg_module->addItems(*modules);

@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/idlists.h"
 #include "data/projectlookup.h"
 #include "data/sql.h"
@@ -107,10 +108,8 @@ QString Timesheet_Report::project_estimate_text(const QString &projectName)
         sql::scalar(mainDb(), QStringLiteral("read the project's estimate"),
                     QStringLiteral("SELECT fqv_zv_estime FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
                     {projectName});
-    if (!estimate) {
-        Messages::failure(estimate.error().message());
+    if (!succeeded(estimate))
         return QStringLiteral("0");
-    }
     if (estimate->isNull())
         return QStringLiteral("0");
     return numberText(roundHalfEven(estimate->toDouble(), 1)) + QLatin1Char(' ');
@@ -159,8 +158,8 @@ void Timesheet_Report::cmb_for_Click()
         if (!openMain())
             return;
         const DbResult<ListEntries> projects = projectNames(mainDb());
-        if (!projects)
-            return Messages::failure(projects.error().message());
+        if (!succeeded(projects))
+            return;
         ui->cmb_met_projects->clear();
         addEntries(ui->cmb_met_projects, *projects);
         setUsable({ui->cmb_met_projects, ui->lbl_projects}, true);
@@ -174,8 +173,8 @@ void Timesheet_Report::cmb_for_Click()
         QSqlQuery q(mainDb());
         if (DbStatus s = sql::exec(q, QStringLiteral("list the employees"),
                                    QStringLiteral("SELECT empid, ename FROM emptable WHERE status <> 'D'"));
-            !s)
-            return Messages::failure(s.error().message());
+            !succeeded(s))
+            return;
         ui->cmbemp->clear();
         while (q.next())
             ui->cmbemp->addItem(q.value(1).toString(), q.value(0));
@@ -189,8 +188,8 @@ void Timesheet_Report::cmb_for_Click()
         const DbResult<QStringList> managers = sql::column(
             mainDb(), QStringLiteral("list the project managers"),
             QStringLiteral("SELECT DISTINCT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL AND fqv_hv_pm <> ''"));
-        if (!managers)
-            return Messages::failure(managers.error().message());
+        if (!succeeded(managers))
+            return;
         ui->cmb_pm->clear();
         ui->cmb_pm->addItems(*managers);
         selectFirst(ui->cmb_pm);
@@ -217,8 +216,8 @@ void Timesheet_Report::cmb_met_projects_Click()
         sql::column(mainDb(), QStringLiteral("list the modules of the project's time entries"),
                     QStringLiteral("SELECT DISTINCT ts_module FROM timesheets WHERE ts_prjid = ? ORDER BY ts_module"),
                     {m_moduleProjectId});
-    if (!modules)
-        return Messages::failure(modules.error().message());
+    if (!succeeded(modules))
+        return;
     if (modules->isEmpty()) {
         Messages::info(kNoModules, kNoModulesCaption);
         return;
@@ -251,8 +250,8 @@ void Timesheet_Report::cmbemp_Click()
                            "FROM (SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_empid = ?) t "
                            "ORDER BY t.ts_prjid"),
             {empid.isValid() ? empid : QVariant(0)});
-        !s)
-        return Messages::failure(s.error().message());
+        !succeeded(s))
+        return;
     bool any = false;
     ListEntries projects;
     while (q.next()) {
@@ -290,8 +289,8 @@ void Timesheet_Report::CmbMdlWs_Click()
                           QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = ? "
                                          "AND ts_module = ? ORDER BY ts_component"),
                           {chosenId(ui->cmb_met_projects), module});
-    if (!components)
-        return Messages::failure(components.error().message());
+    if (!succeeded(components))
+        return;
     ui->CmbCmpWs->clear();
     ui->CmbCmpWs->addItem(kAllComponents);
     ui->CmbCmpWs->addItems(*components);
@@ -317,12 +316,12 @@ void Timesheet_Report::cmd_ok_Click()
     const DbResult<QVariant> company =
         sql::scalar(db, QStringLiteral("read the company name"),
                     QStringLiteral("SELECT fqv_zv_companyname FROM tqvzv_companydetails ORDER BY rowid LIMIT 1"));
-    if (!company)
-        return Messages::failure(company.error().message());
+    if (!succeeded(company))
+        return;
     m_metricsCompany = company->toString();
     const DbResult<std::optional<QString>> id = projectIdOf(db, chosenId(ui->cmb_met_projects));
-    if (!id)
-        return Messages::failure(id.error().message());
+    if (!succeeded(id))
+        return;
     if (id->has_value())
         m_metricsProjectId = **id;
 
@@ -340,23 +339,23 @@ void Timesheet_Report::cmd_ok_Click()
     if (kind == kEffortMetrics && subtype == kEffortVariance) {
         if (scope == kAllProjects) {
             const DbResult<QList<QVariantList>> rows = effortVarianceRows(db);
-            if (!rows)
-                return Messages::failure(rows.error().message());
-            if (DbStatus s = storeEffortVariance(db, *rows); !s)
-                return Messages::failure(s.error().message());
+            if (!succeeded(rows))
+                return;
+            if (DbStatus s = storeEffortVariance(db, *rows); !succeeded(s))
+                return;
             env.command(QStringLiteral("Command2")).close();
             showLayout(3, QStringLiteral("DataReport10"), {{QStringLiteral("Section4"), QStringLiteral("Label7"), m_metricsCompany}});
         } else if (scope == kProjectsOfPm) {
             const QString manager = ui->cmb_pm->currentText();
             const DbResult<QList<QVariantList>> rows = effortVarianceRows(db, manager.trimmed());
-            if (!rows)
-                return Messages::failure(rows.error().message());
+            if (!succeeded(rows))
+                return;
             if (rows->isEmpty()) {
                 Messages::info(kNoManagerDetails, kNoManagerDetailsCaption);
                 return;
             }
-            if (DbStatus s = storeEffortVariance(db, *rows); !s)
-                return Messages::failure(s.error().message());
+            if (DbStatus s = storeEffortVariance(db, *rows); !succeeded(s))
+                return;
             DataEnvironment::Command &c = env.command(QStringLiteral("Command5"));
             c.close();
             c.setParameter(QStringLiteral("Param1"), manager.trimmed());

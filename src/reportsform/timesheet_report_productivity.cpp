@@ -3,6 +3,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/idlists.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/sql.h"
@@ -101,10 +102,8 @@ void Timesheet_Report::Cmd_prdgen_Click()
     if (!productivityRun(choice, &run))
         return;
     if (choice.kind == kOverloading) {
-        if (const DbStatus s = rebuildReportMaster(mainDb()); !s) {
-            Messages::failure(s.error().message());
+        if (const DbStatus s = rebuildReportMaster(mainDb()); !succeeded(s))
             return;
-        }
     }
     DataEnvironment::Command &command = dataEnvironment(run.set).command(run.command);
     command.close();
