@@ -1,6 +1,6 @@
 #include "defects/registerallocation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "tracking/boxrules.h"
 

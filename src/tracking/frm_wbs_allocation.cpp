@@ -1,7 +1,7 @@
 #include "tracking/frm_wbs_allocation.h"
 #include "ui_frm_wbs_allocation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "tracking/boxrules.h"
 #include "tracking/workelements.h"
 
