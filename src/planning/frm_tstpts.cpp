@@ -442,11 +442,9 @@ void frm_tstpts::printReport()
     // A viewer still open from an earlier print shows that print: open it afresh.
     if (ChildWindow *viewer = Windows::find(kEstimationReportViewer))
         viewer->close();
-    frm_est_reps::showFor(this);
+    frm_est_reps::showFor({kTestPointsReport, ui->cmb_prjname->currentText()});
     ui->cmd_rpttstpts->setEnabled(false);
 }
-
-QString frm_tstpts::reportProject() const { return ui->cmb_prjname->currentText(); }
 
 bool frm_tstpts::eventFilter(QObject *watched, QEvent *event)
 {

@@ -371,7 +371,7 @@ void Frm_Estimators::Save_Project_Click()
     ui->cmd_rep->setEnabled(true);
 }
 
-void Frm_Estimators::cmd_rep_Click() { printEstimateReport(ui->cmd_rep); }
+void Frm_Estimators::cmd_rep_Click() { printEstimateReport(ui->cmd_rep, technique::FunctionPoints, m_projectId); }
 
 // ---------------------------------------------------------------- components
 

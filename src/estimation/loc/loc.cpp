@@ -50,7 +50,7 @@ Loc::Loc(QWidget *parent)
     connect(ui->CmdSave, &QPushButton::clicked, this, &Loc::storeComponent);
     connect(ui->CMDCancel, &QPushButton::clicked, this, &Loc::deleteComponent);
     connect(ui->Command1, &QPushButton::clicked, this, &Loc::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::Loc, m_projectId); });
     connect(ui->Loc_list, &QTreeWidget::itemClicked, this, &Loc::rowClicked);
     connect(ui->Loc_list, &QTreeWidget::itemDoubleClicked, this, &Loc::rowDoubleClicked);
     connect(ui->Loc_list->header(), &QHeaderView::sectionClicked, this, &Loc::columnClicked);

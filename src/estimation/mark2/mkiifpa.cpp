@@ -439,7 +439,7 @@ void mkiifpa::printReport()
         return;
     m_conn->close();
     m_report->close();
-    frm_est_reps::showFor();
+    frm_est_reps::showFor({technique::MarkII, m_projectId});
     ui->cmd_rep->setEnabled(false);
 }
 

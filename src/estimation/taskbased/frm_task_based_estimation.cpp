@@ -57,7 +57,7 @@ Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
     connect(ui->cmd_task_save, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveTask);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::deleteTask);
     connect(ui->cmd_svprj, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::TaskBased, Project_Id); });
     connect(ui->Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Lvw_taskbased, &QTreeWidget::itemDoubleClicked, this,
             &Frm_Task_Based_Estimation::editListedTask);

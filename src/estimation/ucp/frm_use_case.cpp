@@ -101,7 +101,7 @@ Frm_Use_Case::Frm_Use_Case(QWidget *parent)
     connect(ui->Cmd_CancelEF, &QPushButton::clicked, this, &Frm_Use_Case::fqvzv_EF_Cf_Disp);
     connect(ui->cmb_productivity, &QComboBox::currentIndexChanged, this, &Frm_Use_Case::unitChanged);
     connect(ui->Command1, &QPushButton::clicked, this, &Frm_Use_Case::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::UseCasePoints, ucp_project_id); });
     connect(ui->Cmd_Ucancel, &QPushButton::clicked, this, &Frm_Use_Case::closeProject);
 }
 
