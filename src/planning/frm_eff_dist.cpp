@@ -39,6 +39,7 @@ frm_eff_dist::frm_eff_dist(QWidget *parent)
     ui->setupUi(this);
     ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     installDecimalKeys(ui->matrate);
+    acceptNumbers(ui->matrate, NumberKind::OnePoint);
     new TypingLimit(ui->matrate, kPersonDaysChars, true);
 
     connect(ui->cmb_prjname, &QComboBox::currentIndexChanged, this, &frm_eff_dist::pickProject);

@@ -34,6 +34,7 @@ frm_isbsg::frm_isbsg(QWidget *parent)
     ui->setupUi(this);
     ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     installDecimalKeys(ui->txt_wt);
+    acceptNumbers(ui->txt_wt, NumberKind::OnePoint);
     new TypingLimit(ui->txt_wt, kSizeChars, true);
     installNumericKeys(ui->txt_team);
     ui->txt_wt->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "planning/planningsupport.h"
 
 #include "app/core/conventions.h"
+#include "app/shared/keyfilters.h"
 #include "estimation/core/windowsupport.h"
 
 #include <QKeyEvent>
@@ -59,7 +60,11 @@ private:
 };
 } // namespace
 
-void installOnePointKeys(QLineEdit *box) { box->installEventFilter(new OnePointKeys(box)); }
+void installOnePointKeys(QLineEdit *box)
+{
+    box->installEventFilter(new OnePointKeys(box));
+    acceptNumbers(box, NumberKind::OnePoint);
+}
 
 void selectTrimmedOnFocus(QLineEdit *box) { box->installEventFilter(new SelectTrimmed(box, false)); }
 
