@@ -187,6 +187,10 @@ void frm_eff_dist::changePhase()
         ui->matrate->setFocus();
         return;
     }
+    // The number test above takes a sign and an exponent: person-days are neither.
+    if (!checkFigures({{ui->matrate, QStringLiteral("Assigned PD"), NumberKind::OnePoint, largestOfLength(kPersonDaysChars)}},
+                      kAppTitle))
+        return;
     // Into the phase that was double-clicked, whatever is selected now.
     QTreeWidgetItem *item = ui->matlist1->topLevelItem(m_chosenRow);
     if (!item)

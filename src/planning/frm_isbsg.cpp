@@ -144,6 +144,10 @@ void frm_isbsg::sizeChanged()
 
 bool frm_isbsg::storeBenchmark()
 {
+    if (!checkFigures({{ui->txt_wt, QStringLiteral("Size in FP"), NumberKind::OnePoint, largestOfLength(kSizeChars)},
+                       {ui->txt_team, QStringLiteral("Maximum Team Size"), NumberKind::Whole, kLargestWhole}},
+                      kAppTitle))
+        return false;
     QStringList efforts;
     for (int i = 0; i < ui->matlist1->topLevelItemCount(); ++i)
         efforts.append(ui->matlist1->topLevelItem(i)->text(2));
