@@ -630,7 +630,8 @@ void Timesheet_Report::cmdGen_Click()
     }
     const QString projectName = ui->cmb_projName->currentText();
     const DbResult<QString> id = timesheetreport::projectId(mainDb(), projectName);
-    succeeded(id);
+    if (!succeeded(id))
+        return;
     const QString projectId = id->trimmed();
     const bool detailed = ui->cmb_ProjIndividualName->currentText() == kDetailedReport;
 

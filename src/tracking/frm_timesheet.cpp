@@ -164,9 +164,10 @@ void frm_timesheet::showEntries()
 
 bool frm_timesheet::checkOverlap()
 {
+    // Every overlapping pair in one message, however many there are.
     const auto pairs = overlappingRows(m_entries);
-    for (const auto &[first, second] : pairs)
-        info(overlapMessage(first, second));
+    if (!pairs.isEmpty())
+        info(overlapMessage(pairs));
     return !pairs.isEmpty();
 }
 

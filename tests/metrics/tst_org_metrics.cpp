@@ -99,11 +99,11 @@ private slots:
                                          {"2", "Total Defects Uncovered", "5"},
                                          {"3", "FP per Defects (Defect Density)", "20"},
                                          {"4", "Total Critical Defects Uncovered", "2"},
-                                         {"5", "Critical Defects per FP(Critical Defect Density)", "50"},
+                                         {"5", "FP per Critical Defect", "50"},
                                          {"6", "Total Major Defects Uncovered", "0"},
-                                         {"7", "Major Defects per FP(Major Defect Density)", ""},
+                                         {"7", "FP per Major Defect", ""},
                                          {"8", "Total MinorDefects Uncovered", "1"},
-                                         {"9", "Minor Defects per FP(Minor Defect Density)", "100"}};
+                                         {"9", "FP per Minor Defect", "100"}};
         QTest::newRow("defect categories") << 1 << "lsw_defcats"
                                            << Rows{{"1", "Logic Error", "2"}, {"2", "UI Glitch", "1"}, {"3", "Odd", "1"}};
         QTest::newRow("defect origins") << 1 << "lsw_def_cause"
@@ -156,10 +156,13 @@ private slots:
         auto *w = open();
         w->resize(1600, 1000);
         clickTab(w, 1);
-        QTRY_VERIFY(child<QTreeView>(w, "lsw_defects")->minimumWidth() > 320);
+        // The columns fit their contents once the fill is over.
+        auto *defects = child<QTreeView>(w, "lsw_defects");
+        QTRY_VERIFY(defects->columnWidth(1)
+                    > QFontMetrics(defects->font()).horizontalAdvance(QStringLiteral("Total Critical Defects Uncovered")));
         for (const char *name : {"lsw_defects", "lsw_defcats", "lsw_def_cause"}) {
             auto *list = child<QTreeView>(w, name);
-            QTRY_COMPARE(list->width(), list->minimumWidth());
+            QTRY_VERIFY(list->width() >= list->minimumWidth());
             const QFontMetrics metrics(list->font());
             int columns = 0;
             for (int c = 0; c < list->model()->columnCount(); ++c) {

@@ -115,13 +115,13 @@ private slots:
                                  << Rows{{"1", "Estimated Size", "120 - Function Points"},
                                          {"2", "Estimated Size in FP", "100"},
                                          {"3", "Total Defects Uncovered", "4"},
-                                         {"4", "Defects per FP(Defect Density)", "25"},
+                                         {"4", "FP per Defect", "25"},
                                          {"5", "Total Critical Defects Uncovered", "2"},
-                                         {"6", "Critical Defects per FP(Critical Defect Density)", "50"},
+                                         {"6", "FP per Critical Defect", "50"},
                                          {"7", "Total Major Defects Uncovered", "1"},
-                                         {"8", "Major Defects per FP(Major Defect Density)", "100"},
+                                         {"8", "FP per Major Defect", "100"},
                                          {"9", "Total MinorDefects Uncovered", "1"},
-                                         {"10", "Minor Defects per FP(Minor Defect Density)", "100"}};
+                                         {"10", "FP per Minor Defect", "100"}};
         QTest::newRow("defect categories")
             << 1 << "lsw_defcats" << QStringList{"Ref. No.", "Defect Category", "Number of Defects"}
             << Rows{{"1", "Logic Error", "2"}, {"2", "UI Glitch", "1"}, {"3", "Spec Gap", "1"}, {"4", "Typo", "1"}};

@@ -383,6 +383,18 @@ private slots:
         click(w, QStringLiteral("cmdGen"));
         QCOMPARE(rec->texts(), QStringList{kSelectProject});
         QVERIFY(!w->lastReport());
+
+        // A project id that cannot be looked up is reported once, and no
+        // report runs without it.
+        program->execMain(QStringLiteral("INSERT INTO tqvzv_companydetails VALUES ('Orvane Test Ltd', NULL)"));
+        choose(w, QStringLiteral("cmb_projTech"), 1);
+        program->execMain(QStringLiteral("ALTER TABLE project RENAME TO project_gone"));
+        rec->clear();
+        click(w, QStringLiteral("cmdGen"));
+        program->execMain(QStringLiteral("ALTER TABLE project_gone RENAME TO project"));
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(QLatin1String("project")), qPrintable(rec->lastText()));
+        QVERIFY(!w->lastReport());
     }
 
     // Lists the productivity and quality tabs cannot read are reported once,

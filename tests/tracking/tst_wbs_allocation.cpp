@@ -200,9 +200,9 @@ private slots:
                                          << "Attribute is blank" << "cmb_attr";
         QTest::newRow("review defects blank") << "R cm1 ce rm1 rs" << kUpdate << "Review" << "" << "LOC" << " "
                                               << false << "Number of Defects is blank" << "txt_defects";
+        // The attribute is asked for only where it is shown, at Construction.
         QTest::newRow("review attribute blank, box hidden")
-            << "R cm1 ce rm1 rs" << kUpdate << "Review" << "" << "" << "2" << false << "Attribute is blank"
-            << "cmb_attr";
+            << "R cm1 ce rm1 rs" << kUpdate << "Review" << "" << "" << "2" << false << "" << "";
         QTest::newRow("integration needs no results") << "I cm1 ce im1 is" << kUpdate << "Integration" << "" << "LOC"
                                                       << "" << false << "" << "";
     }
@@ -318,6 +318,36 @@ private slots:
         QCOMPARE(column(QStringLiteral("fqv_reiview_defects")).toDouble(), 0.0);
         QCOMPARE(column(QStringLiteral("fqv_review_def_closed")).toString(), QStringLiteral("2026-03-12"));
         QCOMPARE(column(QStringLiteral("fqv_review_empid")).toInt(), 2);
+    }
+
+    // Blank estimate boxes keep the element's stored size and effort; a
+    // filled one is written.
+    void makeKeepsStoredEstimateForBlankBoxes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("effort");
+        QTest::addColumn<QString>("storedSize");
+        QTest::addColumn<QString>("storedEffort");
+        QTest::newRow("both blank") << "" << " " << "10" << "4";
+        QTest::newRow("size blank") << "" << "6" << "10" << "6";
+        QTest::newRow("effort blank") << "8" << "" << "8" << "4";
+    }
+    void makeKeepsStoredEstimateForBlankBoxes()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, effort);
+        addPost(QString());
+        auto *w = open();
+        pick(w, kMake, QStringLiteral("Construction"));
+        QCOMPARE(text(w, QStringLiteral("txt_size")), QStringLiteral("10"));
+        child<QLineEdit>(w, QStringLiteral("txt_size"))->setText(size);
+        child<QLineEdit>(w, QStringLiteral("txt_effort"))->setText(effort);
+        rec->clear();
+        click(w, QStringLiteral("cmd_save_def"));
+        QVERIFY(rec->messages.isEmpty());
+        QVERIFY(column(QStringLiteral("fqv_construction_empid")).toInt() > 0);
+        QTEST(column(QStringLiteral("fqv_wbs_com_est_size")).toString(), "storedSize");
+        QTEST(column(QStringLiteral("fqv_wbs_com_effort")).toString(), "storedEffort");
     }
 
     // A stage held by someone who cannot be chosen in the team box (no

@@ -98,8 +98,9 @@ void Frm_Task_Based_Estimation::load()
         perDaysFp = p.perDaysFp;
         equiFp = p.equivalentFp;
     }
-    // The rule of every technique window: without it no control writes.
-    m_canWrite = hasEditRights(technique::TaskBased, leaders);
+    // The window's own test, stricter than the rule of every technique
+    // window: only this project's person in charge or an administrator writes.
+    m_canWrite = isAdministratorOrInCharge(leaders);
     ui->cmd_task_save->setEnabled(m_canWrite);
     ui->cmd_svprj->setEnabled(m_canWrite);
     ui->TxtPdFp->setReadOnly(!m_canWrite);
