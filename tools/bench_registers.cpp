@@ -3,8 +3,8 @@
 // requests): the item list and the progress table, against the same
 // statements through the sqlite3 library alone.
 //     bench-registers [program folder filled by orvane-gen]
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "defects/frm_chm_summary.h"
 #include "defects/frm_def_summary.h"
 #include "defects/registerstore.h"

@@ -2,9 +2,9 @@
 // entries): opening the window and showing a day, and saving a day of ten
 // entries, against the same statements through the sqlite3 library alone.
 //     bench-timesheet [program folder filled by orvane-gen]
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "tools/bench/bench.h"
 #include "tools/bench_sequence.h"
 #include "tracking/frm_timesheet.h"

@@ -4,9 +4,9 @@
 // loading over a quarter; each against the same statements through the
 // sqlite3 library alone.
 //     bench-tracking [program folder filled by orvane-gen]
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "tools/bench/bench.h"
 #include "tools/bench_sequence.h"
 #include "tracking/projectmodules.h"

@@ -3,8 +3,8 @@
 // administrator ("Velmor") with a password from ORVANE_ADMIN_PASSWORD, or
 // asked on the terminal when that is unset. Without either, the program asks
 // for it in a window at its first start.
-#include "app/core/passwords.h"
-#include "app/core/programfolder.h"
+#include "core/passwords.h"
+#include "core/programfolder.h"
 #include "data/databasesetup.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "ui_loginform.h"
 
 #include "app/framework/messages.h"
-#include "app/core/passwords.h"
-#include "app/core/session.h"
+#include "core/passwords.h"
+#include "core/session.h"
 #include "app/shared/talviomod.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"

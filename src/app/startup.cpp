@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "app/frm_firstadmin.h"
 #include "app/frmsplash.h"
 #include "app/loginform.h"

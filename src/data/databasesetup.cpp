@@ -1,6 +1,6 @@
 #include "data/databasesetup.h"
 
-#include "app/core/passwords.h"
+#include "core/passwords.h"
 #include "data/sqlitefile.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "defects/frm_chm_alloc.h"
 #include "ui_frm_chm_alloc.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "defects/registerstore.h"
 #include "tracking/boxrules.h"

@@ -2,7 +2,7 @@
 #include "ui_frm_PrjMetrics.h"
 
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "metrics/charts/charttables.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriclist.h"

@@ -1,7 +1,7 @@
 #include "planning/frm_tstpts.h"
 #include "ui_frm_tstpts.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "app/shared/windowhelpers.h"

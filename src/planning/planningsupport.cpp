@@ -1,7 +1,7 @@
 #include "planning/planningsupport.h"
 
-#include "app/core/conventions.h"
 #include "app/shared/keyfilters.h"
+#include "core/conventions.h"
 #include "estimation/core/windowsupport.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "planning/scheduleexport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QDir>
 #include <QFile>

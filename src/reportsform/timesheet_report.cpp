@@ -1,9 +1,9 @@
 #include "reportsform/timesheet_report.h"
 #include "ui_timesheet_report.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/timesheetmodule.h"

@@ -1,7 +1,7 @@
 #include "tracking/frm_emp_load.h"
 #include "ui_frm_emp_load.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/idlists.h"
 #include "tracking/emploading.h"

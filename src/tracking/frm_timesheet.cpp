@@ -2,9 +2,9 @@
 #include "app/shared/idlists.h"
 #include "ui_frm_timesheet.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "tracking/projectmodules.h"
 #include "tracking/timesheetstore.h"

@@ -1,8 +1,8 @@
 #include "tracking/frm_wbs_allocation.h"
 #include "ui_frm_wbs_allocation.h"
 
-#include "app/core/conventions.h"
 #include "app/shared/windowhelpers.h"
+#include "core/conventions.h"
 #include "tracking/boxrules.h"
 #include "tracking/workelements.h"
 

@@ -1,7 +1,7 @@
 #include "tracking/projectmodules.h"
 
 #include "app/framework/messages.h"
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 #include "data/sql.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "tracking/stageallocation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/idlists.h"
 #include "data/sql.h"

@@ -1,6 +1,6 @@
 #include "tracking/timesheet_rules.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <algorithm>
 

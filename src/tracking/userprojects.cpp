@@ -1,7 +1,7 @@
 #include "tracking/userprojects.h"
 
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/idlists.h"
 #include "data/sql.h"
 

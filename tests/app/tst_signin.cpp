@@ -1,4 +1,4 @@
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/frm_firstadmin.h"
 #include "app/frm_servername.h"
 #include "app/frmsplash.h"

@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "metrics/frm_org_metrics.h"

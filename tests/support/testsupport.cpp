@@ -1,9 +1,9 @@
 #include "testsupport.h"
 
-#include "app/core/conventions.h"
-#include "app/core/passwords.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/passwords.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "data/databasesetup.h"
 #include "data/sqlitefile.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "tracking/emploading.h"
 #include "tracking/frm_emp_load.h"

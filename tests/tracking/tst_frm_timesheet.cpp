@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "tracking/frm_timesheet.h"
 
 #include <QDateEdit>

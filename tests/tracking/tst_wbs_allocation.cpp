@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "tracking/frm_wbs_allocation.h"
 #include "tracking/trackingwindows.h"

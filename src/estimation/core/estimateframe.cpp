@@ -1,7 +1,7 @@
 #include "estimation/core/estimateframe.h"
 
-#include "app/core/conventions.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"

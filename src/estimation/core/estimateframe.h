@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 
 #include <QString>
 #include <QStringList>

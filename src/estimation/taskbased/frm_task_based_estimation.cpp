@@ -1,9 +1,9 @@
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "ui_frm_task_based_estimation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"

@@ -1,6 +1,6 @@
 #include "metrics/charts/chartwidget.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QAbstractTableModel>
 #include <QBarCategoryAxis>

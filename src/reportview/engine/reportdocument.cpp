@@ -1,6 +1,6 @@
 #include "reportview/engine/reportdocument.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "reportview/engine/rowreader.h"
 #include "reportview/engine/textpainter.h"
 
