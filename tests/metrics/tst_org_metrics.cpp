@@ -360,6 +360,17 @@ private slots:
         QStringList text;
         for (int p = 0; p < viewer->viewer()->pageCount(); ++p)
             text += viewer->viewer()->document()->pageText(p);
+        // No heading prints cut short, and no page ends with a section title or
+        // its headings (the last line of a page is its footer).
+        const report::ReportDocument *doc = viewer->viewer()->document();
+        QVERIFY2(doc, qPrintable(rec->texts().join('\n')));
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            QVERIFY2(doc->cutTexts(p).isEmpty(), qPrintable(doc->cutTexts(p).join(", ")));
+            const QStringList page = doc->pageText(p);
+            QVERIFY(page.size() >= 2);
+            const QString last = page.at(page.size() - 2);
+            QVERIFY2(!titles.contains(last) && !last.startsWith("Sl"), qPrintable(page.join('\n')));
+        }
         const QString all = text.join('\n');
         QVERIFY2(all.contains("Organizational Metrics") && all.contains("Category-wise Changes") &&
                      all.contains("Apollo") && all.contains("-13.33"),

@@ -260,6 +260,11 @@ private slots:
         QCOMPARE(lines.at(effort + 4), (PrintLine{"1", "Overall Effort", "10", "8", "-20"}));
         QCOMPARE(lines.last(), printRule());
         QVERIFY(viewerText().contains("Project : Apollo"));
+        // Headings get the width they need: nothing prints cut short.
+        const report::ReportDocument *doc = Windows::find<frm_sql_reports>(kMetricPrintViewer)->viewer()->document();
+        QVERIFY(doc);
+        for (int p = 0; p < doc->pageCount(); ++p)
+            QVERIFY2(doc->cutTexts(p).isEmpty(), qPrintable(doc->cutTexts(p).join(", ")));
     }
 
     // The print-out's page text, as the command-line renderer gives it from
@@ -275,9 +280,9 @@ private slots:
              "--param", "Orvane Test Company", "--param", "Apollo", "--today", "2026-05-04"});
         QVERIFY(render.finished);
         QVERIFY2(render.exitCode == 0, render.errors.constData());
-        QFile golden(qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/tests/metrics/golden/rpt_prj_metrics.txt");
-        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(render.text));
-        QCOMPARE(render.text, QString::fromUtf8(golden.readAll()));
+        QString difference;
+        QVERIFY2(matchesGolden(render.text, "tests/metrics/golden/rpt_prj_metrics.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

@@ -446,6 +446,10 @@ private slots:
         click(w, QStringLiteral("cmdGen"));
         QCOMPARE(rec->texts(), QStringList());
         compareWithGolden(w->lastReport(), layout);
+        // Names and techniques get the width they need: nothing prints cut short.
+        const report::ReportDocument *doc = w->lastReport()->document();
+        for (int p = 0; p < doc->pageCount(); ++p)
+            QVERIFY2(doc->cutTexts(p).isEmpty(), qPrintable(doc->cutTexts(p).join(u", ")));
     }
 
 private:
