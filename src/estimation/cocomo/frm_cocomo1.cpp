@@ -157,6 +157,8 @@ QString frm_cocomo1::saveEstimate()
         ui->cmb_prjtype->setFocus();
         return QString();
     }
+    if (!checkFigures({{ui->txt_loc, QStringLiteral("Project size in LOC"), NumberKind::Whole, largestOfLength(6)}}))
+        return QString();
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();

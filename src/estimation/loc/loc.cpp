@@ -197,6 +197,11 @@ void Loc::storeComponent()
         ui->Modname->setFocus();
         return;
     }
+    // The number test above takes a sign and an exponent: a count of lines is neither.
+    if (!checkFigures({{ui->MinLines, QStringLiteral("Minimum LOC"), NumberKind::Whole, kLargestWhole},
+                       {ui->LkLines, QStringLiteral("Most Likely LOC"), NumberKind::OnePoint, kLargestWhole},
+                       {ui->MaxLines, QStringLiteral("Maximum LOC"), NumberKind::Whole, kLargestWhole}}))
+        return;
 
     const QString module = ui->Modname->currentText();
     const QString component = ui->CmpName->currentText();
@@ -248,6 +253,8 @@ void Loc::deleteComponent()
 
 void Loc::saveProject()
 {
+    if (!checkFigures({{ui->txt_locpd, QStringLiteral("LOC/Person Day"), NumberKind::Whole, largestOfLength(4)}}))
+        return;
     if (!m_connection->isOpen())
         m_connection->Conopen();
     const double productivity = leadingNumber(ui->txt_locpd->text());

@@ -56,6 +56,7 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
         box->installEventFilter(this);
     ui->cmb_module->lineEdit()->installEventFilter(this);
     installDecimalKeys(ui->Txt_Perc_SwReuse);
+    acceptNumbers(ui->txt_productivity, NumberKind::OnePoint);
 }
 
 Frm_Obj_Points::~Frm_Obj_Points() = default;
@@ -539,6 +540,9 @@ void Frm_Obj_Points::saveProject()
         ui->txt_productivity->setFocus();
         return;
     }
+    if (!checkFigures({{ui->Txt_Perc_SwReuse, QStringLiteral("% of Reuse"), NumberKind::OnePoint, 100},
+                       {ui->txt_productivity, QStringLiteral("Productivity"), NumberKind::OnePoint, kLargestFigure}}))
+        return;
     if (!ensureConnection())
         return;
     const double equivalent = numberIn(ui->TxtEqFps);
