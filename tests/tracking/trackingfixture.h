@@ -3,8 +3,10 @@
 #include "testsupport.h"
 
 #include <QAbstractItemView>
+#include <QDate>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 namespace orvane::test {
 
@@ -24,6 +26,13 @@ void doubleClickRow(QAbstractItemView *view, int row);
 // The texts of a list view's rows, each row's columns joined by "|".
 QStringList rowTexts(const QAbstractItemView *view);
 
+// Picks the entry of a window's choice box as the user does, so that the
+// box's activated handler runs.
+void pickEntry(QWidget *w, const QString &combo, const QString &entry);
+// Empties a box as the user clears it: a text box, a multi-line box, an
+// editable combo box's text or a drop-down list's choice.
+void emptyBox(QWidget *w, const QString &box);
+
 // The stage-allocation windows, through their shared control names.
 // Selects the entry of a window's choice box, as the user picks it.
 void chooseEntry(QWidget *w, const QString &combo, const QString &entry);
@@ -31,5 +40,13 @@ void chooseEntry(QWidget *w, const QString &combo, const QString &entry);
 QString stagesListed(QWidget *w, const QString &action, const QStringList &stages);
 // Chooses the action and stage and double-clicks the listed row.
 void pickListed(QWidget *w, const QString &action, const QString &stage, int row = 0);
+// Sets the scheduled dates (Make) or the actual dates (Update).
+void setStageDates(QWidget *w, bool make, const QDate &start, const QDate &end);
+// Clicks the save button. With a message: exactly that message, with the
+// program's caption; the stored item as it was, the save button still
+// enabled and, when a box is named, the focus in it. Without one: no
+// message and the stored item changed.
+void checkSave(QWidget *w, MessageRecorder &rec, const QString &message, const QString &focus,
+               const std::function<QString()> &stored);
 
 } // namespace orvane::test
