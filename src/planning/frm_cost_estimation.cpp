@@ -246,11 +246,8 @@ void frm_cost_estimation::addItem()
         Messages::info(QStringLiteral("Cost item Description is blank"), kAppTitle);
         return;
     }
-    if (ui->txt_qty->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Quantity is blank"), kAppTitle);
-        ui->txt_qty->setFocus();
+    if (!requireText(ui->txt_qty, QStringLiteral("Quantity is blank"), kAppTitle))
         return;
-    }
     if (!readsAsNumber(ui->txt_qty->text())) {
         Messages::info(QStringLiteral("Quantity should be numeric only"), kAppTitle);
         ui->txt_qty->setFocus();
@@ -291,11 +288,8 @@ void frm_cost_estimation::deleteItem()
 
 void frm_cost_estimation::save()
 {
-    if (ui->txt_cost_pd->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Cost Per PD Canot Be Blank...!"), kAppTitle);
-        ui->txt_cost_pd->setFocus();
+    if (!requireText(ui->txt_cost_pd, QStringLiteral("Cost Per PD Canot Be Blank...!"), kAppTitle))
         return;
-    }
     if (!checkFigures({{ui->txt_cost_pd, QStringLiteral("Cost per PD"), NumberKind::OnePoint, kLargestFigure}}, kAppTitle))
         return;
     // Only a loaded project's costing is saved, into that project.

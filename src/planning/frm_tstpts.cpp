@@ -322,11 +322,8 @@ void frm_tstpts::writeTest()
             ui->txt_test->setFocus();
         return;
     }
-    if (ui->txt_wt->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Testing Weight is blank"), kAppTitle);
-        ui->txt_wt->setFocus();
+    if (!requireText(ui->txt_wt, QStringLiteral("Testing Weight is blank"), kAppTitle))
         return;
-    }
     if (!checkFigures({{ui->txt_wt, QStringLiteral("Testing Weight"), NumberKind::OnePoint, largestOfLength(6)}}, kAppTitle))
         return;
     // The row taken by the double-click, whatever row is selected now.

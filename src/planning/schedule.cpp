@@ -230,11 +230,8 @@ void Schedule::changePhase()
     const QString phase = ui->txt_phase->text().trimmed();
     if (phase.isEmpty())
         return;
-    if (ui->txt_ph_pd->text().trimmed().isEmpty()) {
-        Messages::info(kBoxEmpty, kAppTitle);
-        ui->txt_ph_pd->setFocus();
+    if (!requireText(ui->txt_ph_pd, kBoxEmpty, kAppTitle))
         return;
-    }
     const double personDays = leadingNumber(ui->txt_ph_pd->text());
     if (personDays < 0) {
         Messages::info(kNegative, kAppTitle);

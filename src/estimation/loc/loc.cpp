@@ -187,16 +187,10 @@ void Loc::storeComponent()
             return;
         }
     }
-    if (ui->CmpName->currentText().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Component name can not be blank"));
-        ui->CmpName->setFocus();
+    if (!requireText(ui->CmpName, QStringLiteral("Component name can not be blank")))
         return;
-    }
-    if (ui->Modname->currentText().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Module name can not be blank"));
-        ui->Modname->setFocus();
+    if (!requireText(ui->Modname, QStringLiteral("Module name can not be blank")))
         return;
-    }
     // The number test above takes a sign and an exponent: a count of lines is neither.
     if (!checkFigures({{ui->MinLines, QStringLiteral("Minimum LOC"), NumberKind::Whole, kLargestWhole},
                        {ui->LkLines, QStringLiteral("Most Likely LOC"), NumberKind::OnePoint, kLargestWhole},

@@ -251,26 +251,14 @@ void Frm_Obj_Points::saveObject()
     const QString type = ui->Cbo_Obj_Type->currentText();
     const QString complexity = ui->Cbo_Complexity->currentText();
 
-    if (module.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the module name"), kInfoCaps);
-        ui->cmb_module->setFocus();
+    if (!requireText(ui->cmb_module, QStringLiteral("Please Enter the module name"), kInfoCaps))
         return;
-    }
-    if (name.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the object name"), kInfoCaps);
-        ui->Txt_Obj_Name->setFocus();
+    if (!requireText(ui->Txt_Obj_Name, QStringLiteral("Please Enter the object name"), kInfoCaps))
         return;
-    }
-    if (type.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the object type "), kInfoCaps);
-        ui->Cbo_Obj_Type->setFocus();
+    if (!requireText(ui->Cbo_Obj_Type, QStringLiteral("Please Enter the object type "), kInfoCaps))
         return;
-    }
-    if (complexity.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the Complexity "), QStringLiteral("INFORMATION'"));
-        ui->Cbo_Complexity->setFocus();
+    if (!requireText(ui->Cbo_Complexity, QStringLiteral("Please Enter the Complexity "), QStringLiteral("INFORMATION'")))
         return;
-    }
     if (module.trimmed().size() > 50) {
         Messages::info(QStringLiteral("max 50 characters only!"));
         ui->cmb_module->lineEdit()->selectAll();

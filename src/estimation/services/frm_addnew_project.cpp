@@ -204,11 +204,8 @@ void Frm_AddNew_Project::source_Click()
 void Frm_AddNew_Project::cmd_ext_ok_Click()
 {
     const QString sourceId = ui->Txt_ext_prjid->text();
-    if (ui->txt_new_prjname->currentText().trimmed().isEmpty()) {
-        Messages::info(kEnterNewProjectName);
-        ui->txt_new_prjname->setFocus();
+    if (!requireText(ui->txt_new_prjname, kEnterNewProjectName))
         return;
-    }
     if (!m_cn->isOpen())
         m_cn->Conopen();
     QString error;

@@ -340,16 +340,10 @@ void Frm_Use_Case::saveUseCase()
         ui->Txt_Usename_Desc->selectAll();
         return;
     }
-    if (module.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Module Name Should not be blank"));
-        ui->cmb_module->setFocus();
+    if (!requireText(ui->cmb_module, QStringLiteral("Module Name Should not be blank")))
         return;
-    }
-    if (name.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Use Case Name Should not be blank"));
-        ui->Txt_Usename_Desc->setFocus();
+    if (!requireText(ui->Txt_Usename_Desc, QStringLiteral("Use Case Name Should not be blank")))
         return;
-    }
     const QList<QLineEdit *> actors = {ui->Txt_simp, ui->Txt_Aver, ui->Txt_Complex};
     for (QLineEdit *box : actors) {
         if (!ucp::isNumberText(box->text())) {
