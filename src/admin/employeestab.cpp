@@ -259,7 +259,7 @@ void EmployeesTab::openForgotPassword()
         Messages::info(kOnlyAdministrators);
         return;
     }
-    const qint16 empid = static_cast<qint16>(m_clicked.id.toInt());
+    const qint32 empid = m_clicked.id.toInt();
     if (empid == 0) {
         Messages::info(QStringLiteral("Select an Employee from the list first"));
         ui->lstemp->setFocus();

@@ -60,14 +60,7 @@ QPlainTextEdit *description(QWidget *w) { return child<QPlainTextEdit>(w, QStrin
 class TestChmAlloc : public FreshProgramTest {
     Q_OBJECT
 
-    frm_chm_alloc *open()
-    {
-        auto *w = Windows::instance<frm_chm_alloc>(QStringLiteral("frm_chm_alloc"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_chm_alloc *open() { return openRegistered<frm_chm_alloc>(QStringLiteral("frm_chm_alloc")); }
 
     // A change request of Payroll reported on 2 March 2026.
     qint64 addRequest(const QString &crId, const QString &spec = QString(), const QVariantMap &more = {})
@@ -106,16 +99,7 @@ private slots:
     void init()
     {
         start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 1, QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(),
-                             QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(),
-                             QStringLiteral("Team Member"));
-        program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
-        const QString allocate = QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)");
-        program->execMain(allocate, {1});
-        program->execMain(allocate, {2});
-        for (const char *a : {"LOC", "Pages"})
-            program->execMain(QStringLiteral("insert into tqvzv_attributes values (?)"), {QString::fromLatin1(a)});
+        addPayrollTeam(*program);
         registerDefectWindows();
     }
     void cleanup()

@@ -60,14 +60,7 @@ QPlainTextEdit *description(QWidget *w) { return child<QPlainTextEdit>(w, QStrin
 class TestDefAlloc : public FreshProgramTest {
     Q_OBJECT
 
-    frm_def_alloc *open()
-    {
-        auto *w = Windows::instance<frm_def_alloc>(QStringLiteral("frm_def_alloc"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_def_alloc *open() { return openRegistered<frm_def_alloc>(QStringLiteral("frm_def_alloc")); }
 
     // A defect of Payroll reported on 2 March 2026.
     qint64 addDefect(const QString &component, const QVariantMap &more = {},
@@ -95,17 +88,8 @@ private slots:
     void init()
     {
         start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 1, QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(),
-                             QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(),
-                             QStringLiteral("Team Member"));
-        program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
+        addPayrollTeam(*program);
         program->execMain(QStringLiteral("insert into tqvzv_loc (projid, fqv_zv_mod_name) values ('P1', 'Ledger')"));
-        const QString allocate = QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)");
-        program->execMain(allocate, {1});
-        program->execMain(allocate, {2});
-        for (const char *a : {"LOC", "Pages"})
-            program->execMain(QStringLiteral("insert into tqvzv_attributes values (?)"), {QString::fromLatin1(a)});
         registerDefectWindows();
     }
     void cleanup()

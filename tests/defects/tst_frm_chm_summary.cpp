@@ -75,7 +75,7 @@ private slots:
     {
         start("Ana", "ana", 1, "Project Leader");
         emp = program->addEmployee("Ana", "ana", QString(), "Project Leader");
-        signIn("Ana", "ana", qint16(emp), "Project Leader");
+        signIn("Ana", "ana", emp, "Project Leader");
         program->addProject("P1", "Billing");
         program->addProject("P2", "Archive");
         allocate("P1");

@@ -26,6 +26,18 @@ void addElement(TestProgram &program, const QString &projectId, const QString &m
                      values);
 }
 
+void addPayrollTeam(TestProgram &program)
+{
+    program.addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(), QStringLiteral("Project Leader"));
+    program.addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(), QStringLiteral("Team Member"));
+    program.addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
+    const QString allocate = QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)");
+    program.execMain(allocate, {1});
+    program.execMain(allocate, {2});
+    for (const char *a : {"LOC", "Pages"})
+        program.execMain(QStringLiteral("insert into tqvzv_attributes values (?)"), {QString::fromLatin1(a)});
+}
+
 QVariantMap element(const QString &spec)
 {
     const QString day = QStringLiteral("2026-03-02");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/framework/windows.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
 #include <QDate>
+#include <QTest>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
@@ -19,6 +21,22 @@ void addElement(TestProgram &program, const QString &projectId, const QString &m
 // u, i) followed by m and an employee id sets its member, by s its scheduled
 // start, by e its actual end (all on 2 March 2026).
 QVariantMap element(const QString &spec);
+
+// Opens a registered window as its menu entry does and waits until it shows.
+template <class W> W *openRegistered(const QString &name)
+{
+    auto *w = Windows::instance<W>(name);
+    w->ensureLoaded();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("%s not shown", qPrintable(name));
+    return w;
+}
+
+// The resolution windows' team: Asha Rao (employee 1, Project Leader) and
+// Ravi Das (2, Team Member), both allocated to project P1 "Payroll" (LOC),
+// and the attributes LOC and Pages.
+void addPayrollTeam(TestProgram &program);
 
 // A click and a double-click on a row of a list view, as the user makes them.
 void clickRow(QAbstractItemView *view, int row);

@@ -76,14 +76,7 @@ class TestWbsSummary : public FreshProgramTest {
     Q_OBJECT
     int empid = 0;
 
-    frm_wbs_summary *open()
-    {
-        auto *w = Windows::instance<frm_wbs_summary>(QStringLiteral("frm_wbs_summary"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_wbs_summary *open() { return openRegistered<frm_wbs_summary>(QStringLiteral("frm_wbs_summary")); }
 
     void allocate(const QString &projectId, int employee, const QVariant &ended = QVariant())
     {
