@@ -3,7 +3,7 @@
 // through the sqlite3 library alone: the read of every project's figures, and
 // in one transaction over both files the rewrite of the report table.
 //     bench-consolidation [program folder filled by orvane-gen]
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "reportsform/estimationdata.h"
 #include "tools/bench/bench.h"
 

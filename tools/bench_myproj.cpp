@@ -3,8 +3,8 @@
 // lists and the summary), against the same statement through the sqlite3
 // library alone.
 //     bench-myproj [program folder filled by orvane-gen]
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "defects/frm_myproj.h"
 #include "defects/myprojects.h"
 #include "tools/bench/bench.h"

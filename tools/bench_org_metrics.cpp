@@ -7,8 +7,8 @@
 //
 //     bench-org-metrics [program folder filled by orvane-gen]
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "metrics/frm_Graphs.h"
 #include "metrics/frm_org_metrics.h"

@@ -4,7 +4,7 @@
 // against the same reads through the sqlite3 library alone.
 //     bench-planning [program folder filled by orvane-gen]
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "planning/costing.h"

@@ -9,8 +9,8 @@
 //
 //     bench-prj-metrics [program folder filled by orvane-gen]
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/sqlitefile.h"

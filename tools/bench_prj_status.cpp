@@ -8,8 +8,8 @@
 //
 //     bench-prj-status [program folder filled by orvane-gen]
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "data/sqlitefile.h"
 #include "metrics/frm_prj_status.h"

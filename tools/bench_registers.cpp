@@ -3,8 +3,8 @@
 // requests): the item list and the progress table, against the same
 // statements through the sqlite3 library alone.
 //     bench-registers [program folder filled by orvane-gen]
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "defects/frm_chm_summary.h"
 #include "defects/frm_def_summary.h"
 #include "defects/registerstore.h"
@@ -28,10 +28,10 @@ constexpr int kRuns = 301;
 
 // A run chooses one of two projects, the other than the run before, as a
 // user going back and forth.
-void choose(RegisterWindow &window, const QString &name)
+void choose(RegisterWindow &window, int index)
 {
     auto *box = window.findChild<QComboBox *>(QStringLiteral("cmb_projname"));
-    box->setCurrentIndex(box->findText(name));
+    box->setCurrentIndex(index);
     emit box->activated(box->currentIndex());
 }
 
@@ -88,15 +88,15 @@ int main(int argc, char *argv[])
         auto *box = r.window->findChild<QComboBox *>(QStringLiteral("cmb_projname"));
         if (box->count() < 2)
             qFatal("the user has fewer than two projects");
-        const QStringList names{box->itemText(0), box->itemText(1)};
+        const QVariantList ids{box->itemData(0), box->itemData(1)};
 
         bench::Statements statements[2];
         long long items = 0;
         for (int i = 0; i < 2; ++i) {
-            const QString &name = names.at(i);
+            const QVariant &id = ids.at(i);
             const QVariantList key = probe.row(QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type FROM "
-                                                              "project WHERE fqv_zv_project_name = ? LIMIT 1"),
-                                               {name});
+                                                              "project WHERE fqv_zv_project_id = ?"),
+                                               {id});
             items += probe.row(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(r.stages.table,
                                                                                        r.stages.projectColumn),
                                {key.value(0)})
@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
                          .toLongLong();
             statements[i] += {
                 {QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech FROM project "
-                                "WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-                 {name}},
+                                "WHERE fqv_zv_project_id = ?"),
+                 {id}},
                 {QStringLiteral("SELECT DISTINCT fqv_wbs_module FROM tqvzv_pro_component WHERE fqv_wbs_id = ? "
                                 "AND fqv_wbs_module IS NOT NULL ORDER BY 1"),
                  {key.value(0)}},
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
                     {QStringLiteral("SELECT fqvcm_chm_category FROM tqvcm_chmcategory ORDER BY rowid"), {}});
         }
         const bench::Timings window = bench::medianInTurnMs(
-            kRuns, [&](int run) { choose(*r.window, names.at(run % 2)); },
+            kRuns, [&](int run) { choose(*r.window, run % 2); },
             [&](int run) { probe.run(statements[run % 2]); });
         out << QStringLiteral("%1: projects of %2 items on average\n").arg(r.label).arg(items / 2);
         bench::printComparison(out, QStringLiteral("pick a project in the %1 (window and its statements)").arg(r.label),
@@ -130,8 +130,7 @@ int main(int argc, char *argv[])
         const bench::Timings data = bench::medianInTurnMs(
             kRuns,
             [&](int run) {
-                const QString &name = names.at(run % 2);
-                const auto project = projectByName(db, name);
+                const auto project = projectById(db, ids.at(run % 2));
                 const QString id = project.value() ? project.value()->id : QString();
                 registerModules(db, id);
                 if (r.window == &defects) {

@@ -4,7 +4,7 @@
 // (fill, print table, first page), each beside its statement through the
 // sqlite3 library alone.
 //     bench-report-windows [program folder filled by orvane-gen]
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "metrics/printtable.h"
 #include "reports/employeefills.h"
 #include "reportview/engine/reportdocument.h"

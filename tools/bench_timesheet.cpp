@@ -2,9 +2,9 @@
 // entries): opening the window and showing a day, and saving a day of ten
 // entries, against the same statements through the sqlite3 library alone.
 //     bench-timesheet [program folder filled by orvane-gen]
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "tools/bench/bench.h"
 #include "tools/bench_sequence.h"
 #include "tracking/frm_timesheet.h"
@@ -82,8 +82,8 @@ int main(int argc, char *argv[])
                         "fqv_zv_de_allocated_date IS NULL) a LEFT JOIN project p ON p.fqv_zv_project_id = a.pid"),
          {empid}},
         {QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech FROM project "
-                        "WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-         {key.value(0)}},
+                        "WHERE fqv_zv_project_id = ?"),
+         {project}},
         {QStringLiteral("SELECT DISTINCT fqv_wbs_module FROM tqvzv_pro_component WHERE fqv_wbs_id = ? "
                         "AND fqv_wbs_module IS NOT NULL ORDER BY 1"),
          {project}},
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
         [&](int) {
             timesheetLockDate(db);
             userProjects(db, empid, true);
-            projectByName(db, key.value(0).toString());
+            projectById(db, project);
             workElementModules(db, project);
             phasesOfType(db, key.value(1).toString());
             tasksOfPhase(db, firstPhase);

@@ -4,9 +4,9 @@
 // loading over a quarter; each against the same statements through the
 // sqlite3 library alone.
 //     bench-tracking [program folder filled by orvane-gen]
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "tools/bench/bench.h"
 #include "tools/bench_sequence.h"
 #include "tracking/projectmodules.h"
@@ -77,10 +77,10 @@ int main(int argc, char *argv[])
     bench::Statements picking[2];
     long long elements = 0;
     for (int i = 0; i < 2; ++i) {
-        const QString name = projects->itemText(i);
-        const QVariantList key = probe.row(projectStatement(), {name});
+        const QVariant chosen = projects->itemData(i);
+        const QVariantList key = probe.row(projectStatement(), {chosen});
         const QString id = key.value(0).toString();
-        picking[i].append({projectStatement(), {name}});
+        picking[i].append({projectStatement(), {chosen}});
         if (const std::optional<ModuleSource> source = estimateModuleSource(key.value(2).toString()))
             picking[i].append({estimateModuleStatement(*source), {id}});
         picking[i].append({workElementModuleStatement(), {id}});

@@ -6,8 +6,8 @@
 // cheapest statements that give the same rows, so that a slow statement
 // shows. The picks are the busiest user's and the largest project's.
 //     bench-waits [program folder filled by orvane-gen] [--scale N]
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "data/databasesetup.h"

@@ -1,7 +1,7 @@
 // Renders a report template to PDF (and prints its page text), so reports can
 // be checked without a display and compared in tests.
 
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "reportview/engine/reportdocument.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // administrator ("Velmor") with a password from ORVANE_ADMIN_PASSWORD, or
 // asked on the terminal when that is unset. Without either, the program asks
 // for it in a window at its first start.
-#include "app/core/passwords.h"
-#include "app/core/programfolder.h"
+#include "core/passwords.h"
+#include "core/programfolder.h"
 #include "data/databasesetup.h"
 
 #include <QCoreApplication>
@@ -46,12 +46,30 @@ QString readHidden(const char *prompt)
     return line;
 }
 
+const char kUsage[] =
+    "Usage: orvane-setup [folder]\n"
+    "Creates or upgrades the databases of a program folder and its first administrator.\n"
+    "  folder      the program folder (default: the folder of this program)\n"
+    "  --help      show this text\n";
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : orvane::ProgramFolder::path();
+    const QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // An option is never taken for the folder to create databases in.
+    for (const QString &arg : args) {
+        if (arg.startsWith(u'-')) {
+            std::fprintf(stderr, "orvane-setup: unknown option %s\n%s", qPrintable(arg), kUsage);
+            return 1;
+        }
+    }
+    const QString folder = args.isEmpty() ? orvane::ProgramFolder::path() : args.first();
 
     QString error;
     if (!orvane::DatabaseSetup::ensure(folder, &error)) {

@@ -1,8 +1,8 @@
 #include "admin/adminrules.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/passwords.h"
+#include "core/passwords.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #include "admin/admintab.h"
 
 #include "admin/frm_forgotpw.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 

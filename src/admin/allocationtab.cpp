@@ -2,8 +2,8 @@
 #include "ui_allocationtab.h"
 
 #include "admin/admin_store.h"
-#include "app/core/conventions.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/session.h"
 #include "app/framework/messages.h"
 
 namespace orvane {

@@ -3,8 +3,8 @@
 
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
-#include "app/core/passwords.h"
-#include "app/core/session.h"
+#include "core/passwords.h"
+#include "core/session.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timesheetmodule.h"

@@ -3,7 +3,7 @@
 
 #include "admin/admin_store.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 

@@ -5,8 +5,8 @@
 #include "app/shared/windowhelpers.h"
 #include "admin/newpassword.h"
 #include "app/framework/messages.h"
-#include "app/core/passwords.h"
-#include "app/core/session.h"
+#include "core/passwords.h"
+#include "core/session.h"
 #include "app/shared/timesheetmodule.h"
 #include "app/shared/timeconnectionclass.h"
 

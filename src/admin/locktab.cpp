@@ -2,7 +2,7 @@
 #include "ui_locktab.h"
 
 #include "admin/admin_store.h"
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "admin/frm_forgotpw.h"
 #include "admin/locktab.h"
 #include "admin/projectstab.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/timeconnectionclass.h"
 
 #include <QGuiApplication>

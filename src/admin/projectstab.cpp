@@ -2,7 +2,7 @@
 #include "ui_projectstab.h"
 
 #include "admin/admin_store.h"
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timesheetmodule.h"

@@ -2,8 +2,8 @@
 #include "ui_frm_firstadmin.h"
 
 #include "app/framework/messages.h"
-#include "app/core/passwords.h"
-#include "app/core/programfolder.h"
+#include "core/passwords.h"
+#include "core/programfolder.h"
 #include "data/databasesetup.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 #include "ui_frm_servername.h"
 
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "app/shared/timeconnectionclass.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/helpwindow.h"
 
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -2,8 +2,8 @@
 #include "ui_loginform.h"
 
 #include "app/framework/messages.h"
-#include "app/core/passwords.h"
-#include "app/core/session.h"
+#include "core/passwords.h"
+#include "core/session.h"
 #include "app/shared/talviomod.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
@@ -21,6 +21,8 @@ LoginForm::LoginForm(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(sizeHint());
+    // While anyone is to sign in, the main window behind takes no input.
+    setWindowModality(Qt::ApplicationModal);
     connect(ui->cmdlogin, &QPushButton::clicked, this, &LoginForm::login);
     connect(ui->cmdcancel, &QPushButton::clicked, this, &LoginForm::cancel);
     ui->txtuserid->installEventFilter(this);
@@ -131,6 +133,7 @@ void LoginForm::login()
     user.userid = typedUser;
     user.empgroup = q.value(4).toString();
     ui->txtpass->clear();
+    m_done = true;
     hide();
     m_connection->close();
     emit signedIn();
@@ -138,13 +141,22 @@ void LoginForm::login()
 
 void LoginForm::cancel()
 {
+    m_done = true;
     hide();
     m_connection->close();
     Program::end(0);
 }
 
+void LoginForm::reject() { cancel(); }
+
 void LoginForm::closeEvent(QCloseEvent *event)
 {
+    // Closing the window before anyone signed in is the same as Cancel.
+    if (!m_done) {
+        event->ignore();
+        cancel();
+        return;
+    }
     m_connection->close();
     QDialog::closeEvent(event);
 }

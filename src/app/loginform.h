@@ -23,6 +23,8 @@ public:
     void activate();
     void login();
     void cancel();
+    // Escape: dismissing the sign-in is Cancel.
+    void reject() override;
 
 signals:
     void signedIn();
@@ -37,6 +39,7 @@ private:
 
     std::unique_ptr<Ui::LoginForm> ui;
     std::unique_ptr<Timeconnectionclass> m_connection;
+    bool m_done = false;
 };
 
 } // namespace orvane

@@ -1,10 +1,10 @@
 #include "app/mdi_timesheet.h"
 #include "ui_mdi_timesheet.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/programicon.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/frm_about.h"
 #include "app/helpwindow.h"

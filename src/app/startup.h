@@ -25,6 +25,9 @@ public:
     MDI_TimeSheet *mainWindow() const { return m_main.get(); }
 
 private:
+    // Refuses a file that is not the program's or is newer than it, and
+    // upgrades the older ones; false when the program ends.
+    bool prepareDatabases();
     void showSignIn();
     void showMainWindow();
 

@@ -1,6 +1,6 @@
 #include "data/connections.h"
 
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "data/sql.h"
 #include "data/sqlitefile.h"
 

@@ -1,8 +1,9 @@
 #include "data/databasesetup.h"
 
-#include "app/core/passwords.h"
+#include "core/passwords.h"
 #include "data/sqlitefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 #include <sqlite3.h>
@@ -166,6 +168,11 @@ bool addMissingColumns(QSqlDatabase &reference, QSqlDatabase &db, QString *error
 
 const QString kAppliedTable = QStringLiteral("schema_scripts");
 
+QString newerThanKnownText(int version, int known)
+{
+    return QStringLiteral("schema version %1; this program knows up to %2").arg(version).arg(known);
+}
+
 bool hasTables(QSqlDatabase &db)
 {
     QSqlQuery q(db);
@@ -241,7 +248,7 @@ bool appliedScripts(QSqlDatabase &db, const QList<Migration> &scripts, int versi
             applied->insert(q.value(0).toInt());
         return true;
     }
-    if (!exec(db, QStringLiteral("BEGIN"), error))
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error))
         return false;
     bool ok = exec(db, QStringLiteral("CREATE TABLE %1 (number INTEGER PRIMARY KEY)").arg(kAppliedTable), error);
     QSqlQuery insert(db);
@@ -281,7 +288,7 @@ bool upgradeUnversioned(QSqlDatabase &db, const QList<Migration> &legacy, QStrin
         for (const Migration &m : legacy)
             ok = ok && runStatements(reference, m, error);
         if (ok) {
-            ok = exec(db, QStringLiteral("BEGIN"), error);
+            ok = exec(db, QStringLiteral("BEGIN IMMEDIATE"), error);
             if (ok) {
                 ok = addMissingColumns(reference, db, error);
                 ok = ok && exec(db, QStringLiteral("COMMIT"), error);
@@ -395,10 +402,8 @@ bool DatabaseSetup::migrate(QSqlDatabase db, const QList<Migration> &scripts, in
     }
     if (current > known) {
         err = QStringLiteral("The database was made by a newer version of the program "
-                             "(schema version %1; this program knows up to %2). "
-                             "Use the newer program with it.")
-                  .arg(current)
-                  .arg(known);
+                             "(%1). Use the newer program with it.")
+                  .arg(newerThanKnownText(current, known));
         return false;
     }
     if (current == 0 && hasTables(db)) {
@@ -430,7 +435,7 @@ bool DatabaseSetup::migrate(QSqlDatabase db, const QList<Migration> &scripts, in
         highest = std::max(highest, m.number);
         // Each script, its record and the version in one transaction: a
         // script that fails leaves the file as it was before it.
-        if (!exec(db, QStringLiteral("BEGIN"), &err))
+        if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), &err))
             return false;
         if (!runStatements(db, m, &err)
             || !exec(db, QStringLiteral("INSERT INTO %1 (number) VALUES (%2)").arg(kAppliedTable).arg(m.number), &err)
@@ -444,6 +449,136 @@ bool DatabaseSetup::migrate(QSqlDatabase db, const QList<Migration> &scripts, in
     QString ignored;
     exec(db, QStringLiteral("PRAGMA journal_mode = WAL"), &ignored);
     return true;
+}
+
+namespace {
+
+// The tables the shipped scripts create: a file of version 0 holding one of
+// them was made by the set-up that carried no version.
+QSet<QString> shippedTables(const QList<Migration> &scripts)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^CREATE\\s+(?:TEMP\\s+|TEMPORARY\\s+)?TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([^\\s(]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    for (const Migration &m : scripts) {
+        QFile f(m.path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &sql : DatabaseSetup::statements(QString::fromUtf8(f.readAll())))
+            if (const QRegularExpressionMatch c = create.match(sql); c.hasMatch())
+                tables.insert(unquoted(c.captured(1)).toLower());
+    }
+    return tables;
+}
+
+DatabaseSetup::FileCheck checkOpen(QSqlDatabase &db, const QString &which)
+{
+    using Check = DatabaseSetup::FileCheck;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table' "
+                               "AND name NOT LIKE 'sqlite_%'")))
+        return {Check::Unreadable, q.lastError().databaseText()};
+    QSet<QString> tables;
+    while (q.next())
+        tables.insert(q.value(0).toString());
+    q.finish();
+    const int current = DatabaseSetup::version(db);
+    if (current < 0)
+        return {Check::Unreadable, db.lastError().text()};
+    const QList<Migration> scripts = DatabaseSetup::migrations(which);
+    const int known = scripts.isEmpty() ? 0 : scripts.last().number;
+    const bool recorded = tables.contains(kAppliedTable);
+    if (current == 0 && !recorded) {
+        if (tables.isEmpty())
+            return {Check::Empty, {}};
+        if (!tables.intersects(shippedTables(scripts)))
+            return {Check::Foreign, {}};
+    }
+    if (current > known)
+        return {Check::Newer, newerThanKnownText(current, known)};
+    if (!recorded)
+        return {Check::Behind, {}};
+    QSet<int> applied;
+    if (!q.exec(QStringLiteral("SELECT number FROM %1").arg(kAppliedTable)))
+        return {Check::Unreadable, q.lastError().databaseText()};
+    while (q.next())
+        applied.insert(q.value(0).toInt());
+    for (const int number : std::as_const(applied)) {
+        if (std::none_of(scripts.begin(), scripts.end(), [&](const Migration &m) { return m.number == number; }))
+            return {Check::Newer,
+                    QStringLiteral("it holds schema script %1, which this program does not know").arg(number)};
+    }
+    for (const Migration &m : scripts)
+        if (!applied.contains(m.number))
+            return {Check::Behind, {}};
+    return {Check::Current, {}};
+}
+
+} // namespace
+
+DatabaseSetup::FileCheck DatabaseSetup::check(const QString &path, const QString &which)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {FileCheck::Missing, {}};
+    if (info.size() == 0)
+        return {FileCheck::Empty, {}};
+    const QString name = newConnectionName(QStringLiteral("setup-check"));
+    FileCheck result;
+    {
+        // Read-only: a file that is not the program's is left as it is (an
+        // ordinary open would switch it to WAL).
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?mode=ro"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open())
+            result = checkOpen(db, which);
+        else
+            result = {FileCheck::Unreadable, db.lastError().text()};
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+bool DatabaseSetup::upgrade(const QString &path, const QString &which, QString *copy, QString *error)
+{
+    QString dummy;
+    QString &err = error ? *error : dummy;
+    const QString name = newConnectionName(QStringLiteral("setup-upgrade"));
+    bool ok = false;
+    {
+        if (!openExistingDatabase(name, path, &err)) {
+            QSqlDatabase::removeDatabase(name);
+            return false;
+        }
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        // The copy is the file as it is, the log's committed pages included.
+        const QFileInfo info(path);
+        const QString kept = info.dir().filePath(
+            QStringLiteral("%1-version%2-%3.%4")
+                .arg(info.completeBaseName())
+                .arg(version(db))
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")), info.suffix()));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("VACUUM INTO ?"));
+        q.addBindValue(kept);
+        if (QFile::exists(kept)) {
+            err = QStringLiteral("Cannot keep a copy in %1: the file exists").arg(QDir::toNativeSeparators(kept));
+        } else if (!q.exec()) {
+            err = QStringLiteral("Cannot keep a copy in %1: %2").arg(QDir::toNativeSeparators(kept), q.lastError().text());
+        } else {
+            if (copy)
+                *copy = kept;
+            ok = migrate(db, migrations(which), firstVersion(which), &err);
+        }
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 bool DatabaseSetup::hasAdministrator(const QString &folder)

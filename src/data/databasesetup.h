@@ -43,6 +43,28 @@ public:
     // PRAGMA user_version; -1 when it cannot be read.
     static int version(QSqlDatabase db);
 
+    // What the program finds in one of its files at start, read without
+    // writing to it.
+    struct FileCheck {
+        enum State {
+            Missing,    // no file
+            Unreadable, // not an SQLite file, or damaged: detail holds the database's text
+            Empty,      // 0 bytes, or a database without any table
+            Foreign,    // a database, but none of this program's
+            Newer,      // made by a newer program: detail says what is newer
+            Current,    // every shipped script has run
+            Behind,     // scripts to run
+        };
+        State state = Missing;
+        QString detail;
+    };
+    // which: "main" or "report".
+    static FileCheck check(const QString &path, const QString &which);
+    // Keeps a copy of the file as it is now beside it (its path in *copy)
+    // and runs the scripts it has not run; false with the reason.
+    static bool upgrade(const QString &path, const QString &which, QString *copy,
+                        QString *error = nullptr);
+
     // Splits a script into statements (quotes, comments and trigger bodies
     // respected).
     static QStringList statements(const QString &script);

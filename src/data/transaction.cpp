@@ -1,8 +1,11 @@
 #include "data/transaction.h"
 
+#include "data/sqlitehandle.h"
+
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace orvane {
 
@@ -22,16 +25,25 @@ QSqlError run(QSqlDatabase &db, const QString &sql)
 }
 } // namespace
 
-// A savepoint outside any transaction begins one (as BEGIN DEFERRED does) and
-// its release commits it; inside a transaction it nests.
+// Every guard is a save, so the outermost one begins IMMEDIATE: it takes the
+// write lock at once, waiting out the busy timeout while another copy of the
+// program writes. A deferred one that read first could not upgrade after the
+// other copy's commit and would fail at once with "database is locked".
+// Inside a transaction a guard nests as a savepoint.
 Transaction::Transaction(QSqlDatabase db, const QString &purpose)
-    : m_db(std::move(db)), m_purpose(purpose), m_savepoint(nextSavepoint())
+    : m_db(std::move(db)), m_purpose(purpose)
 {
     if (!m_db.isOpen()) {
         m_status = DbError{purpose, QStringLiteral("Operation is not allowed when the object is closed.")};
         return;
     }
-    const QSqlError e = run(m_db, QStringLiteral("SAVEPOINT ") + m_savepoint);
+    sqlite3 *handle = sql::sqliteHandle(m_db);
+    if (handle && sqlite3_get_autocommit(handle))
+        m_outermost = true;
+    else
+        m_savepoint = nextSavepoint();
+    const QSqlError e = run(m_db, m_outermost ? QStringLiteral("BEGIN IMMEDIATE")
+                                              : QStringLiteral("SAVEPOINT ") + m_savepoint);
     if (e.isValid())
         m_status = dbError(purpose, e);
     else
@@ -48,7 +60,8 @@ DbStatus Transaction::commit()
 {
     if (!m_active)
         return m_status;
-    const QSqlError e = run(m_db, QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    const QSqlError e = run(m_db, m_outermost ? QStringLiteral("COMMIT")
+                                              : QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     if (!e.isValid()) {
         m_active = false;
         return {};
@@ -62,6 +75,10 @@ void Transaction::rollback()
     if (!m_active)
         return;
     m_active = false;
+    if (m_outermost) {
+        run(m_db, QStringLiteral("ROLLBACK"));
+        return;
+    }
     // ROLLBACK TO undoes the work and leaves the savepoint on the stack;
     // the release then ends it (and the transaction, when it is outermost).
     run(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);

@@ -15,6 +15,8 @@ namespace orvane {
 //     ... statements, returning on the first failure ...
 //     return tx.commit();
 //
+// The outermost guard begins IMMEDIATE (every guard writes): a second copy of
+// the program on the same folder waits for the busy timeout instead of failing.
 // Guards nest: windows share one connection per database file, so a service
 // called from inside another save (the consolidation, the estimate copy) opens
 // a savepoint within the outer transaction instead of failing to begin.
@@ -38,7 +40,8 @@ public:
 private:
     QSqlDatabase m_db;
     QString m_purpose;
-    QString m_savepoint;
+    QString m_savepoint; // empty for the outermost guard
+    bool m_outermost = false;
     DbStatus m_status;
     bool m_active = false;
 };

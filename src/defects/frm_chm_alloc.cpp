@@ -1,7 +1,7 @@
 #include "defects/frm_chm_alloc.h"
 #include "ui_frm_chm_alloc.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "defects/registerstore.h"
 #include "tracking/boxrules.h"
@@ -50,9 +50,9 @@ void frm_chm_alloc::setOpeningDates()
     ui->dt_closdt->setDate(QDate::currentDate());
 }
 
-DbStatus frm_chm_alloc::chooseProject(const QString &name)
+DbStatus frm_chm_alloc::chooseProject(const QVariant &id)
 {
-    if (const DbStatus found = StageAllocationWindow::chooseProject(name); !found)
+    if (const DbStatus found = StageAllocationWindow::chooseProject(id); !found)
         return found;
     const DbResult<QStringList> modules =
         sql::column(db(), QStringLiteral("read the modules of the project's change requests"),

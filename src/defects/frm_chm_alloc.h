@@ -23,7 +23,7 @@ public:
 protected:
     void afterProjects() override;
     void setOpeningDates() override;
-    DbStatus chooseProject(const QString &name) override;
+    DbStatus chooseProject(const QVariant &id) override;
     void showStageBoxes(const QString &) override {}
     QString keyColumn() const override;
     QList<ListColumn> listColumns() const override;

@@ -1,7 +1,7 @@
 #include "defects/frm_def_alloc.h"
 #include "ui_frm_def_alloc.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "defects/registerstore.h"
 #include "tracking/boxrules.h"
@@ -58,10 +58,10 @@ void frm_def_alloc::afterProjects()
         refillBox(ui->cmb_comp_type, *types);
 }
 
-DbStatus frm_def_alloc::chooseProject(const QString &name)
+DbStatus frm_def_alloc::chooseProject(const QVariant &id)
 {
     // The modules of the project's estimate, then those of its work elements.
-    const DbStatus filled = fill_project_module_list(db(), name, ui->cmb_mod_name, &m_project);
+    const DbStatus filled = fill_project_module_list(db(), id, ui->cmb_mod_name, &m_project);
     setProjectId(m_project.id);
     return filled;
 }

@@ -23,7 +23,7 @@ public:
 
 protected:
     void afterProjects() override;
-    DbStatus chooseProject(const QString &name) override;
+    DbStatus chooseProject(const QVariant &id) override;
     void showStageBoxes(const QString &stage) override;
     bool keepsShownAttribute() const override { return false; }
     QString keyColumn() const override;

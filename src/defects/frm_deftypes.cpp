@@ -2,7 +2,7 @@
 #include "ui_frm_deftypes.h"
 
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/windowhelpers.h"
 #include "defects/catalogues.h"
 #include "defects/defectsupport.h"

@@ -1,4 +1,5 @@
 #include "defects/frm_myproj.h"
+#include "app/shared/idlists.h"
 #include "ui_frm_myproj.h"
 
 #include "app/framework/messages.h"
@@ -69,20 +70,20 @@ void frm_myproj::load()
         return;
     m_empid = empid.value();
     // "All" and the projects the user is allocated to now, sorted together.
-    QStringList entries{kAll};
+    ListEntries entries{{QVariant(), kAll}};
     if (m_empid) {
         const DbResult<UserProjects> projects = userProjects(mainDb(), *m_empid, true);
         if (!succeeded(projects))
             return;
         for (int i = 0; i < projects->wrongIds; ++i)
             Messages::info(kWrongProjectIds, kAppTitle);
-        entries += projects->names;
+        entries += projects->projects;
     }
-    entries.sort(Qt::CaseInsensitive);
+    sortByName(entries);
     {
         const QSignalBlocker blocker(ui->cmb_prjname);
         ui->cmb_prjname->clear();
-        ui->cmb_prjname->addItems(entries);
+        addEntries(ui->cmb_prjname, entries);
         ui->cmb_prjname->setCurrentIndex(-1);
     }
     const QSignalBlocker blocker(ui->SSTab1);
@@ -94,11 +95,12 @@ void frm_myproj::unload() { closeConnections(); }
 
 void frm_myproj::pickProject()
 {
-    if (ui->cmb_prjname->currentText() == kAll) {
+    const QVariant id = chosenId(ui->cmb_prjname);
+    if (ui->cmb_prjname->currentText() == kAll && id.isNull()) {
         m_projectId.reset();
     } else {
-        // A name without a project row keeps the project held before.
-        const DbResult<std::optional<ProjectKey>> found = projectByName(mainDb(), ui->cmb_prjname->currentText());
+        // A project without a row keeps the project held before.
+        const DbResult<std::optional<ProjectKey>> found = projectById(mainDb(), id);
         if (!succeeded(found))
             return;
         if (found.value())

@@ -1,6 +1,6 @@
 #include "defects/myprojects.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "defects/registerstore.h"
 
 #include <QSqlError>

@@ -1,5 +1,6 @@
 #include "defects/registerwindow.h"
 
+#include "app/shared/idlists.h"
 #include "app/framework/messages.h"
 #include "defects/registerlistmodel.h"
 #include "tracking/projectmodules.h"
@@ -55,7 +56,7 @@ void RegisterWindow::unload() { closeConnections(); }
 
 void RegisterWindow::chooseProject()
 {
-    const DbResult<std::optional<ProjectKey>> project = projectByName(mainDb(), m_controls.project->currentText());
+    const DbResult<std::optional<ProjectKey>> project = projectById(mainDb(), chosenId(m_controls.project));
     if (!succeeded(project))
         return;
     if (project.value()) {

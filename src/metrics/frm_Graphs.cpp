@@ -43,6 +43,11 @@ frm_Graphs::frm_Graphs(QWidget *parent) : MetricWindow(parent), ui(std::make_uni
     m_chart = new ChartWidget(this);
     m_chart->setObjectName(QStringLiteral("MSChart1"));
     m_chart->setMinimumSize(640, 400);
+    // A hidden chart keeps its place, so the window is laid out the same
+    // before the first chart and after a tab change as with a chart.
+    QSizePolicy policy = m_chart->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_chart->setSizePolicy(policy);
     m_chart->hide();
     ui->chartArea->addWidget(m_chart);
     ui->layout->setStretch(1, 1);
@@ -111,7 +116,7 @@ void frm_Graphs::graph_defect_metrics()
         inform(kTooManyDefectSources);
     const DbResult<DefectTotals> totals = defectTotals(openedMainDb(), openedReportDb());
     if (succeeded(totals))
-        drawFromGraph(ChartType::Bar, QStringLiteral("Defects per FP(Defect Injection Rate)"),
+        drawFromGraph(ChartType::Bar, QStringLiteral("FP per Defect"),
                       defectDensityEntries(*totals));
 }
 

@@ -2,7 +2,7 @@
 #include "ui_frm_PrjMetrics.h"
 
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "metrics/charts/charttables.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriclist.h"
@@ -185,7 +185,7 @@ void frm_PrjMetrics::prj_chart_defect_metrics()
     const DbResult<ProjectEstimate> estimate = projectEstimate(openedReportDb(), prjid);
     if (!succeeded(estimate))
         return;
-    drawGraph(ChartType::Bar, QStringLiteral("Defects per FP(Defect Injection Rate) - ") + name().toUpper(),
+    drawGraph(ChartType::Bar, QStringLiteral("FP per Defect - ") + name().toUpper(),
               defectDensityEntries(*estimate, *counts));
 }
 

@@ -1,7 +1,7 @@
 #include "metrics/frm_PrjStatGraphs.h"
 #include "ui_frm_PrjStatGraphs.h"
 
-#include "app/core/session.h"
+#include "core/session.h"
 #include "metrics/charts/charttables.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriclist.h"

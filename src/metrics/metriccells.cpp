@@ -1,6 +1,6 @@
 #include "metrics/metriccells.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 #include "metrics/metricwindow.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "data/sql.h"
 
 #include <QComboBox>

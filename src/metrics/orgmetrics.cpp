@@ -1,6 +1,6 @@
 #include "metrics/orgmetrics.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriccells.h"
@@ -224,11 +224,11 @@ QList<QStringList> defectMetricRows(const DefectTotals &t)
         {QStringLiteral("Total Defects Uncovered"), count(t.total)},
         {QStringLiteral("FP per Defects (Defect Density)"), ratioText(t.fp, double(t.total))},
         {QStringLiteral("Total Critical Defects Uncovered"), count(t.critical)},
-        {QStringLiteral("Critical Defects per FP(Critical Defect Density)"), ratioText(t.fp, double(t.critical))},
+        {QStringLiteral("FP per Critical Defect"), ratioText(t.fp, double(t.critical))},
         {QStringLiteral("Total Major Defects Uncovered"), count(t.major)},
-        {QStringLiteral("Major Defects per FP(Major Defect Density)"), ratioText(t.fp, double(t.major))},
+        {QStringLiteral("FP per Major Defect"), ratioText(t.fp, double(t.major))},
         {QStringLiteral("Total MinorDefects Uncovered"), count(t.minor)},
-        {QStringLiteral("Minor Defects per FP(Minor Defect Density)"), ratioText(t.fp, double(t.minor))},
+        {QStringLiteral("FP per Minor Defect"), ratioText(t.fp, double(t.minor))},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "metrics/projectmetrics.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "metrics/metriccells.h"
 #include "metrics/orgmetrics.h"
@@ -228,13 +228,13 @@ QList<QStringList> defectMetricRows(const ProjectEstimate &e, const DefectCounts
         {QStringLiteral("Estimated Size"), roundedText(double(size)) + QStringLiteral(" - ") + e.tech},
         {QStringLiteral("Estimated Size in FP"), roundedText(double(fp))},
         {QStringLiteral("Total Defects Uncovered"), count(c.total())},
-        {QStringLiteral("Defects per FP(Defect Density)"), density(fp, c.total())},
+        {QStringLiteral("FP per Defect"), density(fp, c.total())},
         {QStringLiteral("Total Critical Defects Uncovered"), count(c.critical)},
-        {QStringLiteral("Critical Defects per FP(Critical Defect Density)"), density(fp, c.critical)},
+        {QStringLiteral("FP per Critical Defect"), density(fp, c.critical)},
         {QStringLiteral("Total Major Defects Uncovered"), count(c.major)},
-        {QStringLiteral("Major Defects per FP(Major Defect Density)"), density(fp, c.major)},
+        {QStringLiteral("FP per Major Defect"), density(fp, c.major)},
         {QStringLiteral("Total MinorDefects Uncovered"), count(c.minor)},
-        {QStringLiteral("Minor Defects per FP(Minor Defect Density)"), density(fp, c.minor)},
+        {QStringLiteral("FP per Minor Defect"), density(fp, c.minor)},
     };
 }
 
@@ -242,7 +242,7 @@ QList<ChartEntry> defectDensityEntries(const ProjectEstimate &e, const DefectCou
 {
     QList<ChartEntry> entries;
     for (const QStringList &row : defectMetricRows(e, c))
-        if (row.at(0).contains(QLatin1String("per FP")))
+        if (row.at(0).startsWith(QLatin1String("FP per ")))
             entries.append({row.at(0), row.at(1)});
     return entries;
 }

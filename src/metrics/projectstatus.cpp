@@ -1,6 +1,6 @@
 #include "metrics/projectstatus.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "metrics/metriccells.h"
 

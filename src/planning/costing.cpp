@@ -1,6 +1,6 @@
 #include "planning/costing.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 
@@ -32,15 +32,17 @@ void padRows(QList<CostRow> &rows)
 bool addCostItem(QList<CostRow> &rows, const CostRow &item)
 {
     padRows(rows);
-    const bool full = std::all_of(rows.cbegin(), rows.cend(), [](const CostRow &r) { return !r.isEmpty(); });
-    if (full)
-        return false;
     auto target = std::find_if(rows.begin(), rows.end(),
                                [&](const CostRow &r) { return r.description == item.description; });
-    if (target == rows.end())
+    if (target == rows.end()) {
+        // Ten rows limit the new items; a listed one is still replaced.
+        const bool full = std::all_of(rows.cbegin(), rows.cend(), [](const CostRow &r) { return !r.isEmpty(); });
+        if (full)
+            return false;
         target = std::find_if(rows.begin(), rows.end(), [](const CostRow &r) {
             return r.isEmpty() || r.description.trimmed() == QLatin1String("0");
         });
+    }
     *target = item;
     return true;
 }

@@ -30,8 +30,8 @@ double projectCost(double effortCost, const QList<CostRow> &rows);
 
 // Adds an item: it replaces the row that holds the same description exactly,
 // otherwise it fills the first free row (empty, or "0" with blanks trimmed).
-// With all ten rows described nothing changes and false is returned, also
-// for an item already in the rows.
+// A new item with all ten rows described changes nothing and false is
+// returned; an item already in the rows is replaced all the same.
 bool addCostItem(QList<CostRow> &rows, const CostRow &item);
 // Empties every row holding exactly that description.
 void removeCostItem(QList<CostRow> &rows, const QString &description);

@@ -1,6 +1,6 @@
 #include "planning/detailedschedule.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "planning/effort_split.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 

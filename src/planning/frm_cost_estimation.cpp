@@ -1,7 +1,7 @@
 #include "planning/frm_cost_estimation.h"
 #include "ui_frm_cost_estimation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "data/companyname.h"

@@ -1,9 +1,9 @@
 #include "planning/frm_eff_dist.h"
 #include "ui_frm_eff_dist.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/windowhelpers.h"

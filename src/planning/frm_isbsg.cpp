@@ -1,9 +1,9 @@
 #include "planning/frm_isbsg.h"
 #include "ui_frm_isbsg.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 #include "app/framework/windows.h"
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"

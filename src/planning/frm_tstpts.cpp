@@ -1,7 +1,7 @@
 #include "planning/frm_tstpts.h"
 #include "ui_frm_tstpts.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "data/sql.h"
@@ -12,6 +12,7 @@
 #include "planning/typinglimit.h"
 #include "reportsform/timesheet_report.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -62,6 +63,7 @@ frm_tstpts::frm_tstpts(QWidget *parent)
     for (QLineEdit *box : {ui->txt_langwt, ui->txt_toolswt, ui->txt_techwt, ui->txt_productivity, ui->txt_size})
         box->installEventFilter(this);
 
+    connect(ui->txt_size, &QLineEdit::textEdited, this, [this] { m_sizeTyped = true; });
     connect(ui->cmb_prjname, &QComboBox::activated, this, &frm_tstpts::pickProject);
     connect(ui->cmb_app, &QComboBox::currentIndexChanged, this, &frm_tstpts::pickApplication);
     connect(ui->cmb_lang, &QComboBox::currentIndexChanged, this, &frm_tstpts::pickLanguage);
@@ -449,14 +451,25 @@ QString frm_tstpts::reportProject() const { return ui->cmb_prjname->currentText(
 bool frm_tstpts::eventFilter(QObject *watched, QEvent *event)
 {
     const bool focusOut = event->type() == QEvent::FocusOut && isUserFocusChange(event) && isVisible();
-    if (watched == ui->txt_size && event->type() == QEvent::FocusIn && isUserFocusChange(event))
-        m_heldSize = ui->txt_size->text();
-    else if (focusOut && watched == ui->txt_size)
-        sizeLeft();
-    else if (focusOut && watched == ui->txt_productivity)
+    if (watched == ui->txt_size && event->type() == QEvent::FocusIn && isUserFocusChange(event)) {
+        // A change still unconfirmed keeps the size it started from.
+        if (!m_sizeTyped)
+            m_heldSize = ui->txt_size->text();
+    } else if (focusOut && watched == ui->txt_size) {
+        // Asked only when the user changed the size and moves on within the
+        // window: not for the focus the window gives the box itself, nor
+        // for a switch to a menu or another window.
+        const QWidget *next = QApplication::focusWidget();
+        if (m_sizeTyped && (!next || isAncestorOf(next))) {
+            m_sizeTyped = false;
+            if (ui->txt_size->text() != m_heldSize)
+                sizeLeft();
+        }
+    } else if (focusOut && watched == ui->txt_productivity) {
         productivityLeft();
-    else if (focusOut && (watched == ui->txt_langwt || watched == ui->txt_toolswt || watched == ui->txt_techwt))
+    } else if (focusOut && (watched == ui->txt_langwt || watched == ui->txt_toolswt || watched == ui->txt_techwt)) {
         compute_testpoints();
+    }
     return ChildWindow::eventFilter(watched, event);
 }
 

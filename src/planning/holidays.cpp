@@ -1,7 +1,7 @@
 #include "planning/holidays.h"
 #include "ui_holidays.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "planning/schedulestore.h"

@@ -1,6 +1,6 @@
 #include "planning/isbsg_benchmark.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <cmath>
 

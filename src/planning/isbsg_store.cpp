@@ -1,6 +1,6 @@
 #include "planning/isbsg_store.h"
 
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "planning/isbsg_benchmark.h"

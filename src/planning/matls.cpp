@@ -1,7 +1,7 @@
 #include "planning/matls.h"
 #include "ui_matls.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "data/sql.h"
 #include "estimation/core/windowsupport.h"

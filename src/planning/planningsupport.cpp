@@ -1,6 +1,6 @@
 #include "planning/planningsupport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "estimation/core/windowsupport.h"
 
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "planning/schedule.h"
 #include "ui_schedule.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "planning/scheduleexport.h"

@@ -1,6 +1,6 @@
 #include "planning/scheduleexport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +35,13 @@ QString safeFileName(const QString &projectName)
             continue;
         name.append(c);
     }
-    name = name.trimmed();
-    // A name of dots alone would name a hidden file or a folder.
-    if (name.isEmpty() || name.count(u'.') == name.size())
+    // Leading dots would hide the file ("../../x" gives "....x"), and a name
+    // of dots alone would name a folder.
+    qsizetype start = 0;
+    while (start < name.size() && (name.at(start) == u'.' || name.at(start).isSpace()))
+        ++start;
+    name = name.mid(start).trimmed();
+    if (name.isEmpty())
         name = QStringLiteral("Schedule");
     return name;
 }
@@ -50,6 +54,16 @@ void writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t col, const QString
         worksheet_write_string(sheet, row, col, text.toUtf8().constData(), format);
 }
 
+// A date cell: the day itself, which a spreadsheet sorts and computes with,
+// shown in the reader's short date format.
+void writeDate(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t col, const QDate &date, lxw_format *format)
+{
+    if (!date.isValid())
+        return;
+    lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0.0};
+    worksheet_write_datetime(sheet, row, col, &day, format);
+}
+
 // Writes the whole workbook to path; LXW_NO_ERROR when complete.
 lxw_error writeWorkbook(const QString &path, const QList<QStringList> &headRows, const QList<DetailedTask> &tasks)
 {
@@ -59,6 +73,9 @@ lxw_error writeWorkbook(const QString &path, const QList<QStringList> &headRows,
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
     lxw_format *bold = workbook_add_format(book);
     format_set_bold(bold);
+    // The spreadsheet's built-in short date format.
+    lxw_format *shortDate = workbook_add_format(book);
+    format_set_num_format_index(shortDate, kShortDateFormatIndex);
     const double widths[] = {42, 10, 12, 12, 12, 16};
     for (lxw_col_t c = 0; c < 6; ++c)
         worksheet_set_column(sheet, c, c, widths[c], nullptr);
@@ -72,8 +89,8 @@ lxw_error writeWorkbook(const QString &path, const QList<QStringList> &headRows,
     for (const DetailedTask &task : tasks) {
         writeCell(sheet, row, 0, task.activity, nullptr);
         worksheet_write_number(sheet, row, 1, task.duration, nullptr);
-        writeCell(sheet, row, 2, shortDateText(task.start), nullptr);
-        writeCell(sheet, row, 3, shortDateText(task.end), nullptr);
+        writeDate(sheet, row, 2, task.start, shortDate);
+        writeDate(sheet, row, 3, task.end, shortDate);
         bool isNumber = false;
         const int predecessor = task.predecessor.toInt(&isNumber);
         if (isNumber)

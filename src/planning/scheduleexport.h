@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace orvane {
 
 // The rows written above the schedule in every exported workbook: a file in
@@ -16,12 +18,16 @@ inline const QString kExportTemplate = QStringLiteral("Export.txt");
 bool readExportTemplate(const QString &path, QList<QStringList> *rows, QString *error);
 
 // A project name as a file name: no path separators or control characters,
-// and never empty.
+// no leading dots or blanks (a hidden file), and never empty.
 QString safeFileName(const QString &projectName);
 
+// The number format of date cells: the spreadsheet's built-in short date,
+// which it shows in its reader's own short date form.
+inline constexpr uint8_t kShortDateFormatIndex = 14;
+
 // Writes the template rows and then one row per task in columns A to F
-// (activity, duration as a number, start and end as short-date text,
-// predecessor as a number where it is one, resources). The workbook is built
+// (activity, duration as a number, start and end as date cells in the short
+// date format, predecessor as a number where it is one, resources). The workbook is built
 // under a temporary name in the target's folder and renamed over the target
 // only when complete; on failure nothing is left and *error holds the
 // system's text.

@@ -1,6 +1,6 @@
 #include "planning/scheduleplan.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "planning/schedulestore.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "reports/activityeffort.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "metrics/printtable.h"
 #include "reports/scratchtable.h"

@@ -1,6 +1,6 @@
 #include "reports/productivityfills.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "metrics/printtable.h"
 #include "reports/scratchtable.h"
@@ -40,8 +40,12 @@ QString productivityQuery(const QString &where)
 
 namespace {
 
+// The organisation's ratio is size per person-day; a project's is the
+// inverse, person-days per unit of size.
+enum class Ratio { SizePerPersonDay, PersonDaysPerSize };
+
 DbStatus fillProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &where,
-                          const QVariantList &values)
+                          const QVariantList &values, Ratio ratio)
 {
     const QString purpose = QStringLiteral("Reading the productivity per attribute");
     QSqlQuery q(main);
@@ -55,9 +59,17 @@ DbStatus fillProductivity(const QSqlDatabase &main, const QSqlDatabase &report, 
         const double pd = roundHalfEven(q.value(2).toDouble() / 8.0, 2);
         if (pd == 0.0)
             continue;
+        QString exact;
+        QString single;
+        if (ratio == Ratio::SizePerPersonDay) {
+            exact = numberText(roundHalfEven(size / pd, 2));
+            single = numberText(roundHalfEven(double(float(size) / float(pd)), 2));
+        } else if (size != 0.0) { // over a size of 0 the cell stays empty
+            exact = numberText(roundHalfEven(pd / size, 2));
+            single = numberText(roundHalfEven(double(float(pd) / float(size)), 2));
+        }
         lines.append({QString::number(lines.size() + 1), q.value(0).toString(), numberText(size), numberText(pd),
-                      numberText(roundHalfEven(size / pd, 2)),
-                      numberText(roundHalfEven(double(float(size) / float(pd)), 2)), QLatin1String("")});
+                      exact, single, QLatin1String("")});
     }
     return fillPrintTable(report, lines);
 }
@@ -66,12 +78,12 @@ DbStatus fillProductivity(const QSqlDatabase &main, const QSqlDatabase &report, 
 
 DbStatus fillOrganisationProductivity(const QSqlDatabase &main, const QSqlDatabase &report)
 {
-    return fillProductivity(main, report, QString(), {});
+    return fillProductivity(main, report, QString(), {}, Ratio::SizePerPersonDay);
 }
 
 DbStatus fillProjectProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &projectId)
 {
-    return fillProductivity(main, report, kProjectElements, {projectId});
+    return fillProductivity(main, report, kProjectElements, {projectId}, Ratio::PersonDaysPerSize);
 }
 
 DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &employee)

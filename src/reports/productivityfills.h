@@ -16,8 +16,10 @@ namespace orvane {
 // The organisation's or one project's productivity into the print table
 // tbl_prj_status: per attribute that has hours, field1 the serial
 // number, field2 the attribute, field3 the summed size, field4 the person-days
-// (hours / 8, rounded to 2 decimals), field5 size per person-day rounded to 2
-// decimals, field6 the same ratio in single precision, field7 empty.
+// (hours / 8, rounded to 2 decimals), field5 the ratio rounded to 2 decimals,
+// field6 the same ratio in single precision, field7 empty. The organisation's
+// ratio is size per person-day; a project's is the inverse, person-days per
+// unit of size (empty over a size of 0).
 DbStatus fillOrganisationProductivity(const QSqlDatabase &main, const QSqlDatabase &report);
 DbStatus fillProjectProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &projectId);
 

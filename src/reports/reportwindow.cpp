@@ -1,7 +1,7 @@
 #include "reports/reportwindow.h"
 #include "ui_reportwindow.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/companyname.h"
 #include "reports/selectorlists.h"
 #include "reportview/reportviewer.h"

@@ -1,6 +1,6 @@
 #include "reportsform/effortspent.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "reportsform/modest.h"

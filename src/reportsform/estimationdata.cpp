@@ -1,6 +1,6 @@
 #include "reportsform/estimationdata.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "estimation/core/estimateframe.h"
 
 #include "data/sql.h"

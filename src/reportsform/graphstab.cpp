@@ -1,7 +1,7 @@
 #include "reportsform/graphstab.h"
 #include "ui_timesheet_report.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "data/sql.h"
 #include "reportsform/effcmp.h"

@@ -1,9 +1,9 @@
 #include "reportsform/timesheet_report.h"
 #include "ui_timesheet_report.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/timesheetmodule.h"
@@ -630,7 +630,8 @@ void Timesheet_Report::cmdGen_Click()
     }
     const QString projectName = ui->cmb_projName->currentText();
     const DbResult<QString> id = timesheetreport::projectId(mainDb(), projectName);
-    succeeded(id);
+    if (!succeeded(id))
+        return;
     const QString projectId = id->trimmed();
     const bool detailed = ui->cmb_ProjIndividualName->currentText() == kDetailedReport;
 

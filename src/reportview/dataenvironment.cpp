@@ -62,14 +62,14 @@ std::unique_ptr<report::ReportDocument> DataEnvironment::build(const QString &la
                                                                const QList<report::LabelCaption> &labels,
                                                                QString *error)
 {
-    const QString file = layout + QStringLiteral(".rpt");
-    auto definition = report::ReportDefinition::load(ReportService::templatePath(file), error);
-    if (!definition)
-        return nullptr;
     if (!ensureRead()) {
         *error = m_error;
         return nullptr;
     }
+    const QString file = m_set->layoutFile(layout);
+    auto definition = report::ReportDefinition::load(ReportService::templatePath(file), error);
+    if (!definition)
+        return nullptr;
     if (!definition->commandSet || definition->commandSet->name.compare(m_name, Qt::CaseInsensitive) != 0) {
         *error = QStringLiteral("The report layout \"%1\" is not bound to a command of %2.").arg(file, m_name);
         return nullptr;

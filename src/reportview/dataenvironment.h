@@ -53,8 +53,9 @@ public:
     Command &command(int position);
     Command &command(const QString &name);
 
-    // Builds the layout (reports/<layout>.rpt) with the current values of the
-    // command it is bound to and the given captions; the command is open after.
+    // Builds the layout (reports/<layout>.rpt, or the file the set names for
+    // it) with the current values of the command it is bound to and the given
+    // captions; the command is open after.
     std::unique_ptr<report::ReportDocument> build(const QString &layout,
                                                   const QList<report::LabelCaption> &labels, QString *error);
     // The same, shown in a preview window of its own (not modal). A layout

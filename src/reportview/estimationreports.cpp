@@ -1,6 +1,6 @@
 #include "reportview/estimationreports.h"
 
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #include "reportview/reportservice.h"
 
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/workprogress.h"
 #include "reportview/reportviewer.h"

@@ -1,6 +1,6 @@
 #include "tracking/emploading.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "tracking/stagemodel.h"
 
 #include <QHeaderView>

@@ -1,8 +1,9 @@
 #include "tracking/frm_emp_load.h"
 #include "ui_frm_emp_load.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
 #include "tracking/emploading.h"
 #include "tracking/userprojects.h"
 
@@ -37,15 +38,15 @@ void frm_emp_load::load()
         return;
     QSqlQuery q(mainDb());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select ename from emptable"))) {
+    if (!q.exec(QStringLiteral("select empid, ename from emptable"))) {
         succeeded(dbError(QStringLiteral("read the employees"), q.lastError()));
         return;
     }
-    QStringList names;
+    ListEntries employees;
     while (q.next())
-        names.append(q.value(0).toString());
-    refillBox(ui->cmb_emp_name, names);
-    if (!names.isEmpty())
+        employees.append({q.value(0).toInt(), q.value(1).toString()});
+    refillBox(ui->cmb_emp_name, employees);
+    if (!employees.isEmpty())
         chooseEmployee();
     ui->dt_est_stdt->setDate(QDate::currentDate());
     ui->dt_est_enddt->setDate(QDate::currentDate());
@@ -53,18 +54,11 @@ void frm_emp_load::load()
 
 void frm_emp_load::unload() { closeConnections(); }
 
+// A typed name that is no entry's keeps the employee held before.
 void frm_emp_load::chooseEmployee()
 {
-    QSqlQuery q(mainDb());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select empid from emptable where ename = ? order by rowid limit 1"));
-    q.addBindValue(ui->cmb_emp_name->currentText());
-    if (!q.exec()) {
-        succeeded(dbError(QStringLiteral("read the employee"), q.lastError()));
-        return;
-    }
-    if (q.next())
-        m_empid = q.value(0).toInt();
+    if (const QVariant id = chosenId(ui->cmb_emp_name); id.isValid())
+        m_empid = id.toInt();
 }
 
 void frm_emp_load::getDetails()

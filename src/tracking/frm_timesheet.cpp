@@ -1,9 +1,10 @@
 #include "tracking/frm_timesheet.h"
+#include "app/shared/idlists.h"
 #include "ui_frm_timesheet.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "tracking/projectmodules.h"
 #include "tracking/timesheetstore.h"
@@ -94,14 +95,16 @@ void frm_timesheet::fillProjects()
         return;
     for (int i = 0; i < projects->wrongIds; ++i)
         info(kWrongProjectIds);
-    refillBox(ui->cmbprojectname, sortedNames(projects->names));
+    ListEntries sorted = projects->projects;
+    sortByName(sorted);
+    refillBox(ui->cmbprojectname, sorted);
     if (ui->cmbprojectname->count() > 0)
         pickProject();
 }
 
 void frm_timesheet::pickProject()
 {
-    const DbResult<std::optional<ProjectKey>> project = projectByName(mainDb(), ui->cmbprojectname->currentText());
+    const DbResult<std::optional<ProjectKey>> project = projectById(mainDb(), chosenId(ui->cmbprojectname));
     if (!succeeded(project))
         return;
     if (project.value()) {
@@ -161,9 +164,10 @@ void frm_timesheet::showEntries()
 
 bool frm_timesheet::checkOverlap()
 {
+    // Every overlapping pair in one message, however many there are.
     const auto pairs = overlappingRows(m_entries);
-    for (const auto &[first, second] : pairs)
-        info(overlapMessage(first, second));
+    if (!pairs.isEmpty())
+        info(overlapMessage(pairs));
     return !pairs.isEmpty();
 }
 

@@ -1,7 +1,7 @@
 #include "tracking/frm_wbs_allocation.h"
 #include "ui_frm_wbs_allocation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "tracking/boxrules.h"
 #include "tracking/workelements.h"
 
@@ -47,9 +47,9 @@ void frm_wbs_allocation::setOpeningDates()
     ui->dt_def_closed->setDate(QDate::currentDate());
 }
 
-DbStatus frm_wbs_allocation::chooseProject(const QString &name)
+DbStatus frm_wbs_allocation::chooseProject(const QVariant &id)
 {
-    const DbStatus found = StageAllocationWindow::chooseProject(name);
+    const DbStatus found = StageAllocationWindow::chooseProject(id);
     if (!found)
         return found;
     // Only shows the module of the element in hand.
@@ -143,7 +143,9 @@ bool frm_wbs_allocation::checkSave()
     }
     if (ui->dt_act_stdt->date() > ui->dt_act_enddt->date())
         return refuse(QStringLiteral("Actual end date is earlier than scheduled start date"), ui->dt_act_enddt);
-    if (ui->cmb_attr->currentText().trimmed().isEmpty())
+    // The attribute is asked for where it is shown, at Construction; a
+    // hidden box could not be filled in.
+    if (stage == kConstruction && ui->cmb_attr->currentText().trimmed().isEmpty())
         return refuse(QStringLiteral("Attribute is blank"), ui->cmb_attr);
     if ((stage == kReview || stage == kUnitTesting) && ui->txt_defects->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Number of Defects is blank"), ui->txt_defects);
@@ -152,10 +154,16 @@ bool frm_wbs_allocation::checkSave()
 
 QList<QPair<QString, QVariant>> frm_wbs_allocation::extraWrites() const
 {
-    // The allocator may revise the estimate at every allocation.
-    if (making())
-        return {{QStringLiteral("fqv_wbs_com_effort"), ui->txt_effort->text()},
-                {QStringLiteral("fqv_wbs_com_est_size"), ui->txt_size->text()}};
+    // The allocator may revise the estimate at every allocation; a blank
+    // box keeps the element's stored figure.
+    if (making()) {
+        QList<QPair<QString, QVariant>> writes;
+        if (!ui->txt_effort->text().trimmed().isEmpty())
+            writes.append({QStringLiteral("fqv_wbs_com_effort"), ui->txt_effort->text()});
+        if (!ui->txt_size->text().trimmed().isEmpty())
+            writes.append({QStringLiteral("fqv_wbs_com_est_size"), ui->txt_size->text()});
+        return writes;
+    }
     const QString stage = currentStageText();
     if (stage == kConstruction)
         return {{QStringLiteral("fqv_wbs_com_act_size"), leadingNumber(ui->txt_act_size->text())},

@@ -20,7 +20,7 @@ public:
 
 protected:
     void setOpeningDates() override;
-    DbStatus chooseProject(const QString &name) override;
+    DbStatus chooseProject(const QVariant &id) override;
     void showStageBoxes(const QString &stage) override;
     QString keyColumn() const override;
     QList<ListColumn> listColumns() const override;

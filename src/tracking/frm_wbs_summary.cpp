@@ -1,4 +1,5 @@
 #include "tracking/frm_wbs_summary.h"
+#include "app/shared/idlists.h"
 #include "ui_frm_wbs_summary.h"
 
 #include "app/framework/messages.h"
@@ -94,7 +95,7 @@ void frm_wbs_summary::unload() { closeConnections(); }
 void frm_wbs_summary::pickProject()
 {
     const QSqlDatabase db = mainDb();
-    if (!succeeded(fill_project_module_list(db, ui->cmb_projname->currentText(), ui->cmb_mod_name, &m_project)))
+    if (!succeeded(fill_project_module_list(db, chosenId(ui->cmb_projname), ui->cmb_mod_name, &m_project)))
         return;
     fillPhases();
     fillElementList();

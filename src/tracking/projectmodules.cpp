@@ -1,7 +1,7 @@
 #include "tracking/projectmodules.h"
 
 #include "app/framework/messages.h"
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 #include "data/sql.h"
 
 #include <QComboBox>
@@ -15,14 +15,15 @@ namespace orvane {
 QString projectStatement()
 {
     return QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_hv_est_tech from project "
-                          "where fqv_zv_project_name = ? order by rowid limit 1");
+                          "where fqv_zv_project_id = ?");
 }
 
-DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const QString &name)
+DbResult<std::optional<ProjectKey>> projectById(const QSqlDatabase &db, const QVariant &id)
 {
     std::optional<ProjectKey> project;
-    const DbStatus read =
-        sql::readKept(db, QStringLiteral("read the project"), projectStatement(), {name}, [&](QSqlQuery &q) {
+    const DbStatus read = sql::readKept(
+        db, QStringLiteral("read the project"), projectStatement(), {id.isValid() ? id : QVariant(QString())},
+        [&](QSqlQuery &q) {
             if (q.next())
                 project = ProjectKey{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
         });
@@ -87,10 +88,10 @@ DbResult<QStringList> projectModules(const QSqlDatabase &db, const QString &proj
     return modules;
 }
 
-DbStatus fill_project_module_list(const QSqlDatabase &db, const QString &projectName, QComboBox *box,
+DbStatus fill_project_module_list(const QSqlDatabase &db, const QVariant &projectId, QComboBox *box,
                                   ProjectKey *project)
 {
-    const DbResult<std::optional<ProjectKey>> found = projectByName(db, projectName);
+    const DbResult<std::optional<ProjectKey>> found = projectById(db, projectId);
     if (!found)
         return found;
     if (found.value())

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 class QComboBox;
@@ -18,9 +19,9 @@ struct ProjectKey {
     QString technique;
 };
 
-// The first project row whose name equals the text; no value when none.
+// The project row of this id; no value when none.
 QString projectStatement();
-DbResult<std::optional<ProjectKey>> projectByName(const QSqlDatabase &db, const QString &name);
+DbResult<std::optional<ProjectKey>> projectById(const QSqlDatabase &db, const QVariant &id);
 
 // Where an estimation technique counts its modules; none for a technique
 // without module table (COCOMO-I among them).
@@ -43,11 +44,11 @@ DbResult<QStringList> projectModules(const QSqlDatabase &db, const QString &proj
 inline const QString kProjectNotFound =
     QStringLiteral("Allocation Data integrity affected. contact Administrator");
 
-// The pick of a project name in a window: finds the project (a name without
-// a row shows the integrity message and keeps *project as it was), then
+// The pick of a project in a window: finds the project by its id (an id
+// without a row shows the integrity message and keeps *project as it was), then
 // empties the box and fills it with the project's modules, selecting none. A failed
 // statement is returned for the window to report.
-DbStatus fill_project_module_list(const QSqlDatabase &db, const QString &projectName, QComboBox *box,
+DbStatus fill_project_module_list(const QSqlDatabase &db, const QVariant &projectId, QComboBox *box,
                                   ProjectKey *project);
 
 } // namespace orvane

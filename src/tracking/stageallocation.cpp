@@ -1,9 +1,11 @@
 #include "tracking/stageallocation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
 #include "data/sql.h"
 #include "tracking/emploading.h"
+#include "tracking/projectmodules.h"
 #include "tracking/textrowsmodel.h"
 #include "tracking/userprojects.h"
 
@@ -96,19 +98,15 @@ void StageAllocationWindow::setOpeningDates()
     }
 }
 
-DbStatus StageAllocationWindow::chooseProject(const QString &name)
+DbStatus StageAllocationWindow::chooseProject(const QVariant &id)
 {
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                             "order by rowid limit 1"));
-    q.addBindValue(name);
-    if (!q.exec())
-        return dbError(QStringLiteral("read the project"), q.lastError());
-    if (q.next())
-        m_projectId = q.value(0).toString();
+    const DbResult<std::optional<ProjectKey>> found = projectById(db(), id);
+    if (!found)
+        return found;
+    if (found.value())
+        m_projectId = found.value()->id;
     else
-        Messages::info(QStringLiteral("Allocation Data integrity affected. contact Administrator"), kAppTitle);
+        Messages::info(kProjectNotFound, kAppTitle);
     return {};
 }
 
@@ -116,7 +114,7 @@ DbStatus StageAllocationWindow::chooseProject(const QString &name)
 void StageAllocationWindow::chooseProjectFromBox()
 {
     m_inHand.reset();
-    if (!succeeded(chooseProject(c.cmb_projname->currentText())))
+    if (!succeeded(chooseProject(chosenId(c.cmb_projname))))
         return;
     listItems();
     fillMembers();
@@ -127,29 +125,25 @@ void StageAllocationWindow::fillMembers()
 {
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select e.ename from (select distinct fqv_zv_empid as id from allocation "
+    q.prepare(QStringLiteral("select e.empid, e.ename from (select distinct fqv_zv_empid as id from allocation "
                              "where fqv_zv_project_id = ?) a join emptable e on e.empid = a.id"));
     q.addBindValue(m_projectId);
     if (!succeeded(q.exec() ? DbStatus() : DbStatus(dbError(QStringLiteral("read the project's team"), q.lastError()))))
         return;
-    QStringList names;
+    ListEntries members;
     while (q.next())
-        names.append(q.value(0).toString());
-    refillBox(c.cmb_tm, names);
-    if (!names.isEmpty())
+        members.append({q.value(0).toInt(), q.value(1).toString()});
+    refillBox(c.cmb_tm, members);
+    if (!members.isEmpty())
         chooseMember();
 }
 
+// The member is the chosen entry's employee; a typed name that is no
+// entry's keeps the member held before.
 void StageAllocationWindow::chooseMember()
 {
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select empid from emptable where ename = ? order by rowid limit 1"));
-    q.addBindValue(c.cmb_tm->currentText());
-    if (!succeeded(q.exec() ? DbStatus() : DbStatus(dbError(QStringLiteral("read the team member"), q.lastError()))))
-        return;
-    if (q.next())
-        m_memberId = q.value(0).toInt();
+    if (const QVariant id = chosenId(c.cmb_tm); id.isValid())
+        m_memberId = id.toInt();
     refillLoading();
 }
 
@@ -263,9 +257,8 @@ void StageAllocationWindow::pickItem()
         return;
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select %1, %2, %3, %4, e.ename from %5 i left join emptable e on e.empid = i.%6 "
-                             "where i.%7 = ?")
-                  .arg(stage->schStart, stage->schEnd, stage->actStart, stage->actEnd, m_items.table, stage->member,
+    q.prepare(QStringLiteral("select %1, %2, %3, %4, %5 from %6 where %7 = ?")
+                  .arg(stage->schStart, stage->schEnd, stage->actStart, stage->actEnd, stage->member, m_items.table,
                        keyColumn()));
     q.addBindValue(key);
     if (!q.exec() || !q.next()) {
@@ -280,7 +273,7 @@ void StageAllocationWindow::pickItem()
         }
     }
     // The stage's member, when it has one, becomes the member shown and loaded.
-    const int i = q.value(4).isNull() ? -1 : c.cmb_tm->findText(q.value(4).toString(), Qt::MatchExactly);
+    const int i = q.value(4).isNull() ? -1 : indexOfId(c.cmb_tm, q.value(4).toInt());
     if (i >= 0 && i != c.cmb_tm->currentIndex())
         c.cmb_tm->setCurrentIndex(i);
     else

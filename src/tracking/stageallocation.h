@@ -98,9 +98,9 @@ protected:
     virtual void afterProjects() {}
     // The pickers' dates at opening (default: all today).
     virtual void setOpeningDates();
-    // The project choice: the current project id from the box text (the
-    // message when the name has no row), and the module box's list.
-    virtual DbStatus chooseProject(const QString &name);
+    // The project choice: the chosen project's id (the message when it has
+    // no row), and the module box's list.
+    virtual DbStatus chooseProject(const QVariant &id);
     // Shows and hides the boxes of the stage's results.
     virtual void showStageBoxes(const QString &stage) = 0;
     // Whether choosing "Make Allocation" keeps the attribute shown (else the

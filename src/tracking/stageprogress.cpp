@@ -1,6 +1,6 @@
 #include "tracking/stageprogress.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 
 #include <QHash>

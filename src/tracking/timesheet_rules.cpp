@@ -1,6 +1,6 @@
 #include "tracking/timesheet_rules.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <algorithm>
 
@@ -46,9 +46,12 @@ QList<std::pair<int, int>> overlappingRows(const QList<TimeEntry> &entries)
     return pairs;
 }
 
-QString overlapMessage(int first, int second)
+QString overlapMessage(const QList<std::pair<int, int>> &pairs)
 {
-    return QStringLiteral("Times are overlapping in rows :%1 and %2").arg(first).arg(second);
+    QStringList lines;
+    for (const auto &[first, second] : pairs)
+        lines.append(QStringLiteral("Times are overlapping in rows :%1 and %2").arg(first).arg(second));
+    return lines.join(u'\n');
 }
 
 bool isFrozen(const QDate &day, const std::optional<QDate> &lockDate)

@@ -37,7 +37,8 @@ void sortByFromTime(QList<TimeEntry> &entries);
 // The adjacent pairs (1-based row numbers) whose first row ends after the
 // second begins; rows must be sorted by From Time.
 QList<std::pair<int, int>> overlappingRows(const QList<TimeEntry> &entries);
-QString overlapMessage(int first, int second);
+// One line per pair, in order, for a single message.
+QString overlapMessage(const QList<std::pair<int, int>> &pairs);
 
 // A day on or before the lock date is frozen; without a lock date none is.
 bool isFrozen(const QDate &day, const std::optional<QDate> &lockDate);

@@ -1,7 +1,8 @@
 #include "tracking/userprojects.h"
 
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
+#include "app/shared/idlists.h"
 #include "data/sql.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ DbResult<UserProjects> userProjects(const QSqlDatabase &db, const QVariant &empi
                 if (q.value(2).toBool())
                     ++result.wrongIds;
                 else
-                    result.names.append(q.value(1).toString());
+                    result.projects.append({q.value(0), q.value(1).toString()});
             }
         });
     if (!read)
@@ -63,13 +64,13 @@ DbStatus fill_user_projects(QComboBox *box, const QSqlDatabase &db, const std::o
     // A user without an employee row has no projects; an id read as 0 would
     // take the allocation rows that name nobody.
     if (!empid) {
-        refillBox(box, {});
+        refillBox(box, ListEntries());
         return {};
     }
     const DbResult<UserProjects> projects = userProjects(db, *empid, currentOnly);
     for (int i = 0; i < projects->wrongIds; ++i)
         Messages::info(kWrongProjectIds, kAppTitle);
-    refillBox(box, projects->names);
+    refillBox(box, projects->projects);
     return projects;
 }
 

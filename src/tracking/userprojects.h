@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/listentry.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -20,18 +21,18 @@ inline const QString kUserNotFound = QStringLiteral("User Id not found - contact
 inline const QString kWrongProjectIds =
     QStringLiteral("Allocation table contains wrong Project ids. Please contact Administrator");
 
-// The projects an employee is allocated to: the names of the distinct
-// project ids of the employee's allocation rows (only those not ended when
-// currentOnly), and how many of those ids have no project row.
+// The projects an employee is allocated to: the distinct project ids of the
+// employee's allocation rows (only those not ended when currentOnly) with
+// their names, and how many of those ids have no project row.
 struct UserProjects {
-    QStringList names;
+    ListEntries projects;
     int wrongIds = 0;
 };
 DbResult<UserProjects> userProjects(const QSqlDatabase &db, const QVariant &empid, bool currentOnly);
 
 // The window steps: the current user's employee id (the message when there
-// is none), and the project box filled with the user's projects (the message
-// once for each wrong id). Signals of the box are blocked while it fills;
+// is none), and the project box filled with the user's projects, each with
+// its id (the message once for each wrong id). Signals of the box are blocked while it fills;
 // its first entry ends up selected.
 DbResult<std::optional<int>> findCurrentUser(const QSqlDatabase &db);
 DbStatus fill_user_projects(QComboBox *box, const QSqlDatabase &db, const std::optional<int> &empid,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "admin/mainform.h"
-#include "app/core/conventions.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timesheetmodule.h"
 #include "testsupport.h"

@@ -1,6 +1,6 @@
 #include "adminfixture.h"
 #include "admin/adminwindows.h"
-#include "app/core/passwords.h"
+#include "core/passwords.h"
 #include "app/mdi_timesheet.h"
 #include "testsupport.h"
 

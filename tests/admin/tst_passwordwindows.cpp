@@ -1,8 +1,8 @@
 #include "adminfixture.h"
 #include "admin/frm_changepassword.h"
 #include "admin/frm_forgotpw.h"
-#include "app/core/passwords.h"
-#include "app/core/session.h"
+#include "core/passwords.h"
+#include "core/session.h"
 #include "app/loginform.h"
 #include "testsupport.h"
 

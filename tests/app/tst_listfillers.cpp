@@ -1,5 +1,5 @@
-#include "app/core/conventions.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/session.h"
 #include "app/shared/timesheetmodule.h"
 #include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"

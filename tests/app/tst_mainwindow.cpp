@@ -1,5 +1,5 @@
 #include "app/framework/programicon.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/frm_about.h"
 #include "app/helpwindow.h"

@@ -1,4 +1,4 @@
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/frm_firstadmin.h"
 #include "app/frm_servername.h"
 #include "app/frmsplash.h"
@@ -11,9 +11,15 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,7 +32,11 @@ class TestSignIn : public QObject {
     Q_OBJECT
 private slots:
     // The sign-in follows the splash at once, except where the delay is the test.
-    void init() { frmSplash::setDelay(0); }
+    void init()
+    {
+        frmSplash::setDelay(0);
+        currentUser() = CurrentUser{};
+    }
 
     void signIn_data()
     {
@@ -232,14 +242,228 @@ private slots:
         QVERIFY(!Windows::find(QStringLiteral("MainForm")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Windows::mdiArea()->subWindowList().isEmpty());
+        // Nobody is signed in now, and the main window's menus and toolbar
+        // take no input until somebody is.
+        QVERIFY(currentUser().userid.isEmpty());
+        QVERIFY(currentUser().empgroup.isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), startUp.loginForm());
+        QVERIFY(!frame->isEnabled());
+        QVERIFY(!frame->menuBar()->isEnabled());
+        auto *toolbar = frame->findChild<QToolBar *>();
+        QVERIFY(toolbar && !toolbar->isEnabled());
+        QTest::mouseClick(toolbar->widgetForAction(frame->action(QStringLiteral("admin"))), Qt::LeftButton);
+        QTest::keyClick(frame, Qt::Key_F1);
+        QVERIFY(Windows::mdiArea()->subWindowList().isEmpty());
         signInAs(QStringLiteral("tom"), QStringLiteral("pw2"));
         QCOMPARE(startUp.mainWindow(), frame);
+        QVERIFY(frame->isEnabled());
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(currentUser().userid, QStringLiteral("tom"));
         QVERIFY(!frame->action(QStringLiteral("admin"))->isEnabled());
         QVERIFY(!frame->action(QStringLiteral("mnuAdmin"))->isEnabled());
         QCOMPARE(frame->statusText(), QStringLiteral("Current User Status is Team Member"));
         QVERIFY(rec.messages.isEmpty());
         Windows::reset();
+    }
+
+    // Dismissing the sign-in window (Escape, closing it) is Cancel: the
+    // program ends, at the first sign-in as after a password change, and no
+    // signed-in session is left behind.
+    void dismissingTheSignInEnds_data()
+    {
+        QTest::addColumn<bool>("afterPasswordChange");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape at the first sign-in") << false << true;
+        QTest::newRow("closed at the first sign-in") << false << false;
+        QTest::newRow("escape after a password change") << true << true;
+        QTest::newRow("closed after a password change") << true << false;
+    }
+    void dismissingTheSignInEnds()
+    {
+        QFETCH(bool, afterPasswordChange);
+        QFETCH(bool, escape);
+        TestProgram program;
+        program.addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QStringLiteral("tiger1"), QStringLiteral("Administrator"));
+        MessageRecorder rec;
+        StartUp startUp;
+        startUp.start();
+        QTRY_VERIFY_WITH_TIMEOUT(startUp.loginForm() && startUp.loginForm()->isVisible(), 4000);
+        if (afterPasswordChange) {
+            LoginForm *form = startUp.loginForm();
+            QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("txtuserid")), QStringLiteral("asha"));
+            QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("txtpass")), QStringLiteral("tiger1"));
+            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("cmdlogin")), Qt::LeftButton);
+            QCOMPARE(currentUser().userid, QStringLiteral("asha"));
+            showSignIn();
+        }
+        LoginForm *form = startUp.loginForm();
+        QVERIFY(form->isVisible());
+        if (escape)
+            QTest::keyClick(form->findChild<QLineEdit *>(QStringLiteral("txtpass")), Qt::Key_Escape);
+        else
+            QVERIFY(!form->close());
+        QCOMPARE(rec.endCodes, QList<int>{0});
+        QVERIFY(!form->isVisible());
+        QVERIFY(currentUser().userid.isEmpty());
+        QVERIFY(currentUser().empgroup.isEmpty());
+        if (afterPasswordChange)
+            QVERIFY(!startUp.mainWindow()->isEnabled());
+        else
+            QVERIFY(!startUp.mainWindow());
+        Windows::reset();
+    }
+
+    // A file the program cannot work with is refused at start with one
+    // message naming it and what to do, before anything reads or writes it:
+    // the file is left as it was.
+    void startRefusesAFileNotOfThisProgram_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("sql"); // run on the file first; "empty": a 0-byte file
+        QTest::addColumn<QString>("message");
+        // {path}: the file; {known}: the program's highest script.
+        const QString empty = QStringLiteral("The %1 database {path} is empty.\n"
+                                             "Run orvane-setup to create the program's databases, then start the program again.");
+        const QString foreign = QStringLiteral("The %1 database {path} is not a database of this program.\n"
+                                               "Move it out of the program folder and run orvane-setup to create the "
+                                               "program's databases, then start the program again.");
+        QTest::newRow("main empty") << "orvane.db" << "empty" << empty.arg("main");
+        QTest::newRow("report empty") << "orvreps.db" << "empty" << empty.arg("report");
+        QTest::newRow("main without tables") << "orvane.db" << "pragma user_version = 0" << empty.arg("main");
+        QTest::newRow("main of another program") << "orvane.db" << "create table recipes (name text)" << foreign.arg("main");
+        QTest::newRow("report of another program") << "orvreps.db" << "create table recipes (name text)" << foreign.arg("report");
+        QTest::newRow("main newer") << "orvane.db" << "pragma user_version = 99999"
+            << QStringLiteral("The main database {path} was made by a newer version of the program "
+                              "(schema version 99999; this program knows up to {known}).\nUse the newer program with it.");
+        QTest::newRow("report with an unknown script") << "orvreps.db" << "insert into schema_scripts values (99998)"
+            << QStringLiteral("The report database {path} was made by a newer version of the program "
+                              "(it holds schema script 99998, which this program does not know).\nUse the newer program with it.");
+    }
+    void startRefusesAFileNotOfThisProgram()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        TestProgram program;
+        program.addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("password1"), QStringLiteral("Administrator"));
+        const QString path = QDir(program.path()).filePath(file);
+        const QString which = file == QLatin1String("orvane.db") ? QStringLiteral("main") : QStringLiteral("report");
+        if (sql.startsWith(QLatin1String("create table")) || sql.startsWith(QLatin1String("pragma user_version = 0"))
+            || sql == QLatin1String("empty")) {
+            // A file of its own in place of the program's.
+            QVERIFY(QFile::remove(path));
+            QFile made(path);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        if (sql != QLatin1String("empty")) {
+            const QString name = QStringLiteral("other");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+                if (sql.startsWith(QLatin1String("pragma user_version = 0")))
+                    QVERIFY(q.exec(QStringLiteral("vacuum"))); // a database file of its own, without tables
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const int known = DatabaseSetup::migrations(which).last().number;
+
+        MessageRecorder rec;
+        StartUp startUp;
+        startUp.start();
+        message.replace(QStringLiteral("{path}"), QDir::toNativeSeparators(path));
+        message.replace(QStringLiteral("{known}"), QString::number(known));
+        QCOMPARE(rec.texts(), QStringList{message});
+        QCOMPARE(rec.endCodes, QList<int>{1});
+        QVERIFY(!startUp.splash()->isVisible());
+        QVERIFY(!startUp.loginForm());
+        QVERIFY(!startUp.firstAdminForm());
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QCOMPARE(QDir(program.path()).entryList({QStringLiteral("*.db")}, QDir::Files).size(), 2);
+    }
+
+    // Files that have not run the program's newest scripts are brought up to
+    // date at start, each copied first as it was; one message says so and
+    // names the copies. The next start finds nothing to do.
+    void startUpgradesOlderDatabases()
+    {
+        TestProgram program(false);
+        auto makeOld = [&](const QString &file, const QString &which, int leftOut) {
+            QList<Migration> scripts = DatabaseSetup::migrations(which);
+            scripts.resize(scripts.size() - leftOut);
+            const QString name = QStringLiteral("old-") + which;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(QDir(program.path()).filePath(file));
+                QVERIFY(db.open());
+                QString error;
+                QVERIFY2(DatabaseSetup::migrate(db, scripts, DatabaseSetup::firstVersion(which), &error), qPrintable(error));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        };
+        makeOld(QStringLiteral("orvane.db"), QStringLiteral("main"), 2);
+        makeOld(QStringLiteral("orvreps.db"), QStringLiteral("report"), 1);
+        program.addEmployee(QStringLiteral("velmor"), QStringLiteral("Velmor"), QStringLiteral("password1"), QStringLiteral("Administrator"));
+        const int mainBefore = DatabaseSetup::version(program.mainDb());
+        const int reportBefore = DatabaseSetup::version(program.reportDb());
+        QSqlDatabase::database(program.mainDb().connectionName()).close();
+        QSqlDatabase::database(program.reportDb().connectionName()).close();
+
+        MessageRecorder rec;
+        {
+            StartUp startUp;
+            startUp.start();
+            QCOMPARE(rec.messages.size(), 1);
+            QCOMPARE(rec.endCodes, QList<int>{});
+            const QStringList lines = rec.lastText().split(u'\n');
+            QCOMPARE(lines.first(), QStringLiteral("The databases were brought up to this version of the program. "
+                                                   "A copy of each as it was before is kept:"));
+            QCOMPARE(lines.size(), 3);
+            const struct {
+                QString copy;
+                QString which;
+                int version;
+            } copies[] = {{lines.at(1), QStringLiteral("main"), mainBefore}, {lines.at(2), QStringLiteral("report"), reportBefore}};
+            for (const auto &c : copies) {
+                QVERIFY2(QFile::exists(c.copy), qPrintable(c.copy));
+                QVERIFY2(QFileInfo(c.copy).fileName().startsWith(
+                             QStringLiteral("%1-version%2-").arg(c.which == QLatin1String("main") ? "orvane" : "orvreps").arg(c.version)),
+                         qPrintable(c.copy));
+                // The copy is the file as it was: its old version and its rows.
+                const QString name = QStringLiteral("copy");
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                    db.setDatabaseName(c.copy);
+                    QVERIFY(db.open());
+                    QCOMPARE(DatabaseSetup::version(db), c.version);
+                    if (c.which == QLatin1String("main"))
+                        QCOMPARE(QSqlQuery(QStringLiteral("select ename from emptable"), db).next(), true);
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+                QCOMPARE(DatabaseSetup::check(QDir(program.path()).filePath(c.which == QLatin1String("main") ? "orvane.db" : "orvreps.db"),
+                                              c.which).state,
+                         DatabaseSetup::FileCheck::Current);
+            }
+            QCOMPARE(program.scalarMain(QStringLiteral("select ename from emptable")).toString(), QStringLiteral("velmor"));
+            QTRY_VERIFY_WITH_TIMEOUT(startUp.loginForm() && startUp.loginForm()->isVisible(), 4000);
+        }
+        rec.clear();
+        StartUp again;
+        again.start();
+        QVERIFY(rec.messages.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(again.loginForm() && again.loginForm()->isVisible(), 4000);
+        QCOMPARE(QDir(program.path()).entryList({QStringLiteral("*.db")}, QDir::Files).size(), 4);
     }
 
     void startWithABadDatabaseEndsWithOneMessage_data()

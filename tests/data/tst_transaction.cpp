@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -233,6 +234,56 @@ private slots:
         QCOMPARE(failed.error().purpose, QStringLiteral("count later"));
         QVERIFY(sql::exec(h.database(), {}, QStringLiteral("create table later (x)")));
         QCOMPARE(sql::scalarKept(h.database(), {}, missing)->toInt(), 0);
+    }
+
+    // Two copies of the program on one folder, each saving as the time sheet
+    // does (read, then replace its rows) at the same moment: every save waits
+    // for the other's write instead of failing, and every row is kept.
+    void savesOfTwoCopiesAllSucceed()
+    {
+        TestProgram program;
+        program.execMain(QStringLiteral("create table day_entries (emp integer, n integer)"));
+        const QString path = databasePath(DatabaseFile::Main);
+        constexpr int saves = 60;
+        auto copy = [&](int emp, QStringList *failures) {
+            const DbResult<QString> name = holdConnection(path);
+            if (!name) {
+                failures->append(name.error().message());
+                return;
+            }
+            {
+                const QSqlDatabase db = QSqlDatabase::database(*name, false);
+                for (int i = 0; i < saves; ++i) {
+                    Transaction tx(db, QStringLiteral("save the day"));
+                    const DbResult<QVariant> last = sql::scalar(
+                        db, QStringLiteral("read the day"), QStringLiteral("select count(*) from day_entries where emp = ?"), {emp});
+                    QThread::usleep(300);
+                    DbStatus s = tx.status();
+                    if (s && !last)
+                        s = last.error();
+                    if (s)
+                        s = sql::exec(db, QStringLiteral("save the day"),
+                                      QStringLiteral("insert into day_entries values (?, ?)"), {emp, last->toInt() + 1});
+                    if (s)
+                        s = tx.commit();
+                    if (!s)
+                        failures->append(s.error().message());
+                }
+            }
+            releaseConnection(*name);
+        };
+        QStringList failuresA, failuresB;
+        std::unique_ptr<QThread> a(QThread::create(copy, 1, &failuresA));
+        std::unique_ptr<QThread> b(QThread::create(copy, 2, &failuresB));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QCOMPARE(failuresA + failuresB, QStringList());
+        for (int emp : {1, 2})
+            QCOMPARE(program.scalarMain(QStringLiteral("select count(distinct n) || ':' || max(n) from day_entries where emp = ?"), {emp})
+                         .toString(),
+                     QStringLiteral("%1:%1").arg(saves));
     }
 
     void missingFileIsNotCreated()

@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "defects/defectwindows.h"
 #include "defects/frm_def_alloc.h"

@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "defects/frm_def_summary.h"
 
 #include <QDateEdit>

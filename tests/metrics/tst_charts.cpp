@@ -153,6 +153,8 @@ private slots:
         QCOMPARE(w.chartType(), ChartType(type));
         QCOMPARE(w.grid().rowLabels, QStringList{"Defects by Severity"});
         QCOMPARE(w.grid().columnLabels, labels);
+        // Every chart shows its title, a pie of one row too.
+        QCOMPARE(w.chart()->title(), QStringLiteral("Defects by Severity"));
         const Drawn d = drawn(w);
         if (ChartType(type) == ChartType::Pie) {
             QCOMPARE(d.series, QStringList{"Defects by Severity"});
@@ -302,6 +304,7 @@ private slots:
         const Drawn d = drawn(w);
         QCOMPARE(d.series, (QStringList{"Analysis", "Fixing"}));
         QCOMPARE(d.values, (QList<QList<double>>{{4, 1}, {2, 2}}));
+        QCOMPARE(w.chart()->title(), QStringLiteral("Analysis   |   Fixing"));
     }
 
     void legendAndDataGrid()

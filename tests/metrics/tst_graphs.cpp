@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("productivity") << 0 << "Productivity Metrics" << bar << "Attributes"
                                       << Entries{{"LOC", "50"}, {"Screens", "0"}};
         QTest::newRow("defect metrics")
-            << 1 << "Defect Metrics" << bar << "Defects per FP(Defect Injection Rate)"
+            << 1 << "Defect Metrics" << bar << "FP per Defect"
             << Entries{{"FP per Defects (Defect Density)", "20"},
                        {"FP per Critical Defects (Defect Injection Rate)", "50"},
                        {"FP per Major Defects(Defect Injection Rate)", ""},

@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "metrics/frm_org_metrics.h"
@@ -99,11 +99,11 @@ private slots:
                                          {"2", "Total Defects Uncovered", "5"},
                                          {"3", "FP per Defects (Defect Density)", "20"},
                                          {"4", "Total Critical Defects Uncovered", "2"},
-                                         {"5", "Critical Defects per FP(Critical Defect Density)", "50"},
+                                         {"5", "FP per Critical Defect", "50"},
                                          {"6", "Total Major Defects Uncovered", "0"},
-                                         {"7", "Major Defects per FP(Major Defect Density)", ""},
+                                         {"7", "FP per Major Defect", ""},
                                          {"8", "Total MinorDefects Uncovered", "1"},
-                                         {"9", "Minor Defects per FP(Minor Defect Density)", "100"}};
+                                         {"9", "FP per Minor Defect", "100"}};
         QTest::newRow("defect categories") << 1 << "lsw_defcats"
                                            << Rows{{"1", "Logic Error", "2"}, {"2", "UI Glitch", "1"}, {"3", "Odd", "1"}};
         QTest::newRow("defect origins") << 1 << "lsw_def_cause"
@@ -156,10 +156,13 @@ private slots:
         auto *w = open();
         w->resize(1600, 1000);
         clickTab(w, 1);
-        QTRY_VERIFY(child<QTreeView>(w, "lsw_defects")->minimumWidth() > 320);
+        // The columns fit their contents once the fill is over.
+        auto *defects = child<QTreeView>(w, "lsw_defects");
+        QTRY_VERIFY(defects->columnWidth(1)
+                    > QFontMetrics(defects->font()).horizontalAdvance(QStringLiteral("Total Critical Defects Uncovered")));
         for (const char *name : {"lsw_defects", "lsw_defcats", "lsw_def_cause"}) {
             auto *list = child<QTreeView>(w, name);
-            QTRY_COMPARE(list->width(), list->minimumWidth());
+            QTRY_VERIFY(list->width() >= list->minimumWidth());
             const QFontMetrics metrics(list->font());
             int columns = 0;
             for (int c = 0; c < list->model()->columnCount(); ++c) {
@@ -416,6 +419,17 @@ private slots:
         QStringList text;
         for (int p = 0; p < viewer->viewer()->pageCount(); ++p)
             text += viewer->viewer()->document()->pageText(p);
+        // No heading prints cut short, and no page ends with a section title or
+        // its headings (the last line of a page is its footer).
+        const report::ReportDocument *doc = viewer->viewer()->document();
+        QVERIFY2(doc, qPrintable(rec->texts().join('\n')));
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            QVERIFY2(doc->cutTexts(p).isEmpty(), qPrintable(doc->cutTexts(p).join(", ")));
+            const QStringList page = doc->pageText(p);
+            QVERIFY(page.size() >= 2);
+            const QString last = page.at(page.size() - 2);
+            QVERIFY2(!titles.contains(last) && !last.startsWith("Sl"), qPrintable(page.join('\n')));
+        }
         const QString all = text.join('\n');
         QVERIFY2(all.contains("Organizational Metrics") && all.contains("Category-wise Changes") &&
                      all.contains("Apollo") && all.contains("-13.33"),

@@ -115,13 +115,13 @@ private slots:
                                  << Rows{{"1", "Estimated Size", "120 - Function Points"},
                                          {"2", "Estimated Size in FP", "100"},
                                          {"3", "Total Defects Uncovered", "4"},
-                                         {"4", "Defects per FP(Defect Density)", "25"},
+                                         {"4", "FP per Defect", "25"},
                                          {"5", "Total Critical Defects Uncovered", "2"},
-                                         {"6", "Critical Defects per FP(Critical Defect Density)", "50"},
+                                         {"6", "FP per Critical Defect", "50"},
                                          {"7", "Total Major Defects Uncovered", "1"},
-                                         {"8", "Major Defects per FP(Major Defect Density)", "100"},
+                                         {"8", "FP per Major Defect", "100"},
                                          {"9", "Total MinorDefects Uncovered", "1"},
-                                         {"10", "Minor Defects per FP(Minor Defect Density)", "100"}};
+                                         {"10", "FP per Minor Defect", "100"}};
         QTest::newRow("defect categories")
             << 1 << "lsw_defcats" << QStringList{"Ref. No.", "Defect Category", "Number of Defects"}
             << Rows{{"1", "Logic Error", "2"}, {"2", "UI Glitch", "1"}, {"3", "Spec Gap", "1"}, {"4", "Typo", "1"}};
@@ -260,6 +260,11 @@ private slots:
         QCOMPARE(lines.at(effort + 4), (PrintLine{"1", "Overall Effort", "10", "8", "-20"}));
         QCOMPARE(lines.last(), printRule());
         QVERIFY(viewerText().contains("Project : Apollo"));
+        // Headings get the width they need: nothing prints cut short.
+        const report::ReportDocument *doc = Windows::find<frm_sql_reports>(kMetricPrintViewer)->viewer()->document();
+        QVERIFY(doc);
+        for (int p = 0; p < doc->pageCount(); ++p)
+            QVERIFY2(doc->cutTexts(p).isEmpty(), qPrintable(doc->cutTexts(p).join(", ")));
     }
 
     // The print-out's page text, as the command-line renderer gives it from
@@ -275,9 +280,9 @@ private slots:
              "--param", "Orvane Test Company", "--param", "Apollo", "--today", "2026-05-04"});
         QVERIFY(render.finished);
         QVERIFY2(render.exitCode == 0, render.errors.constData());
-        QFile golden(qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/tests/metrics/golden/rpt_prj_metrics.txt");
-        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(render.text));
-        QCOMPARE(render.text, QString::fromUtf8(golden.readAll()));
+        QString difference;
+        QVERIFY2(matchesGolden(render.text, "tests/metrics/golden/rpt_prj_metrics.txt", &difference),
+                 qPrintable(difference));
     }
 };
 

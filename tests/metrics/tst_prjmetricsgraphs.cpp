@@ -91,10 +91,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("columns");
         QTest::newRow("defect metrics")
-            << 1 << 0 << ChartType::Bar << "Defects per FP(Defect Injection Rate) - APOLLO"
-            << QStringList{"Defects per FP(Defect Density) : 25", "Critical Defects per FP(Critical Defect Density) : 50",
-                           "Major Defects per FP(Major Defect Density) : 100",
-                           "Minor Defects per FP(Minor Defect Density) : 100"};
+            << 1 << 0 << ChartType::Bar << "FP per Defect - APOLLO"
+            << QStringList{"FP per Defect : 25", "FP per Critical Defect : 50",
+                           "FP per Major Defect : 100",
+                           "FP per Minor Defect : 100"};
         QTest::newRow("origins") << 1 << 1 << ChartType::Pie << "Defects By Origin - Apollo"
                                  << QStringList{"Coding : 3", "Design : 1", "Requirements : 1", "Testing : 0"};
         QTest::newRow("categories") << 1 << 2 << ChartType::Pie << "Defects By Category - APOLLO"
@@ -207,7 +207,7 @@ private slots:
         tabs(w)->setCurrentIndex(1);
         picker(w)->setCurrentIndex(1);
         pickOption(w, 1, 0);
-        QCOMPARE(w->chart()->grid().columnLabels.at(0), QStringLiteral("Defects per FP(Defect Density) : "));
+        QCOMPARE(w->chart()->grid().columnLabels.at(0), QStringLiteral("FP per Defect : "));
         tabs(w)->setCurrentIndex(3);
         picker(w)->setCurrentIndex(1);
         pickOption(w, 3, 0);

@@ -78,13 +78,13 @@ private slots:
             << Rows{{"Estimated Size", "120 - Function Points"},
                     {"Estimated Size in FP", "100"},
                     {"Total Defects Uncovered", "4"},
-                    {"Defects per FP(Defect Density)", "25"},
+                    {"FP per Defect", "25"},
                     {"Total Critical Defects Uncovered", "2"},
-                    {"Critical Defects per FP(Critical Defect Density)", "50"},
+                    {"FP per Critical Defect", "50"},
                     {"Total Major Defects Uncovered", "1"},
-                    {"Major Defects per FP(Major Defect Density)", "100"},
+                    {"FP per Major Defect", "100"},
                     {"Total MinorDefects Uncovered", "1"},
-                    {"Minor Defects per FP(Minor Defect Density)", "100"}}
+                    {"FP per Minor Defect", "100"}}
             << Rows{{"Logic Error", "2"}, {"UI Glitch", "1"}, {"Spec Gap", "1"}, {"Typo", "1"}}
             << Rows{{"Coding", "3"}, {"Design", "1"}, {"Requirements", "1"}, {"Testing", "0"}};
         // No estimate and no defect: sizes 0 and every density empty.
@@ -93,13 +93,13 @@ private slots:
             << Rows{{"Estimated Size", "0 - "},
                     {"Estimated Size in FP", "0"},
                     {"Total Defects Uncovered", "0"},
-                    {"Defects per FP(Defect Density)", ""},
+                    {"FP per Defect", ""},
                     {"Total Critical Defects Uncovered", "0"},
-                    {"Critical Defects per FP(Critical Defect Density)", ""},
+                    {"FP per Critical Defect", ""},
                     {"Total Major Defects Uncovered", "0"},
-                    {"Major Defects per FP(Major Defect Density)", ""},
+                    {"FP per Major Defect", ""},
                     {"Total MinorDefects Uncovered", "0"},
-                    {"Minor Defects per FP(Minor Defect Density)", ""}}
+                    {"FP per Minor Defect", ""}}
             << Rows{} << Rows{{"Coding", "0"}, {"Design", "0"}, {"Requirements", "0"}, {"Testing", "0"}};
     }
     void defects()

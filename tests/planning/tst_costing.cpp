@@ -87,7 +87,9 @@ private slots:
                                                  << QStringList{"A", "D", "C", "", "", "", "", "", "", ""};
         const QStringList full{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
         QTest::newRow("ten rows full") << full << "11" << false << full;
-        QTest::newRow("full even for a listed item") << full << "5" << false << full;
+        QTest::newRow("a listed item replaced when full") << full << "5" << true << full;
+        const QStringList fullWithZero{"1", "2", "3", "0", "5", "6", "7", "8", "9", "10"};
+        QTest::newRow("a row reading 0 counts when full") << fullWithZero << "11" << false << fullWithZero;
     }
     void addItem()
     {

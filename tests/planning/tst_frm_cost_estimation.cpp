@@ -162,12 +162,14 @@ private slots:
         QCOMPARE(rows().last(), QString("10|Item 10|1|100|100.00"));
         add("Item 11", "1");
         QCOMPARE(rec->lastText(), QString("You can enter maximum of only ten materials per Category Item"));
-        // Even an item already in the rows.
+        QCOMPARE(text(w, "txt_amt"), QString("30550")); // 30000 + 10 + 20 + ... + 100
+        // An item already in the rows is changed in place all the same.
         rec->clear();
         add("Item 03", "7");
-        QCOMPARE(rec->lastText(), QString("You can enter maximum of only ten materials per Category Item"));
-        QCOMPARE(rows().at(2), QString("3|Item 03|1|30|30.00"));
-        QCOMPARE(text(w, "txt_amt"), QString("30550")); // 30000 + 10 + 20 + ... + 100
+        QVERIFY(rec->messages.isEmpty());
+        QCOMPARE(rows().at(2), QString("3|Item 03|7|30|210.00"));
+        QCOMPARE(rows().size(), 10);
+        QCOMPARE(text(w, "txt_amt"), QString("30730")); // 6 more of Item 03 at 30
     }
 
     void deleteMovesRowsUp()

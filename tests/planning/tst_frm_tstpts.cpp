@@ -221,6 +221,49 @@ private slots:
         QCOMPARE(size->text(), QString("12345678"));
     }
 
+    // The question comes only after the user changed the size and moves on
+    // within the window: not on opening, not for the box entered and left
+    // unchanged, not for a switch to another window (the change waits).
+    void sizeQuestionOnlyAfterAChange()
+    {
+        frm_tstpts *w = open();
+        QLineEdit *size = edit(w, "txt_size");
+        QVERIFY(rec->messages.isEmpty());
+        focusIn(size);
+        leave(size);
+        QVERIFY(rec->messages.isEmpty());
+
+        // Typed and put back as it was: nothing to ask.
+        focusIn(size);
+        typeInto(w, "txt_size", "100");
+        leave(size);
+        QVERIFY(rec->messages.isEmpty());
+
+        focusIn(size);
+        typeInto(w, "txt_size", "50");
+        QLineEdit elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        elsewhere.setFocus();
+        leave(size);
+        QVERIFY(rec->messages.isEmpty());
+        QCOMPARE(size->text(), QString("50"));
+
+        // Back in the window, leaving the box asks once.
+        focusIn(size);
+        elsewhere.hide();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        edit(w, "txt_productivity")->setFocus();
+        rec->answers = {MsgAnswer::No};
+        leave(size);
+        QCOMPARE(rec->texts(), QStringList{"Do you wish to change the size?"});
+        QCOMPARE(size->text(), QString("100"));
+        leave(size);
+        QCOMPARE(rec->messages.size(), 1);
+    }
+
     void editAndDeleteTests()
     {
         frm_tstpts *w = open();

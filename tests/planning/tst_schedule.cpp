@@ -1,7 +1,8 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "planning/schedule.h"
+#include "planning/scheduleexport.h"
 #include "planning/schedulewindows.h"
 #include "testsupport.h"
 
@@ -72,6 +73,13 @@ void clickTab(QWidget *w, int tab)
 }
 
 // Points the drive and folder lists at a folder, as the user picks them.
+// A folder to export into, on a volume the drive list offers (the temporary
+// folder may lie in memory).
+QTemporaryDir exportFolder()
+{
+    return QTemporaryDir(QCoreApplication::applicationDirPath() + QStringLiteral("/export-XXXXXX"));
+}
+
 void chooseFolder(QWidget *w, const QString &path)
 {
     auto *drives = child<QComboBox>(w, QStringLiteral("Drive1"));
@@ -84,8 +92,9 @@ void chooseFolder(QWidget *w, const QString &path)
     folders->setCurrentIndex(model->index(path));
 }
 
-// The cells of the first sheet of an .xlsx workbook, by reference ("A1").
-QHash<QString, QString> sheetCells(const QString &path)
+// The cells of the first sheet of an .xlsx workbook, by reference ("A1");
+// numberFormats, when given, gets each styled cell's number format id.
+QHash<QString, QString> sheetCells(const QString &path, QHash<QString, int> *numberFormats = nullptr)
 {
     const auto part = [&path](const char *name) {
         QProcess unzip;
@@ -102,6 +111,17 @@ QHash<QString, QString> sheetCells(const QString &path)
         else if (!strings.isStartElement())
             strings.readNext();
     }
+    // The number format of each cell style, in the order the cells name them.
+    QList<int> styleFormats;
+    bool inCellStyles = false;
+    QXmlStreamReader styles(part("xl/styles.xml"));
+    while (!styles.atEnd()) {
+        styles.readNext();
+        if (styles.name() == QLatin1String("cellXfs"))
+            inCellStyles = styles.isStartElement();
+        else if (inCellStyles && styles.isStartElement() && styles.name() == QLatin1String("xf"))
+            styleFormats.append(styles.attributes().value(QLatin1String("numFmtId")).toInt());
+    }
     QHash<QString, QString> cells;
     QXmlStreamReader sheet(part("xl/worksheets/sheet1.xml"));
     QString ref;
@@ -113,6 +133,8 @@ QHash<QString, QString> sheetCells(const QString &path)
         if (sheet.name() == QLatin1String("c")) {
             ref = sheet.attributes().value(QLatin1String("r")).toString();
             type = sheet.attributes().value(QLatin1String("t")).toString();
+            if (numberFormats && sheet.attributes().hasAttribute(QLatin1String("s")))
+                numberFormats->insert(ref, styleFormats.value(sheet.attributes().value(QLatin1String("s")).toInt()));
         } else if (sheet.name() == QLatin1String("v")) {
             const QString v = sheet.readElementText();
             cells.insert(ref, type == QLatin1String("s") ? shared.value(v.toInt()) : v);
@@ -341,7 +363,7 @@ private slots:
     void exportWorkbook()
     {
         program->execMain(QStringLiteral("UPDATE project SET fqv_zv_project_name = 'O''Neil Billing/2026' WHERE fqv_zv_project_id = 'P1'"));
-        QTemporaryDir target;
+        QTemporaryDir target = exportFolder();
         QWidget *w = Windows::show(QStringLiteral("Schedule"));
         setCounts(w, QStringLiteral("2"), QStringLiteral("3"), day("2026-03-05"));
         clickTab(w, 1);
@@ -362,7 +384,11 @@ private slots:
         QVERIFY(!child<QWidget>(w, QStringLiteral("Drive1"))->isVisible());
         QVERIFY(child<QWidget>(w, QStringLiteral("cmd_exp_sch"))->isVisible());
 
-        const QHash<QString, QString> cells = sheetCells(file);
+        QHash<QString, int> formats;
+        const QHash<QString, QString> cells = sheetCells(file, &formats);
+        // Dates are days a spreadsheet computes with (days since 30 Dec 1899),
+        // shown in its short date format; numbers are numbers.
+        const auto serial = [](const QDate &d) { return QString::number(QDate(1899, 12, 30).daysTo(d)); };
         // The template's rows come first, then the 54 tasks.
         QCOMPARE(cells.value("A1"), QStringLiteral("Detailed Project Schedule"));
         QCOMPARE(cells.value("A2"), QStringLiteral("Activity"));
@@ -372,8 +398,10 @@ private slots:
             const QString row = QString::number(n + 3);
             QCOMPARE(cells.value("A" + row), tasks[n].activity);
             QCOMPARE(cells.value("B" + row), QString::number(tasks[n].duration));
-            QCOMPARE(cells.value("C" + row), shortDateText(tasks[n].start));
-            QCOMPARE(cells.value("D" + row), shortDateText(tasks[n].end));
+            QCOMPARE(cells.value("C" + row), serial(tasks[n].start));
+            QCOMPARE(cells.value("D" + row), serial(tasks[n].end));
+            QCOMPARE(formats.value("C" + row), int(kShortDateFormatIndex));
+            QCOMPARE(formats.value("D" + row), int(kShortDateFormatIndex));
             QCOMPARE(cells.value("E" + row), tasks[n].predecessor);
             QCOMPARE(cells.value("F" + row), tasks[n].resources);
         }
@@ -389,7 +417,7 @@ private slots:
 
     void failedExportLeavesNothing()
     {
-        QTemporaryDir target;
+        QTemporaryDir target = exportFolder();
         // A folder of the workbook's name stands where the workbook would go.
         QVERIFY(QDir(target.path()).mkdir(QStringLiteral("Billing.xlsx")));
         QWidget *w = Windows::show(QStringLiteral("Schedule"));

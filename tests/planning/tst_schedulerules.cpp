@@ -250,7 +250,11 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("file");
         QTest::newRow("plain") << "Billing System" << "Billing System";
-        QTest::newRow("path separators") << "../etc/Billing\\2026" << "..etcBilling2026";
+        QTest::newRow("path separators") << "../etc/Billing\\2026" << "etcBilling2026";
+        // Leading dots and blanks would hide the file.
+        QTest::newRow("up two folders") << "../../x" << "x";
+        QTest::newRow("leading dot") << ".profile" << "profile";
+        QTest::newRow("dots and blanks first") << " . .. Billing v1.2." << "Billing v1.2.";
         QTest::newRow("control characters") << QStringLiteral("Bill\ting\n\u0001") << "Billing";
         QTest::newRow("nothing left") << " / " << "Schedule";
         QTest::newRow("dots only") << ".." << "Schedule";

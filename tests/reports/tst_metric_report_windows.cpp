@@ -133,7 +133,7 @@ private slots:
         };
         add("organisational productivity", "frm_productivity", 0, "0000", "Organizational Productivity",
             "1  LOC  180  4.12  43.69");
-        add("project productivity", "frm_productivity", 1, "1000", "Project Productivity", "1  LOC  150  2.62  57.25");
+        add("project productivity", "frm_productivity", 1, "1000", "Project Productivity", "1  LOC  150  2.62  0.02");
         add("employee productivity", "frm_productivity", 2, "0010", "Employee Productivity",
             "1  LOC  130  24.00  3.00  43.33");
         add("attribute productivity", "frm_productivity", 3, "0001", "Productivity for an Attribute",

@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "metrics/printtable.h"
 #include "reports/activityeffort.h"
 #include "reports/defectfills.h"
@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(readPrintTable(p.reportDb()).value(), printedBefore);
     }
 
-    // Size per person-day: the summed size of the attribute's elements over
+    // Size per person-day for the organisation, person-days per unit of size
+    // for a project: the summed size of the attribute's elements against
     // their hours / 8 (rounded to 2 decimals first, halves to even); entries
     // belong to an element by project, module and component; attributes
     // without hours or outside the catalogue get no line.
@@ -197,15 +198,19 @@ private slots:
         QTest::addColumn<QList<PrintLine>>("lines");
         QTest::newRow("organisation") << QString()
                                       << QList<PrintLine>{{"1", "LOC", "180", "4.12", "43.69", "43.69", ""},
-                                                          {"2", "Screens", "7", "0.88", "7.95", "7.95", ""}};
+                                                          {"2", "Screens", "7", "0.88", "7.95", "7.95", ""},
+                                                          {"3", "Pages", "10", "1", "10", "10", ""}};
+        // A project's ratio is the inverse: person-days per unit of size.
         QTest::newRow("project") << QStringLiteral("P1")
-                                 << QList<PrintLine>{{"1", "LOC", "150", "2.62", "57.25", "57.25", ""},
-                                                     {"2", "Screens", "4", "0.75", "5.33", "5.33", ""}};
-        // 12 hours on size 30: 1.5 person-days, 20 per person-day; 1 hour is 0.12.
+                                 << QList<PrintLine>{{"1", "LOC", "150", "2.62", "0.02", "0.02", ""},
+                                                     {"2", "Screens", "4", "0.75", "0.19", "0.19", ""}};
+        // 12 hours on size 30: 1.5 person-days, 0.05 per unit of size; 1 hour is 0.12.
         QTest::newRow("12 hours on size 30") << QStringLiteral("P2")
-                                             << QList<PrintLine>{{"1", "LOC", "30", "1.5", "20", "20", ""},
-                                                                 {"2", "Screens", "3", "0.12", "25", "25", ""}};
+                                             << QList<PrintLine>{{"1", "LOC", "30", "1.5", "0.05", "0.05", ""},
+                                                                 {"2", "Screens", "3", "0.12", "0.04", "0.04", ""}};
         QTest::newRow("no elements") << QStringLiteral("P9") << QList<PrintLine>{};
+        // Hours on elements of size 0: nothing per unit of size to show.
+        QTest::newRow("size 0") << QStringLiteral("P3") << QList<PrintLine>{{"1", "Pages", "0", "1", "", "", ""}};
     }
     void productivity()
     {
@@ -214,6 +219,9 @@ private slots:
         TestProgram p;
         people(p);
         productivityFixture(p);
+        p.execMain("INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, "
+                   "fqv_wbs_com_act_attribute, fqv_wbs_com_act_size) VALUES ('P3', 'Misc', 'C7', 'Pages', 0)");
+        addEntry(p, "P3", 1, "2026-03-06", "Misc", "C7", 8);
         QVERIFY(fillPrintTable(p.reportDb(), {{"old"}}));
         QVERIFY(project.isNull() ? fillOrganisationProductivity(p.mainDb(), p.reportDb())
                                  : fillProjectProductivity(p.mainDb(), p.reportDb(), project));

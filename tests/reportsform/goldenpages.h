@@ -4,8 +4,8 @@
 // folder's reports, and a layout's first page against
 // tests/reportsform/golden/<layout>.txt.
 
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
 #include "reportview/engine/reportdocument.h"
 #include "reportview/reportviewer.h"
 

@@ -1,5 +1,5 @@
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
 #include "app/framework/windows.h"
 #include "goldenpages.h"
 #include "metrics/charts/chartwidget.h"

@@ -1,6 +1,6 @@
-#include "app/core/conventions.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "reportsform/reportsformwindows.h"
@@ -383,6 +383,18 @@ private slots:
         click(w, QStringLiteral("cmdGen"));
         QCOMPARE(rec->texts(), QStringList{kSelectProject});
         QVERIFY(!w->lastReport());
+
+        // A project id that cannot be looked up is reported once, and no
+        // report runs without it.
+        program->execMain(QStringLiteral("INSERT INTO tqvzv_companydetails VALUES ('Orvane Test Ltd', NULL)"));
+        choose(w, QStringLiteral("cmb_projTech"), 1);
+        program->execMain(QStringLiteral("ALTER TABLE project RENAME TO project_gone"));
+        rec->clear();
+        click(w, QStringLiteral("cmdGen"));
+        program->execMain(QStringLiteral("ALTER TABLE project_gone RENAME TO project"));
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(QLatin1String("project")), qPrintable(rec->lastText()));
+        QVERIFY(!w->lastReport());
     }
 
     // Lists the productivity and quality tabs cannot read are reported once,
@@ -434,6 +446,10 @@ private slots:
         click(w, QStringLiteral("cmdGen"));
         QCOMPARE(rec->texts(), QStringList());
         compareWithGolden(w->lastReport(), layout);
+        // Names and techniques get the width they need: nothing prints cut short.
+        const report::ReportDocument *doc = w->lastReport()->document();
+        for (int p = 0; p < doc->pageCount(); ++p)
+            QVERIFY2(doc->cutTexts(p).isEmpty(), qPrintable(doc->cutTexts(p).join(u", ")));
     }
 
 private:

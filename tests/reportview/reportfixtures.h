@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 
 #include <QDir>
 #include <QFile>

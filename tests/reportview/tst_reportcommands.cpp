@@ -1,4 +1,4 @@
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "reportview/dataenvironment.h"
 #include "testsupport.h"
 
@@ -216,17 +216,118 @@ private slots:
         QCOMPARE(allText(*doc), QStringList{"Apollo"});
     }
 
-    // The command sets delivered with the program read without a fault.
+    // A layout whose name another report has is read from the file its set
+    // names for it.
+    void layoutWithAFileOfItsOwn()
+    {
+        TestProgram program;
+        addEntries(program);
+        writeFile(QStringLiteral("TestSet.env"), commandSet(QStringLiteral(R"~(
+            <command name="First"><table table="projects" database="main"/></command>
+            <layout name="Shared" file="Shared_set.rpt"/>)~")));
+        writeFile(QStringLiteral("Shared.rpt"), QStringLiteral("<?xml version=\"1.0\"?>\n<report title=\"Other\"/>\n"));
+        writeFile(QStringLiteral("Shared_set.rpt"),
+                  layout(QStringLiteral("First"), QStringLiteral(R"~(<section type="detail" height="5"><field value="name"/></section>)~")));
+        DataEnvironment env(QStringLiteral("TestSet"));
+        QString error;
+        auto doc = env.build(QStringLiteral("shared"), {}, &error);
+        QVERIFY2(doc, qPrintable(error));
+        QCOMPARE(allText(*doc), (QStringList{"Apollo", "Borealis", "Cygnus"}));
+    }
+
+    // The command sets delivered with the program read without a fault and
+    // hold every command at the position the windows reach it by.
     void deliveredSetsRead()
     {
         const QString root = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+        const QList<QStringList> positions = {
+            {"Command1_Grouping", "Command3_Grouping", "Command5_Grouping", "Command7_Grouping", "Command10_Grouping",
+             "Command9_Grouping", "Command15_Grouping", "Command18_Grouping", "Command21", "Command22_Grouping",
+             "Command24_Grouping", "Command26_Grouping", "Command28", "Command29_Grouping", "Command30", "Command31",
+             "Command32", "Command33"},
+            {"Command1_Grouping", "Command4_Grouping", "Command7_Grouping", "Command8_Grouping", "Command9_Grouping",
+             "Command10", "Command3_Grouping", "Command11", "Command5_Grouping", "Command12_Grouping",
+             "Command14_Grouping", "Command16_Grouping", "Command18_Grouping", "Command20", "Command21", "Command22",
+             "Command23"},
+            {"Command2", "Command3_Grouping", "Command4", "Command5", "Command6", "Command7", "Command8_Grouping",
+             "Command10_Grouping", "Command12_Grouping", "Command14_Grouping", "Command1_Grouping"},
+            {"Command1", "Command2_Grouping", "Command3_Grouping", "Command24_Grouping", "GrandTotal1",
+             "Command26_Grouping", "Command27_Grouping", "Command28_Grouping", "Command29_Grouping",
+             "Command30_Grouping", "Command31_Grouping", "Command32_Grouping", "Command33_Grouping", "Command34"},
+            {"Command1_Grouping", "Command2_Grouping", "Command3_Grouping", "Command4_Grouping", "Command5_Grouping",
+             "GrandTotal4", "Command7_Grouping", "GrandTotal6", "Command9", "GrandTotal5", "Command11", "Command12",
+             "GrandTotal7", "Command14_Grouping", "Command15_Grouping", "Command16_Grouping", "Command17_Grouping",
+             "Command18_Grouping", "Command19_Grouping", "Command20_Grouping", "Command21_Grouping",
+             "Command22_Grouping"}};
         for (int n = 1; n <= 5; ++n) {
             QString error;
             const QString path = QStringLiteral("%1/templates/DataEnvironment%2.env").arg(root).arg(n);
             auto set = report::CommandSet::load(path, &error);
             QVERIFY2(set, qPrintable(error));
             QCOMPARE(set->name, QStringLiteral("DataEnvironment%1").arg(n));
+            QStringList names;
+            for (const report::ReportCommand &c : set->commands)
+                names << c.name;
+            QCOMPARE(names, positions.at(n - 1));
         }
+    }
+
+    // The commands that no layout uses run, and the commands standing for the
+    // four stored procedures give the result columns their layouts read.
+    void deliveredCommandColumns_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("columns");
+        const QStringList codes{"con", "des", "doc", "ing", "int", "pjc", "pji", "pjp", "rea",
+                                "rev", "srs", "sys", "tep", "tra", "uni", "use", "pjd"};
+        QStringList phases{"Expr2"}, statistics;
+        for (const QString &c : codes) {
+            phases << QStringLiteral("fqvhv_ph_") + c;
+            for (const char *f : {"min", "max", "mea", "std"})
+                statistics << QLatin1String(f) + c;
+        }
+        const QStringList attributes{"fqv_wbs_com_act_attribute", "fqv_wbs_com_act_size", "total_PD", "productivity"};
+        QTest::newRow("Command21, no layout") << 1 << "Command21" << QVariantList{}
+                                              << QStringList{"fqvzv_prjid", "fqvzv_tech", "fqvzv_size", "fqvzv_pd"};
+        QTest::newRow("Command9, no layout") << 5 << "Command9" << QVariantList{}
+                                             << QStringList{"fqv_zv_project_name", "no_bugs"};
+        QTest::newRow("Command11, no layout") << 5 << "Command11" << QVariantList{}
+                                              << QStringList{"fqvbm_module", "no_bugs"};
+        QTest::newRow("Command12, no layout") << 5 << "Command12" << QVariantList{}
+                                              << QStringList{"fqvbm_componentname", "no_bugs"};
+        QTest::newRow("sp_effval_rp") << 3 << "Command6" << QVariantList{QVariant()} << phases;
+        QTest::newRow("sp_effcmp_summ") << 3 << "Command7" << QVariantList{QVariant()} << statistics;
+        QTest::newRow("sp_pro_attributes") << 4 << "Command1" << QVariantList{QVariant(), "P1"} << attributes;
+        QTest::newRow("sp_pro_all_attributes") << 4 << "Command2_Grouping" << QVariantList{QVariant()}
+                                               << attributes + QStringList{"fqv_zv_project_name"};
+    }
+
+    void deliveredCommandColumns()
+    {
+        QFETCH(int, set);
+        QFETCH(QString, command);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, columns);
+        TestProgram program;
+        QString error;
+        const QString path = QStringLiteral("%1/templates/DataEnvironment%2.env")
+                                 .arg(qEnvironmentVariable("ORVANE_SOURCE_DIR")).arg(set);
+        auto commands = report::CommandSet::load(path, &error);
+        QVERIFY2(commands, qPrintable(error));
+        const report::ReportCommand *c = commands->command(command);
+        QVERIFY(c);
+        report::CommandRows rows;
+        const report::DatabaseOpener open = [&](const QString &database, QString *) {
+            return database == u"report" ? program.reportDb() : program.mainDb();
+        };
+        QVERIFY2(report::runCommand(*c, QString(), values, open, &rows, &error), qPrintable(error));
+        QStringList have = rows.table.columns;
+        for (const auto *a : rows.aggregates)
+            have << a->name;
+        for (const QString &column : columns)
+            QVERIFY2(have.contains(column, Qt::CaseInsensitive), qPrintable(column + QStringLiteral(" in ") + have.join(QStringLiteral(", "))));
     }
 
     void brokenDefinitions_data()

@@ -338,6 +338,61 @@ private slots:
         QCOMPARE(second, expectedSecond);
     }
 
+    // A group header stays on the page of its group's first printed row,
+    // with the headers inside it, also where the group's first rows print no
+    // detail: no page ends with a heading. A cell too wide for its column is
+    // reported as cut; a heading is not.
+    void headingsKeepTheirFirstRows()
+    {
+        TestProgram program;
+        QList<QVariantList> rows;
+        for (int r = 0; r < 14; ++r) {
+            for (int t = 0; t < 2; ++t) {
+                const int members = 2 + (r + t) % 4;
+                for (int m = 0; m < members; ++m)
+                    rows.append({QStringLiteral("R%1").arg(r, 2, 10, QChar(u'0')), QStringLiteral("T%1").arg(t),
+                                 QStringLiteral("M%1").arg(m), m == 0 ? 0 : 1});
+            }
+        }
+        addSales(program, rows);
+        QString error;
+        auto def = report::ReportDefinition::parse(R"xml(
+<report>
+  <page width="100" height="60" top="5" bottom="5" left="5" right="5"/>
+  <query>SELECT region, team, member, amount FROM sales ORDER BY rowid</query>
+  <groups><group name="region" by="region"/><group name="team" by="team"/></groups>
+  <section type="groupHeader" name="RegionHeader" group="region" height="6"><field value="'Region ' &amp; region"/></section>
+  <section type="groupHeader" name="TeamHeader" group="team" height="6"><label w="8">Team</label><field x="10" value="team"/></section>
+  <section type="detail" height="5" printWhen="amount &gt; 0">
+    <field w="30" value="member"/>
+    <field x="30" w="6" value="'a long cell ' &amp; member"/>
+  </section>
+  <section type="groupFooter" group="region" height="5"><field value="'End of ' &amp; region"/></section>
+</report>)xml",
+                                                   QStringLiteral("keep.rpt"), &error);
+        QVERIFY2(def, qPrintable(error));
+        report::ReportInput input;
+        input.databases.insert(QStringLiteral("main"), QDir(program.path()).filePath(QStringLiteral("orvane.db")));
+        auto doc = report::ReportDocument::build(def, input, &error);
+        QVERIFY2(doc, qPrintable(error));
+        QVERIFY(doc->pageCount() > 4);
+        QStringList members, cut;
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            const QStringList lines = doc->pageText(p);
+            QVERIFY2(!lines.isEmpty(), qPrintable(QString::number(p)));
+            QVERIFY2(!lines.last().startsWith(u"Region") && !lines.last().startsWith(u"Team"),
+                     qPrintable(QStringLiteral("page %1 ends with a heading:\n").arg(p + 1) + lines.join(u'\n')));
+            for (const QString &l : lines)
+                if (l.startsWith(u'M'))
+                    members << l;
+            cut << doc->cutTexts(p);
+        }
+        QCOMPARE(members.size(), rows.size() - 28);
+        QCOMPARE(cut.size(), members.size());
+        for (const QString &c : cut)
+            QVERIFY2(c.startsWith(QStringLiteral("a long cell")), qPrintable(c));
+    }
+
     void longTextGrowsItsSection()
     {
         TestProgram program;

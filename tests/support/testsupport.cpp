@@ -1,9 +1,9 @@
 #include "testsupport.h"
 
-#include "app/core/conventions.h"
-#include "app/core/passwords.h"
-#include "app/core/programfolder.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/passwords.h"
+#include "core/programfolder.h"
+#include "core/session.h"
 #include "data/databasesetup.h"
 #include "data/sqlitefile.h"
 
@@ -18,12 +18,34 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 
 namespace orvane::test {
 
 namespace {
 // Every test program links this file: users created in tests get cheap hashes.
 const bool kCheapPasswordHashes = (useMinimumPasswordCost(), true);
+
+const QStringList kDatabaseFiles{QStringLiteral("orvane.db"), QStringLiteral("orvreps.db")};
+
+// The folder holding a freshly migrated pair of databases: the one the ctest
+// run built, or one built here at the first use.
+QString migratedTemplate()
+{
+    static const QString folder = [] {
+        const QString shared = qEnvironmentVariable("ORVANE_TEST_TEMPLATE");
+        if (!shared.isEmpty()
+            && std::all_of(kDatabaseFiles.begin(), kDatabaseFiles.end(),
+                           [&](const QString &f) { return QFileInfo::exists(QDir(shared).filePath(f)); }))
+            return shared;
+        static QTemporaryDir own;
+        QString error;
+        if (!own.isValid() || !DatabaseSetup::ensure(own.path(), &error))
+            qFatal("database setup failed: %s", qPrintable(error));
+        return own.path();
+    }();
+    return folder;
+}
 } // namespace
 
 TestProgram::TestProgram(bool createDatabases)
@@ -32,9 +54,12 @@ TestProgram::TestProgram(bool createDatabases)
 {
     ProgramFolder::setPath(m_dir.path());
     if (createDatabases) {
-        QString error;
-        if (!DatabaseSetup::ensure(m_dir.path(), &error))
-            qFatal("database setup failed: %s", qPrintable(error));
+        const QDir from(migratedTemplate());
+        for (const QString &file : kDatabaseFiles) {
+            const QString to = QDir(m_dir.path()).filePath(file);
+            if (!QFile::copy(from.filePath(file), to))
+                qFatal("cannot copy the migrated %s", qPrintable(file));
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "tracking/emploading.h"
 #include "tracking/frm_emp_load.h"
@@ -168,6 +168,35 @@ private slots:
         QCOMPARE(rec->messages.first().caption, kAppTitle);
         QCOMPARE(w->focusWidget(), from);
         QCOMPARE(list->topLevelItemCount(), 1);
+    }
+
+    // Two employees of one name are both listed; choosing the second shows
+    // the second's stages.
+    void sharedNameLoadsTheChosenEmployee()
+    {
+        const int second = program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi2"), QString(),
+                                                QStringLiteral("Team Member"));
+        addElement(*program, QStringLiteral("P1"), QStringLiteral("M"), QStringLiteral("First"),
+                   merged({{QStringLiteral("fqv_construction_empid"), 2}},
+                          scheduled(QStringLiteral("fqv_construction"), march(1), march(3))));
+        addElement(*program, QStringLiteral("P1"), QStringLiteral("M"), QStringLiteral("Second"),
+                   merged({{QStringLiteral("fqv_construction_empid"), second}},
+                          scheduled(QStringLiteral("fqv_construction"), march(2), march(3))));
+        registerTrackingWindows();
+        auto *w = Windows::instance<frm_emp_load>(QStringLiteral("frm_emp_load"));
+        w->ensureLoaded();
+        auto *names = child<QComboBox>(w, QStringLiteral("cmb_emp_name"));
+        QCOMPARE(comboTexts(names), (QStringList{"Asha Rao", "Ravi Das", "Ravi Das"}));
+        names->setCurrentIndex(2);
+        QCOMPARE(w->employeeId(), second);
+        child<QDateEdit>(w, QStringLiteral("dt_est_stdt"))->setDate(march(1));
+        child<QDateEdit>(w, QStringLiteral("dt_est_enddt"))->setDate(march(3));
+        click(w, QStringLiteral("cmd_emp_load"));
+        QCOMPARE(listed(child<QTreeWidget>(w, QStringLiteral("lst_emploading"))),
+                 QStringList{QStringLiteral("1|Payroll|Construction|%1|%2")
+                                 .arg(shortDateText(march(2)), shortDateText(march(3)))});
+        names->setCurrentIndex(1);
+        QCOMPARE(w->employeeId(), 2);
     }
 
     // Without an employee row the user is told, and the window works.

@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "tracking/frm_timesheet.h"
 
 #include <QDateEdit>
@@ -226,6 +226,27 @@ private slots:
         QCOMPARE(storedRows(today),
                  (QStringList{"P1|Core|Invoice|Construction|Build and Integrate Daily|08:00|11:30|3.5",
                               "P1|Core|Invoice|Construction|Build and Integrate Daily|11:30|13:00|1.5"}));
+    }
+
+    // A day of several overlapping pairs: one message names them all, after
+    // the add and again when the save is refused.
+    void overlapsInOneMessage()
+    {
+        open();
+        pick("cmbprojectname", "Billing");
+        add("08:00", "09:30");
+        add("09:00", "10:30");
+        add("10:00", "11:00");
+        add("12:00", "13:00");
+        add("12:30", "14:00");
+        const QString all = QStringLiteral("Times are overlapping in rows :1 and 2\n"
+                                           "Times are overlapping in rows :2 and 3\n"
+                                           "Times are overlapping in rows :4 and 5");
+        QCOMPARE(rec->lastText(), all);
+        rec->clear();
+        click(w.get(), "cmd_savets");
+        QCOMPARE(rec->texts(), QStringList{all});
+        QCOMPARE(storedCount(today), 0);
     }
 
     void modifyOverwritesTheDoubleClickedRow()

@@ -63,7 +63,7 @@ private slots:
         QComboBox box;
         box.setEditable(true);
         ProjectKey project;
-        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Payroll"), &box, &project).ok());
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("P1"), &box, &project).ok());
         QCOMPARE(comboTexts(&box), modules);
         QCOMPARE(project.id, QStringLiteral("P1"));
         QCOMPARE(project.type, QStringLiteral("SDP"));
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
     }
 
-    // A name without a project row keeps the previous project; picking
+    // An id without a project row keeps the previous project; picking
     // another project leaves none of the previous modules.
     void unknownAndNextProject()
     {
@@ -81,13 +81,13 @@ private slots:
         addElement(*program, QStringLiteral("P1"), QStringLiteral("Ledger"), QStringLiteral("Post"));
         QComboBox box;
         ProjectKey project;
-        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Payroll"), &box, &project).ok());
-        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Gone"), &box, &project).ok());
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("P1"), &box, &project).ok());
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("P9"), &box, &project).ok());
         QCOMPARE(rec->texts(), QStringList{kProjectNotFound});
         QCOMPARE(rec->messages.first().caption, kAppTitle);
         QCOMPARE(project.id, QStringLiteral("P1"));
         QCOMPARE(comboTexts(&box), QStringList{"Ledger"});
-        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("Stores"), &box, &project).ok());
+        QVERIFY(fill_project_module_list(program->mainDb(), QStringLiteral("P2"), &box, &project).ok());
         QCOMPARE(project.id, QStringLiteral("P2"));
         QCOMPARE(comboTexts(&box), QStringList{});
     }

@@ -82,7 +82,11 @@ private slots:
 
     void overlapMessageText()
     {
-        QCOMPARE(overlapMessage(1, 2), QStringLiteral("Times are overlapping in rows :1 and 2"));
+        QCOMPARE(overlapMessage({{1, 2}}), QStringLiteral("Times are overlapping in rows :1 and 2"));
+        // Every pair in one message, a line each.
+        QCOMPARE(overlapMessage({{1, 2}, {2, 3}, {5, 6}}),
+                 QStringLiteral("Times are overlapping in rows :1 and 2\nTimes are overlapping in rows :2 and 3\n"
+                                "Times are overlapping in rows :5 and 6"));
     }
 
     void entryChecks_data()

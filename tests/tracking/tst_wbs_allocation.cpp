@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/windows.h"
 #include "tracking/frm_wbs_allocation.h"
 #include "tracking/trackingwindows.h"
@@ -200,9 +200,9 @@ private slots:
                                          << "Attribute is blank" << "cmb_attr";
         QTest::newRow("review defects blank") << "R cm1 ce rm1 rs" << kUpdate << "Review" << "" << "LOC" << " "
                                               << false << "Number of Defects is blank" << "txt_defects";
+        // The attribute is asked for only where it is shown, at Construction.
         QTest::newRow("review attribute blank, box hidden")
-            << "R cm1 ce rm1 rs" << kUpdate << "Review" << "" << "" << "2" << false << "Attribute is blank"
-            << "cmb_attr";
+            << "R cm1 ce rm1 rs" << kUpdate << "Review" << "" << "" << "2" << false << "" << "";
         QTest::newRow("integration needs no results") << "I cm1 ce im1 is" << kUpdate << "Integration" << "" << "LOC"
                                                       << "" << false << "" << "";
     }
@@ -320,6 +320,36 @@ private slots:
         QCOMPARE(column(QStringLiteral("fqv_review_empid")).toInt(), 2);
     }
 
+    // Blank estimate boxes keep the element's stored size and effort; a
+    // filled one is written.
+    void makeKeepsStoredEstimateForBlankBoxes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("effort");
+        QTest::addColumn<QString>("storedSize");
+        QTest::addColumn<QString>("storedEffort");
+        QTest::newRow("both blank") << "" << " " << "10" << "4";
+        QTest::newRow("size blank") << "" << "6" << "10" << "6";
+        QTest::newRow("effort blank") << "8" << "" << "8" << "4";
+    }
+    void makeKeepsStoredEstimateForBlankBoxes()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, effort);
+        addPost(QString());
+        auto *w = open();
+        pick(w, kMake, QStringLiteral("Construction"));
+        QCOMPARE(text(w, QStringLiteral("txt_size")), QStringLiteral("10"));
+        child<QLineEdit>(w, QStringLiteral("txt_size"))->setText(size);
+        child<QLineEdit>(w, QStringLiteral("txt_effort"))->setText(effort);
+        rec->clear();
+        click(w, QStringLiteral("cmd_save_def"));
+        QVERIFY(rec->messages.isEmpty());
+        QVERIFY(column(QStringLiteral("fqv_construction_empid")).toInt() > 0);
+        QTEST(column(QStringLiteral("fqv_wbs_com_est_size")).toString(), "storedSize");
+        QTEST(column(QStringLiteral("fqv_wbs_com_effort")).toString(), "storedEffort");
+    }
+
     // A stage held by someone who cannot be chosen in the team box (no
     // allocation row for the project) stays with that member on update.
     void updateKeepsStoredMember()
@@ -359,6 +389,53 @@ private slots:
         QCOMPARE(text(w, QStringLiteral("txt_size")), QString());
         click(w, QStringLiteral("cmd_save_def"));
         QCOMPARE(rec->texts(), QStringList{"Actual size is blank"});
+    }
+
+    // Two members of one name are both listed; the second one chosen gets
+    // the stage, and picking the stage back shows the second again.
+    void sharedMemberName()
+    {
+        const int second = program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi2"), QString(),
+                                                QStringLiteral("Team Member"));
+        program->execMain(QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)"),
+                          {second});
+        addPost(QString());
+        auto *w = open();
+        auto *members = child<QComboBox>(w, QStringLiteral("cmb_tm"));
+        QCOMPARE(comboTexts(members), (QStringList{"Asha Rao", "Ravi Das", "Ravi Das"}));
+        pick(w, kMake, QStringLiteral("Construction"));
+        members->setCurrentIndex(2);
+        QCOMPARE(w->memberId(), second);
+        typeInto(w, QStringLiteral("txt_size"), QStringLiteral("12"));
+        typeInto(w, QStringLiteral("txt_effort"), QStringLiteral("5"));
+        click(w, QStringLiteral("cmd_save_def"));
+        QVERIFY(rec->messages.isEmpty());
+        QCOMPARE(column(QStringLiteral("fqv_construction_empid")).toInt(), second);
+        members->setCurrentIndex(0);
+        pick(w, kUpdate, QStringLiteral("Construction"));
+        QCOMPARE(members->currentIndex(), 2);
+        QCOMPARE(w->memberId(), second);
+    }
+
+    // Two projects of one name are both listed; the second one chosen lists
+    // and writes its own elements.
+    void sharedProjectName()
+    {
+        program->addProject(QStringLiteral("P2"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
+        program->execMain(QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P2', 1)"));
+        addPost(QString());
+        addElement(*program, QStringLiteral("P2"), QStringLiteral("Ledger"), QStringLiteral("Close"), element(QString()));
+        auto *w = open();
+        auto *projects = child<QComboBox>(w, QStringLiteral("cmb_projname"));
+        QCOMPARE(comboTexts(projects), (QStringList{"Payroll", "Payroll"}));
+        QCOMPARE(w->projectId(), QStringLiteral("P1"));
+        projects->setCurrentIndex(1);
+        QCOMPARE(w->projectId(), QStringLiteral("P2"));
+        choose(w, QStringLiteral("cmb_action"), kMake);
+        choose(w, QStringLiteral("cmb_filter"), QStringLiteral("Construction"));
+        QCOMPARE(elementList(w)->model()->rowCount(), 1);
+        QVERIFY(rowTexts(elementList(w)).first().contains(QStringLiteral("|Close|")));
+        QCOMPARE(comboTexts(child<QComboBox>(w, QStringLiteral("cmb_tm"))), QStringList{"Asha Rao"});
     }
 
     // An element deleted after the listing is not picked: the save stays

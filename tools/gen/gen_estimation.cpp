@@ -7,6 +7,14 @@
 namespace orvane::gen {
 namespace {
 
+// The COCOMO-I modes the estimate window offers, with their coefficients.
+struct CocomoMode {
+    const char *name;
+    double a;
+    double b;
+};
+constexpr CocomoMode kCocomoModes[] = {{"ORGANIC", 3.2, 1.05}, {"SEMI-DETACHED", 3.0, 1.12}, {"EMBEDDED", 2.8, 1.20}};
+
 void generate(Context &c)
 {
     QSqlQuery estimate = prepare(c.main, QStringLiteral(
@@ -25,7 +33,8 @@ void generate(Context &c)
         "INSERT INTO tqvzv_loc (projid, fqv_zv_mod_name, fqv_zv_cmp_name, fqv_zv_exp_loc) "
         "VALUES (?, ?, ?, ?)"));
     QSqlQuery coco = prepare(c.main, QStringLiteral(
-        "INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_loc, fqv_zv_effort) VALUES (?, ?, ?)"));
+        "INSERT INTO tqvzv_cocomo1 (fqv_zv_prjno, fqv_zv_prj_type, fqv_zv_loc, fqv_zv_effort) "
+        "VALUES (?, ?, ?, ?)"));
     QSqlQuery mk2 = prepare(c.main, QStringLiteral(
         "INSERT INTO tqvzv_fpamk2 (fqv_zv_proj_id, fqv_zv_trans_desc, fqv_zv_idets, fqv_zv_odets, "
         "fqv_zv_etr1, fqv_zv_etr2, fqv_zv_etr3) VALUES (?, ?, ?, ?, 'A', 'B', '')"));
@@ -69,9 +78,12 @@ void generate(Context &c)
             }
             effort = size / 100;
         } else if (p.technique == QLatin1String("COCOMO-I")) {
+            // The project mode as the window stores it, by size, with its
+            // nominal effort (every cost driver nominal).
             size = c.between(5000, 120000);
-            effort = 3.0 * std::pow(size / 1000, 1.12);
-            run(coco, {p.id, size, effort});
+            const CocomoMode &mode = size < 30000 ? kCocomoModes[0] : size < 80000 ? kCocomoModes[1] : kCocomoModes[2];
+            effort = mode.a * std::pow(size / 1000, mode.b);
+            run(coco, {p.id, QString::fromLatin1(mode.name), size, effort});
         } else {
             const int transactions = c.between(5, 25);
             for (int t = 0; t < transactions; ++t)

@@ -1,7 +1,7 @@
 #include "app/shared/timeconnectionclass.h"
 
 #include "app/framework/messages.h"
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "data/sqlitefile.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/shared/timesheetmodule.h"
 
-#include "app/core/conventions.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/session.h"
 #include "app/shared/windowhelpers.h"
 #include "data/sql.h"
 #include "app/shared/timeconnectionclass.h"

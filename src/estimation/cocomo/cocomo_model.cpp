@@ -1,6 +1,6 @@
 #include "estimation/cocomo/cocomo_model.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "estimation/core/estimateframe.h"
 
-#include "app/core/conventions.h"
-#include "app/core/session.h"
+#include "core/conventions.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
@@ -38,23 +38,33 @@ double equivalentFp(double effort, bool personHours, double perDays)
     return roundHalfEven(days / perDaysPerFp(perDays), 2);
 }
 
-bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders)
+namespace {
+// Whether a leader column names the signed-in employee (name or user id).
+bool namesCurrentUser(const QString &column)
 {
     const CurrentUser &user = currentUser();
-    if (user.empgroup == QLatin1String("Administrator"))
-        return true;
+    const QString c = column.trimmed();
+    if (c.isEmpty())
+        return false;
     const QString name = user.username.trimmed();
     const QString id = user.userid.trimmed();
-    auto names = [&](const QString &column) {
-        const QString c = column.trimmed();
-        if (c.isEmpty())
-            return false;
-        return (!name.isEmpty() && c.compare(name, Qt::CaseInsensitive) == 0)
-               || (!id.isEmpty() && c.compare(id, Qt::CaseInsensitive) == 0);
-    };
+    return (!name.isEmpty() && c.compare(name, Qt::CaseInsensitive) == 0)
+           || (!id.isEmpty() && c.compare(id, Qt::CaseInsensitive) == 0);
+}
+} // namespace
+
+bool isAdministratorOrInCharge(const ProjectLeaders &leaders)
+{
+    return currentUser().empgroup == QLatin1String("Administrator") || namesCurrentUser(leaders.incharge);
+}
+
+bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders)
+{
+    if (isAdministratorOrInCharge(leaders))
+        return true;
     if (techniqueValue == technique::MarkII)
-        return names(leaders.incharge);
-    return names(leaders.incharge) || names(leaders.pm) || names(leaders.gl);
+        return false;
+    return namesCurrentUser(leaders.pm) || namesCurrentUser(leaders.gl);
 }
 
 namespace {

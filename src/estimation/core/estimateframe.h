@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +42,9 @@ struct ProjectLeaders {
     QString gl;       // fqv_hv_gl
 };
 bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders);
+// The stricter test of the task-based window: an administrator, or the
+// person in charge of this project (compared as above).
+bool isAdministratorOrInCharge(const ProjectLeaders &leaders);
 // Reads the leader columns of the first project row with that name.
 ProjectLeaders projectLeaders(const QString &projectName);
 

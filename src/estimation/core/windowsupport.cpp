@@ -1,6 +1,6 @@
 #include "estimation/core/windowsupport.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "estimation/fp/fp_store.h"
 
-#include "app/core/techniques.h"
+#include "core/techniques.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 

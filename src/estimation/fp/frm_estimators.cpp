@@ -1,7 +1,7 @@
 #include "estimation/fp/frm_estimators.h"
 #include "ui_frm_estimators.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"

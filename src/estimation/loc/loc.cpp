@@ -1,7 +1,7 @@
 #include "estimation/loc/loc.h"
 #include "ui_loc.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"

@@ -1,6 +1,6 @@
 #include "estimation/loc/loc_counting.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "estimation/mark2/mark2_counting.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "estimation/core/estimateframe.h"
 
 namespace orvane::mark2 {

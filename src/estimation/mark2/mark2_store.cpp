@@ -1,6 +1,6 @@
 #include "estimation/mark2/mark2_store.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 

@@ -1,7 +1,7 @@
 #include "estimation/mark2/mkiifpa.h"
 #include "ui_mkiifpa.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"

@@ -1,7 +1,7 @@
 #include "estimation/objpoints/frm_obj_points.h"
 #include "ui_frm_obj_points.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"

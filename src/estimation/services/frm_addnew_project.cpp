@@ -1,9 +1,9 @@
 #include "estimation/services/frm_addnew_project.h"
 #include "ui_frm_addnew_project.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "estimation/services/addnew_project_store.h"

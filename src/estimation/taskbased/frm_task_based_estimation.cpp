@@ -1,9 +1,9 @@
 #include "estimation/taskbased/frm_task_based_estimation.h"
 #include "ui_frm_task_based_estimation.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"
@@ -98,8 +98,9 @@ void Frm_Task_Based_Estimation::load()
         perDaysFp = p.perDaysFp;
         equiFp = p.equivalentFp;
     }
-    // The rule of every technique window: without it no control writes.
-    m_canWrite = hasEditRights(technique::TaskBased, leaders);
+    // The window's own test, stricter than the rule of every technique
+    // window: only this project's person in charge or an administrator writes.
+    m_canWrite = isAdministratorOrInCharge(leaders);
     ui->cmd_task_save->setEnabled(m_canWrite);
     ui->cmd_svprj->setEnabled(m_canWrite);
     ui->TxtPdFp->setReadOnly(!m_canWrite);

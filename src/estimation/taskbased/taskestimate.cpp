@@ -1,6 +1,6 @@
 #include "estimation/taskbased/taskestimate.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "estimation/ucp/frm_ucwts.h"
 #include "ui_frm_ucwts.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"

@@ -1,7 +1,7 @@
 #include "estimation/ucp/frm_use_case.h"
 #include "ui_frm_use_case.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"

@@ -1,6 +1,6 @@
 #include "estimation/ucp/ucp_counting.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "estimation/core/estimateframe.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "metrics/charts/charttables.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 

@@ -1,6 +1,6 @@
 #include "metrics/charts/chartwidget.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QAbstractTableModel>
 #include <QBarCategoryAxis>
@@ -439,11 +439,13 @@ void ChartWidget::draw()
             series->setPieSize(std::min(0.75, 0.9 / rows));
             chart->addSeries(series);
         }
-        if (rows > 1)
-            chart->setTitle(m_grid.rowLabels.join(QStringLiteral("   |   ")));
         break;
     }
     }
+    // A chart whose rows carry its title (one series, or pies) shows it,
+    // a single pie too; rows of categories are named on the axis instead.
+    if (m_type == ChartType::Pie || m_grid.seriesInRows)
+        chart->setTitle(m_grid.rowLabels.join(QStringLiteral("   |   ")));
 
     QChart *old = m_view->chart();
     m_view->setChart(chart);

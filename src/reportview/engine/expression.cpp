@@ -1,6 +1,6 @@
 #include "reportview/engine/expression.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QDate>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "reportview/engine/reportcommands.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 
 #include <QDate>
 #include <QFile>
@@ -86,6 +86,13 @@ public:
                 m_xml.skipCurrentElement();
             } else if (m_xml.name() == u"command") {
                 readCommand();
+            } else if (m_xml.name() == u"layout") {
+                allow({u"name"_qs, u"file"_qs});
+                const QString name = attr(u"name"_qs).trimmed(), file = attr(u"file"_qs).trimmed();
+                if (name.isEmpty() || file.isEmpty() || file.contains(u'/') || file.contains(u'\\'))
+                    fail(QStringLiteral("a layout needs a name and a file name in the report folder"));
+                m_set.layoutFiles.insert(name.toLower(), file);
+                m_xml.skipCurrentElement();
             } else {
                 fail(QStringLiteral("unknown element <%1>").arg(m_xml.name().toString()));
             }
@@ -582,6 +589,11 @@ int CommandSet::position(const QString &name) const
             return int(i) + 1;
     }
     return 0;
+}
+
+QString CommandSet::layoutFile(const QString &layout) const
+{
+    return layoutFiles.value(layout.toLower(), layout + QStringLiteral(".rpt"));
 }
 
 std::shared_ptr<const CommandSet> CommandSet::parse(const QByteArray &xml, const QString &fileName, QString *error)

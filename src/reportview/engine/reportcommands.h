@@ -69,9 +69,14 @@ struct CommandSet {
     QString fileName;
     QMap<QString, QString> connections;    // name -> "main" / "report"
     std::vector<ReportCommand> commands;   // in order: position 1 is commands[0]
+    // Layouts whose file is not named after them (another report has the
+    // name): lower-case layout name -> file name in the report folder.
+    QMap<QString, QString> layoutFiles;
 
     const ReportCommand *command(const QString &name) const;
     int position(const QString &name) const;   // 1-based; 0 when missing
+    // The file of a layout bound to this set: <layout>.rpt unless the set names another.
+    QString layoutFile(const QString &layout) const;
 
     // Reads a command set file. A missing or broken file gives nullptr and one
     // message naming the file, the fault and its line.

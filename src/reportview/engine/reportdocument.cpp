@@ -1,6 +1,6 @@
 #include "reportview/engine/reportdocument.h"
 
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "reportview/engine/rowreader.h"
 #include "reportview/engine/textpainter.h"
 
@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -768,7 +769,6 @@ private:
     // The sections a body prints around its rows.
     struct BodyPlan {
         std::vector<int> details;
-        double detailHeight = 0;
         std::vector<std::vector<int>> headers, footers; // per group level
     };
 
@@ -776,7 +776,6 @@ private:
     {
         BodyPlan plan;
         plan.details = body.sectionsOf(SectionType::Detail);
-        plan.detailHeight = plan.details.empty() ? 0 : body.sections[size_t(plan.details.front())].height;
         for (int l = 0; l < int(body.groups.size()); ++l) {
             plan.headers.push_back(body.sectionsOf(SectionType::GroupHeader, l));
             plan.footers.push_back(body.sectionsOf(SectionType::GroupFooter, l));
@@ -803,6 +802,46 @@ private:
             placePageHeaders();
     }
 
+    // The height of a section where it prints for the row; 0 where its
+    // printWhen leaves it out.
+    double printedHeight(const Dataset &ds, int sectionIndex, int row) const
+    {
+        const Section &s = ds.body->sections[size_t(sectionIndex)];
+        if (s.printWhen) {
+            RowContext ctx(ds, row, defaultLevel(s), pageNumber(), 0, m_input.today);
+            if (!toBool(evaluate(*s.printWhen, ctx)))
+                return 0;
+        }
+        return sectionHeight(ds, s, row);
+    }
+
+    // What a group header keeps on its page: the headers of the inner groups
+    // and the group's first row that prints a detail, so that no heading is
+    // left alone at the foot of a page.
+    double keepHeight(int dsIndex, const BodyPlan &plan, int level, int r) const
+    {
+        const Dataset &ds = *m_doc.m_datasets[size_t(dsIndex)];
+        const int levels = int(ds.body->groups.size());
+        const int g = ds.groupOfRow[size_t(level)][size_t(r)];
+        const auto &starts = ds.groupStart[size_t(level)];
+        const int end = g + 1 < int(starts.size()) ? starts[size_t(g) + 1] : ds.rowCount;
+        double headers = 0;
+        for (int row = r; row < end; ++row) {
+            for (int l = level + 1; l < levels; ++l) {
+                if (ds.startsGroup(l, row)) {
+                    for (int h : plan.headers[size_t(l)])
+                        headers += printedHeight(ds, h, row);
+                }
+            }
+            double details = 0;
+            for (int d : plan.details)
+                details += printedHeight(ds, d, row);
+            if (details > 0)
+                return headers + details;
+        }
+        return headers;
+    }
+
     // Row r's group headers, details and the footers of the groups it ends.
     void bodyRow(int dsIndex, const BodyPlan &plan, int r, double x)
     {
@@ -815,8 +854,9 @@ private:
                 continue;
             if (body.groups[size_t(l)].newPage && r > 0)
                 m_pendingBreak = true;
+            const double keep = keepHeight(dsIndex, plan, l, r);
             for (int h : plan.headers[size_t(l)]) {
-                place(dsIndex, h, r, x, plan.detailHeight);
+                place(dsIndex, h, r, x, keep);
                 if (body.groups[size_t(l)].repeatHeader) {
                     Band b {dsIndex, h, r, x, 0, body.sections[size_t(h)].height};
                     m_repeats.push_back(b);
@@ -1090,6 +1130,36 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
         }
     }
     painter.restore();
+}
+
+QStringList ReportDocument::cutTexts(int page) const
+{
+    layOutAll();
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(int(600 / 0.0254));
+        img.setDotsPerMeterY(int(600 / 0.0254));
+        return img;
+    }();
+    const double pxPerMm = 600 / 25.4;
+    QStringList cut;
+    for (const Item &item : pageItems(page)) {
+        if (item.kind != Item::Kind::Text || (item.heading && !item.wrap))
+            continue;
+        // As the painter measures it: whole device pixels of the box. A
+        // wrapped text is cut where one of its words is wider than the box.
+        const QFontMetrics fm(fontFor(*item.style, 1), &device);
+        const int room = int(item.rect.width() * pxPerMm);
+        const QStringList parts = item.wrap ? item.text.split(QRegularExpression(QStringLiteral("\\s+")))
+                                            : QStringList{item.text};
+        for (const QString &part : parts) {
+            if (fm.horizontalAdvance(part) > room) {
+                cut << item.text;
+                break;
+            }
+        }
+    }
+    return cut;
 }
 
 QStringList ReportDocument::pageText(int page) const

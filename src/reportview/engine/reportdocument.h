@@ -93,6 +93,10 @@ public:
     // The page's printed texts, one line per printed line, left to right
     // (with the page count known).
     QStringList pageText(int page) const;
+    // The texts of the page that do not fit their box and print cut short,
+    // or wrapped with a word wider than the box (a one-line heading shrinks
+    // instead and is not listed).
+    QStringList cutTexts(int page) const;
     // Paints pages [from, to] (0-based) on a printer or PDF writer, one per
     // sheet; false when the device fails or progress cancels.
     bool render(QPagedPaintDevice &device, int from = 0, int to = -1, const Progress &progress = {}) const;

@@ -65,11 +65,10 @@ private slots:
             const QByteArray t = tech.toUtf8();
             QTest::addRow("%s, administrator", t.constData()) << tech << "Administrator" << "asha" << true;
             QTest::addRow("%s, person in charge", t.constData()) << tech << "Project Leader" << " RAVI " << true;
-            // For Mark II only the person in charge may edit.
-            QTest::addRow("%s, project manager", t.constData())
-                << tech << "Project Manager" << "ole" << (tech != technique::MarkII);
-            QTest::addRow("%s, group leader", t.constData())
-                << tech << "Project Leader" << "kim" << (tech != technique::MarkII);
+            // For Mark II and the task-based window only the person in charge may edit.
+            const bool leadersEdit = tech != technique::MarkII && tech != technique::TaskBased;
+            QTest::addRow("%s, project manager", t.constData()) << tech << "Project Manager" << "ole" << leadersEdit;
+            QTest::addRow("%s, group leader", t.constData()) << tech << "Project Leader" << "kim" << leadersEdit;
             QTest::addRow("%s, somebody else", t.constData()) << tech << "Project Leader" << "mina" << false;
         }
     }

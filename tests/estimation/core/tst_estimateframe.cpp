@@ -1,4 +1,4 @@
-#include "app/core/session.h"
+#include "core/session.h"
 #include "app/framework/windows.h"
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"

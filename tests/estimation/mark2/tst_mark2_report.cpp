@@ -1,4 +1,4 @@
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/mark2/mkiifpa.h"
 #include "estimatefixture.h"

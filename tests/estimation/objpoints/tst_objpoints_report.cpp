@@ -1,4 +1,4 @@
-#include "app/core/programfolder.h"
+#include "core/programfolder.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/objpoints/frm_obj_points.h"
 #include "estimatefixture.h"

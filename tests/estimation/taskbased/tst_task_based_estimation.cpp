@@ -335,7 +335,10 @@ private slots:
         QTest::addColumn<bool>("rights");
         QTest::newRow("in charge by name") << "Project Leader" << "Asha Rao" << "" << true;
         QTest::newRow("in charge by user id, other case") << "Team Member" << "ASHA" << "" << true;
-        QTest::newRow("manager by name") << "Project Manager" << "Ravi Das" << "asha rao" << true;
+        // Naming the user as manager is not enough when someone else is in charge.
+        QTest::newRow("manager by name") << "Project Manager" << "Ravi Das" << "asha rao" << false;
+        QTest::newRow("manager by user id") << "Project Manager" << "Ravi Das" << "ASHA" << false;
+        QTest::newRow("in charge and manager") << "Project Manager" << "asha" << "asha" << true;
         QTest::newRow("administrator") << "Administrator" << "Ravi Das" << "" << true;
         QTest::newRow("in charge of another project only") << "Project Leader" << "Ravi Das" << "" << false;
     }
@@ -381,11 +384,28 @@ private slots:
         leave(perDays);
         QCOMPARE(scalar("select fqv_zv_perdays_fp from project where fqv_zv_project_id = ?", pid).toDouble(),
                  rights ? 0.25 : 0.5);
-        if (rights) {
-            rec.answers = {MsgAnswer::Yes};
-            del->click();
-            QCOMPARE(scalar("select count(*) from tqvzv_task_values where fqv_zv_project_id = ?", pid).toInt(), 0);
-        }
+        // Without the rights neither a click on Save nor Save Project nor
+        // Delete changes the stored rows, whatever enabled the buttons.
+        auto *save = child<QPushButton>(w, "cmd_task_save");
+        auto *saveProject = child<QPushButton>(w, "cmd_svprj");
+        for (QPushButton *button : {save, saveProject, del})
+            button->setEnabled(true);
+        child<QLineEdit>(w, "txt_optimistic")->setText(QStringLiteral("4"));
+        child<QLineEdit>(w, "txt_mostlikely")->setText(QStringLiteral("4"));
+        child<QLineEdit>(w, "txt_pessimistic")->setText(QStringLiteral("4"));
+        save->click();
+        QCOMPARE(scalar("select fqv_zv_average from tqvzv_task_values where fqv_zv_project_id = ?", pid).toDouble(),
+                 rights ? 4.0 : 2.0);
+        child<QLineEdit>(w, "txt_totpd")->setText(QStringLiteral("9"));
+        saveProject->click();
+        QCOMPARE(scalar("select fqv_zv_estime from project where fqv_zv_project_id = ?", pid).toDouble(),
+                 rights ? 9.0 : 0.0);
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        del->setEnabled(true);
+        rec.answers = {MsgAnswer::Yes};
+        del->click();
+        QCOMPARE(scalar("select count(*) from tqvzv_task_values where fqv_zv_project_id = ?", pid).toInt(),
+                 rights ? 0 : 1);
         w->close();
     }
 };

@@ -1,4 +1,4 @@
-#include "app/core/session.h"
+#include "core/session.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/taskbased/taskestimate.h"
 

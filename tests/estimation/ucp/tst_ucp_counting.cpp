@@ -1,4 +1,4 @@
-#include "app/core/conventions.h"
+#include "core/conventions.h"
 #include "estimation/ucp/ucp_counting.h"
 
 #include <QTest>

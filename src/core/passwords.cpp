@@ -1,4 +1,4 @@
-#include "app/core/passwords.h"
+#include "core/passwords.h"
 
 #include <sodium.h>
 #include <stdexcept>
