@@ -20,8 +20,9 @@ CREATE TABLE tqvzv_report_master (
     PRIMARY KEY (fqv_rep_element, fqv_rep_stage)
 );
 
-INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component, fqv_rep_start_date,
-                                 fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element, fqv_rep_stage)
+INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component,
+                                 fqv_rep_start_date, fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element,
+                                 fqv_rep_stage)
 SELECT fqv_wbs_id, fqv_review_empid, fqv_wbs_module, fqv_wbs_com_name, fqv_review_sch_startdate, fqv_review_sch_enddate,
        'Review', rowid, 0
 FROM tqvzv_pro_component WHERE fqv_review_empid IS NOT NULL AND trim(fqv_review_empid) <> ''
@@ -42,13 +43,16 @@ CREATE INDEX report_master_order ON tqvzv_report_master
     (fqv_rep_emp_id, fqv_rep_start_date, fqv_rep_element, fqv_rep_stage, fqv_rep_prj_id, fqv_rep_end_date,
      fqv_rep_module, fqv_rep_component, fqv_rep_allocation);
 
--- The report walks the employees by name.
-CREATE INDEX emptable_name ON emptable (ename);
+-- The report walks the employees by name. The index is partial (every
+-- employee has an id) so that lists that read the names in table order,
+-- without a condition on the id, keep that order.
+CREATE INDEX emptable_name ON emptable (ename) WHERE empid IS NOT NULL;
 
 CREATE TRIGGER pro_component_stages_insert AFTER INSERT ON tqvzv_pro_component
 BEGIN
-    INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component, fqv_rep_start_date,
-                                 fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element, fqv_rep_stage)
+    INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component,
+                                     fqv_rep_start_date, fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element,
+                                     fqv_rep_stage)
     SELECT NEW.fqv_wbs_id, s.member, NEW.fqv_wbs_module, NEW.fqv_wbs_com_name, s.start, s.finish, s.allocation,
            NEW.rowid, s.stage
     FROM (
@@ -71,8 +75,9 @@ AFTER UPDATE OF fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name,
 ON tqvzv_pro_component
 BEGIN
     DELETE FROM tqvzv_report_master WHERE fqv_rep_element = OLD.rowid;
-    INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component, fqv_rep_start_date,
-                                 fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element, fqv_rep_stage)
+    INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component,
+                                     fqv_rep_start_date, fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element,
+                                     fqv_rep_stage)
     SELECT NEW.fqv_wbs_id, s.member, NEW.fqv_wbs_module, NEW.fqv_wbs_com_name, s.start, s.finish, s.allocation,
            NEW.rowid, s.stage
     FROM (
