@@ -23,6 +23,7 @@ EmployeesTab::EmployeesTab(QWidget *parent) : AdminTab(parent), ui(std::make_uni
     ui->setupUi(this);
     checkLengthOf(employeeBoxLimits());
     ui->txtempid->lineEdit()->installEventFilter(this);
+    acceptNumbers(ui->txtempid, NumberKind::Decimal);
     // Widths were laid out in twips (1440 to the inch, 15 to a pixel at 96 dpi).
     int column = 0;
     for (int twips : {800, 1100, 1400, 1800, 2100, 1200, 900, 2000})
@@ -258,7 +259,7 @@ void EmployeesTab::openForgotPassword()
         Messages::info(kOnlyAdministrators);
         return;
     }
-    const qint16 empid = static_cast<qint16>(m_clicked.id.toInt());
+    const qint32 empid = m_clicked.id.toInt();
     if (empid == 0) {
         Messages::info(QStringLiteral("Select an Employee from the list first"));
         ui->lstemp->setFocus();

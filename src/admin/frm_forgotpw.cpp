@@ -15,7 +15,7 @@
 
 namespace orvane {
 
-Frm_ForgotPW::Frm_ForgotPW(const QString &empname, qint16 empid, QWidget *parent)
+Frm_ForgotPW::Frm_ForgotPW(const QString &empname, qint32 empid, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::Frm_ForgotPW>()),
       m_connection(std::make_unique<Timeconnectionclass>()), m_empname(empname), m_empid(empid)

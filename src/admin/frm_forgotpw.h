@@ -21,7 +21,7 @@ inline const QString kOnlyAdministratorsSave =
 class Frm_ForgotPW : public QDialog {
     Q_OBJECT
 public:
-    Frm_ForgotPW(const QString &empname, qint16 empid, QWidget *parent = nullptr);
+    Frm_ForgotPW(const QString &empname, qint32 empid, QWidget *parent = nullptr);
     ~Frm_ForgotPW() override;
 
     void load();
@@ -34,7 +34,7 @@ private:
     std::unique_ptr<Ui::Frm_ForgotPW> ui;
     std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_empname;
-    qint16 m_empid;
+    qint32 m_empid;
 };
 
 } // namespace orvane

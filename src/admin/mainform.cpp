@@ -71,7 +71,7 @@ void MainForm::tabChanged(int index)
 
 void MainForm::employeeClicked(const admin::EmployeeRecord &e)
 {
-    empid = static_cast<qint16>(e.id.toInt());
+    empid = e.id.toInt();
     empname = e.name;
     userid = e.userid;
     group = e.group;

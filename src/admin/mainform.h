@@ -27,7 +27,7 @@ public:
     ~MainForm() override;
 
     // The employee last clicked in the employee list.
-    qint16 empid = 0;
+    qint32 empid = 0;
     QString empname;
     QString userid;
     QString group;

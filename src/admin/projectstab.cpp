@@ -6,6 +6,7 @@
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timesheetmodule.h"
+#include "app/shared/windowhelpers.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -222,6 +223,14 @@ void ProjectsTab::saveProject()
             picker->setFocus();
         return;
     }
+    // A figure left as shown is the stored one (the consolidation writes
+    // decimals) and is kept; one typed or pasted is checked again.
+    const bool estimateAsShown = entry.id.trimmed().compare(m_shownProjectId, Qt::CaseInsensitive) == 0
+                                 && ui->txtest->text() == m_shownEstimate;
+    if (!estimateAsShown
+        && !checkFigures({{ui->txtest, QStringLiteral("Estimated Hours"), NumberKind::Whole, kLargestWhole}},
+                         QStringLiteral("Estimated Hours")))
+        return;
     const EstimatedHours hours = estimatedHours(ui->txtest->text());
     if (!hours.ok) {
         Messages::info(QStringLiteral("Estimated Hours cannot be more than %1").arg(kMaxEstimatedHours),

@@ -129,7 +129,7 @@ void LoginForm::login()
     CurrentUser &user = currentUser();
     user.username = q.value(1).toString();
     user.status = q.value(5).toString();
-    user.empid = static_cast<qint16>(q.value(0).toInt());
+    user.empid = q.value(0).toInt();
     user.userid = typedUser;
     user.empgroup = q.value(4).toString();
     ui->txtpass->clear();

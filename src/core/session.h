@@ -11,7 +11,7 @@ namespace orvane {
 struct CurrentUser {
     QString username; // employee name (emptable.ename)
     QString status;
-    qint16 empid = 0;
+    qint32 empid = 0; // emptable.empid, which grows past 16 bits
     QString userid;
     QString empgroup;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shared/databasewindow.h"
+#include "defects/typecataloguewindow.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class frm_chgtypes;
 namespace orvane {
 
 // The change-type catalogue: each category with its impact.
-class frm_chgtypes : public DatabaseWindow {
+class frm_chgtypes : public TypeCatalogueWindow {
     Q_OBJECT
 public:
     explicit frm_chgtypes(QWidget *parent = nullptr);
@@ -19,14 +19,12 @@ public:
 
 protected:
     void load() override;
-    void unload() override;
+    DbResult<QList<QStringList>> typeRows() override;
+    void showPicked(const QTreeWidgetItem *row) override;
+    bool saveType(const QString &name) override;
+    DbStatus deleteType(const QString &name) override;
 
 private:
-    void fillList();
-    void pick();
-    void save();
-    void deleteType();
-
     std::unique_ptr<Ui::frm_chgtypes> ui;
 };
 

@@ -8,28 +8,22 @@
 #include "tracking/userprojects.h"
 
 #include <QSignalBlocker>
-#include <QSqlQuery>
-#include <QStyle>
 
 namespace orvane {
 
-namespace {
-constexpr int kDescriptionLimit = 150;
-} // namespace
-
 frm_chm_alloc::frm_chm_alloc(QWidget *parent)
-    : StageAllocationWindow(changeRequestStages(), AllocatedBy::ScheduledStart, parent),
+    : RegisterAllocationWindow(changeRequestStages(), AllocatedBy::ScheduledStart,
+                               {QStringLiteral("fqvcm_id"), QStringLiteral("fqvcm_reportingdate"),
+                                QStringLiteral("change request")},
+                               parent),
       ui(std::make_unique<Ui::frm_chm_alloc>())
 {
     ui->setupUi(this);
-    ui->cmd_save_def->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    for (QDateEdit *picker : {ui->dt_est_stdt, ui->dt_est_enddt, ui->dt_act_stdt, ui->dt_act_enddt, ui->dt_closdt})
-        picker->setDisplayFormat(shortDateFormat());
-    installTextLimit(ui->txt_bug_desc, kDescriptionLimit);
-
-    setUpAllocation(allocationControls(ui.get()), {QStringLiteral("Ref. No."), QStringLiteral("CR Id"), QStringLiteral("Module"),
-                        QStringLiteral("Change Description"), QStringLiteral("Analyzed On"),
-                        QStringLiteral("Fixed On"), QStringLiteral("Tested On")});
+    ui->dt_closdt->setDisplayFormat(shortDateFormat());
+    setUpRegisterAllocation(allocationControls(ui.get()), ui->cmb_mod_name, ui->txt_bug_desc,
+                            {QStringLiteral("Ref. No."), QStringLiteral("CR Id"), QStringLiteral("Module"),
+                             QStringLiteral("Change Description"), QStringLiteral("Analyzed On"),
+                             QStringLiteral("Fixed On"), QStringLiteral("Tested On")});
 }
 
 frm_chm_alloc::~frm_chm_alloc() = default;
@@ -68,8 +62,6 @@ DbStatus frm_chm_alloc::chooseProject(const QVariant &id)
     return {};
 }
 
-QString frm_chm_alloc::keyColumn() const { return QStringLiteral("fqvcm_id"); }
-
 QList<ListColumn> frm_chm_alloc::listColumns() const
 {
     return {{QStringLiteral("fqvm_chm_id")},
@@ -84,77 +76,54 @@ QString frm_chm_alloc::exclusion() const { return QStringLiteral("coalesce(fqvcm
 
 DbResult<bool> frm_chm_alloc::loadItem(const QVariant &key)
 {
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (const DbStatus read = sql::exec(q, QStringLiteral("read the change request"),
-                                        QStringLiteral("select fqvm_chm_id, fqvcm_module, fqvm_chm_desc, "
-                                                       "fqvcm_chmcategory, fqvcm_act_attr, fqvcm_cancelled, "
-                                                       "fqvcm_chmclosedon from tqvcm_chgmgr "
-                                                       "where fqvcm_id = ? and fqvcm_project_id = ?"),
-                                        {key, projectId()});
-        !read)
+    const DbResult<std::optional<QSqlRecord>> read =
+        readItem(key, {QStringLiteral("fqvm_chm_id"), QStringLiteral("fqvcm_module"), QStringLiteral("fqvm_chm_desc"),
+                       QStringLiteral("fqvcm_chmcategory"), QStringLiteral("fqvcm_act_attr"),
+                       QStringLiteral("fqvcm_cancelled"), QStringLiteral("fqvcm_chmclosedon")});
+    if (!read)
         return read.error();
-    if (!q.next())
+    if (!read->has_value())
         return false;
+    const QSqlRecord &r = **read;
     // Every box shows the request's own value, or nothing: a category,
     // attribute or tick left from the request viewed before would be
     // written into this one.
-    ui->txt_chmid->setText(q.value(0).toString());
-    ui->cmb_mod_name->setEditText(q.value(1).toString());
-    ui->txt_bug_desc->setPlainText(q.value(2).toString());
-    ui->cmb_cats->setCurrentIndex(q.value(3).isNull() ? -1 : ui->cmb_cats->findText(q.value(3).toString(),
+    ui->txt_chmid->setText(r.value(0).toString());
+    ui->cmb_mod_name->setEditText(r.value(1).toString());
+    ui->txt_bug_desc->setPlainText(r.value(2).toString());
+    ui->cmb_cats->setCurrentIndex(r.value(3).isNull() ? -1 : ui->cmb_cats->findText(r.value(3).toString(),
                                                                                      Qt::MatchExactly));
-    ui->cmb_attr->setEditText(q.value(4).toString());
-    ui->chk_cancelled->setChecked(q.value(5).toInt() == 1);
-    const QDate closedOn = dateFromText(q.value(6).toString());
+    ui->cmb_attr->setEditText(r.value(4).toString());
+    ui->chk_cancelled->setChecked(r.value(5).toInt() == 1);
+    const QDate closedOn = dateFromText(r.value(6).toString());
     ui->chk_closed->setChecked(closedOn.isValid());
     ui->dt_closdt->setDate(closedOn.isValid() ? closedOn : QDate::currentDate());
     return true;
 }
 
-QString frm_chm_alloc::itemGoneMessage() const
+bool frm_chm_alloc::checkItemBoxes()
 {
-    return QStringLiteral("The selected change request no longer exists");
-}
-
-bool frm_chm_alloc::checkSave()
-{
-    if (ui->cmb_mod_name->currentText().trimmed().isEmpty())
-        return refuse(QStringLiteral("No Module is selected"), ui->cmb_mod_name);
     if (ui->txt_chmid->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Change Request Id is blank "), ui->txt_chmid);
     if (ui->cmb_cats->currentText().trimmed().isEmpty())
         return refuse(QStringLiteral("Change Category is not selected"), ui->cmb_cats);
     if (ui->txt_bug_desc->toPlainText().trimmed().isEmpty())
         return refuse(QStringLiteral("Change Description is blank"), ui->txt_bug_desc);
-    if (making()) {
-        if (ui->dt_est_stdt->date() > ui->dt_est_enddt->date())
-            return refuse(QStringLiteral("Scheduled end date is earlier than scheduled start date"), ui->dt_est_enddt);
-        if (ui->cmb_tm->currentText().trimmed().isEmpty())
-            return refuse(QStringLiteral("Team Member is blank"), ui->cmb_tm);
-        return true;
-    }
-    if (ui->dt_act_stdt->date() > ui->dt_act_enddt->date())
-        return refuse(QStringLiteral("Actual end date is earlier than scheduled start date"), ui->dt_act_enddt);
+    return true;
+}
+
+bool frm_chm_alloc::checkResults()
+{
     if (ui->cmb_attr->currentText().trimmed().isEmpty())
         return refuse(QStringLiteral("Actual Attribute is blank"), ui->cmb_attr);
     return true;
 }
 
-// No stage starts before the request was reported: the scheduled start, and
-// under Update the actual start too; the reporting day passes.
-DbResult<bool> frm_chm_alloc::acceptItem(const QVariant &key)
+// The scheduled start, and under Update the actual start too, with the one
+// message; the reporting day passes.
+bool frm_chm_alloc::acceptReportingDate(const QDate &reportedOn)
 {
-    const DbResult<QVariant> reported =
-        sql::scalar(db(), QStringLiteral("read the change request's reporting date"),
-                    QStringLiteral("select fqvcm_reportingdate from tqvcm_chgmgr "
-                                   "where fqvcm_id = ? and fqvcm_project_id = ?"),
-                    {key, projectId()});
-    if (!reported)
-        return reported.error();
-    const QDate reportedOn = dateFromText(reported->toString());
-    if (reportedOn.isValid() &&
-        (ui->dt_est_stdt->date() < reportedOn || (!making() && ui->dt_act_stdt->date() < reportedOn)))
+    if (ui->dt_est_stdt->date() < reportedOn || (!making() && ui->dt_act_stdt->date() < reportedOn))
         return refuse(QStringLiteral("Scheduled Start date should be greater than Reporting Date"));
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracking/stageallocation.h"
+#include "defects/registerallocation.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace orvane {
 // each waiting for the one before; corrects a request's category and
 // description, marks it cancelled or closed and records its actual
 // attribute. A cancelled request leaves every list.
-class frm_chm_alloc : public StageAllocationWindow {
+class frm_chm_alloc : public RegisterAllocationWindow {
     Q_OBJECT
 public:
     explicit frm_chm_alloc(QWidget *parent = nullptr);
@@ -25,13 +25,12 @@ protected:
     void setOpeningDates() override;
     DbStatus chooseProject(const QVariant &id) override;
     void showStageBoxes(const QString &) override {}
-    QString keyColumn() const override;
     QList<ListColumn> listColumns() const override;
     QString exclusion() const override;
     DbResult<bool> loadItem(const QVariant &key) override;
-    QString itemGoneMessage() const override;
-    bool checkSave() override;
-    DbResult<bool> acceptItem(const QVariant &key) override;
+    bool checkItemBoxes() override;
+    bool checkResults() override;
+    bool acceptReportingDate(const QDate &reportedOn) override;
     QList<QPair<QString, QVariant>> extraWrites() const override;
     void clearAfterSave() override;
 

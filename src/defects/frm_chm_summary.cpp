@@ -3,6 +3,7 @@
 
 #include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
+#include "tracking/boxrules.h"
 #include "tracking/userprojects.h"
 
 namespace orvane {
@@ -19,15 +20,7 @@ frm_chm_summary::frm_chm_summary(QWidget *parent)
                    QStringLiteral("Change Description"), QStringLiteral("Requested By"),
                    QStringLiteral("Requested on"), QStringLiteral("Category")});
     ui->dt_repdt->setDate(QDate::currentDate());
-    connect(ui->txt_bug_desc, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = ui->txt_bug_desc->toPlainText();
-        if (text.size() > kDescriptionLimit) {
-            const QSignalBlocker block(ui->txt_bug_desc);
-            ui->txt_bug_desc->setPlainText(text.left(kDescriptionLimit));
-            ui->txt_bug_desc->moveCursor(QTextCursor::End);
-        }
-    });
-    connect(ui->cmd_save_def, &QPushButton::clicked, this, &frm_chm_summary::save);
+    installTextLimit(ui->txt_bug_desc, kDescriptionLimit);
 }
 
 frm_chm_summary::~frm_chm_summary() = default;
@@ -70,40 +63,29 @@ bool frm_chm_summary::loadItem(qint64 id)
 
 DbStatus frm_chm_summary::deleteItem(qint64 id) { return deleteChangeRequest(mainDb(), id); }
 
-void frm_chm_summary::save()
+bool frm_chm_summary::checkItemBoxes()
 {
-    auto refuse = [](const QString &text, QWidget *focus) {
-        Messages::info(text, kAppTitle);
-        focus->setFocus();
-    };
-    if (noProject())
-        return;
-    const QString module = ui->cmb_mod_name->currentText();
-    if (module.trimmed().isEmpty())
-        return refuse(QStringLiteral("Module Name is blank"), ui->cmb_mod_name);
-    if (module.size() > 50)
-        return refuse(QStringLiteral("Module Name can not have more than 50 characters"), ui->cmb_mod_name);
     if (!requireText(ui->txt_chmid, QStringLiteral("Change Request Id is blank"), kAppTitle))
-        return;
-    if (ui->txt_bug_desc->toPlainText().trimmed().isEmpty())
-        return refuse(QStringLiteral("Change Request Description is blank"), ui->txt_bug_desc);
-    if (!requireText(ui->txt_reportedby, QStringLiteral("Change Requested By is blank"), kAppTitle))
-        return;
-    if (!requireText(ui->cmb_cats, QStringLiteral("Change Category is blank"), kAppTitle))
-        return;
+        return false;
+    if (ui->txt_bug_desc->toPlainText().trimmed().isEmpty()) {
+        Messages::info(QStringLiteral("Change Request Description is blank"), kAppTitle);
+        ui->txt_bug_desc->setFocus();
+        return false;
+    }
+    return requireText(ui->txt_reportedby, QStringLiteral("Change Requested By is blank"), kAppTitle)
+        && requireText(ui->cmb_cats, QStringLiteral("Change Category is blank"), kAppTitle);
+}
 
-    const DbResult<ItemSave> result =
-        saveChangeRequest(mainDb(), m_key, m_projectId,
-                          {ui->txt_chmid->text(), module, ui->cmb_cats->currentText(), ui->txt_bug_desc->toPlainText(),
-                           ui->txt_reportedby->text(), ui->dt_repdt->date()});
-    if (!succeeded(result))
-        return;
-    m_key = 0;
-    relist();
-    // Deleted meanwhile by another window: the boxes stay for a new request.
-    if (*result == ItemSave::Gone)
-        return Messages::info(QStringLiteral("The change request being changed no longer exists"), kAppTitle);
-    clearItemBoxes();
+DbResult<ItemSave> frm_chm_summary::saveItem(qint64 key)
+{
+    return saveChangeRequest(mainDb(), key, m_projectId,
+                             {ui->txt_chmid->text(), ui->cmb_mod_name->currentText(), ui->cmb_cats->currentText(),
+                              ui->txt_bug_desc->toPlainText(), ui->txt_reportedby->text(), ui->dt_repdt->date()});
+}
+
+QString frm_chm_summary::itemGoneMessage() const
+{
+    return QStringLiteral("The change request being changed no longer exists");
 }
 
 } // namespace orvane

@@ -8,14 +8,10 @@
 #include "tracking/userprojects.h"
 #include "tracking/workelements.h"
 
-#include <QSqlQuery>
-#include <QStyle>
-
 namespace orvane {
 
 namespace {
 const QString kFixing = QStringLiteral("Fixing");
-constexpr int kDescriptionLimit = 150;
 
 // Selects the entry equal to the text; none (a blank box) when the list
 // has no such entry or there is no text.
@@ -26,19 +22,19 @@ void selectOrBlank(QComboBox *box, const QVariant &value)
 } // namespace
 
 frm_def_alloc::frm_def_alloc(QWidget *parent)
-    : StageAllocationWindow(defectStages(), AllocatedBy::Member, parent), ui(std::make_unique<Ui::frm_def_alloc>())
+    : RegisterAllocationWindow(defectStages(), AllocatedBy::Member,
+                               {QStringLiteral("fqvbm_id"), QStringLiteral("fqvbm_reportingdate"),
+                                QStringLiteral("defect")},
+                               parent),
+      ui(std::make_unique<Ui::frm_def_alloc>())
 {
     ui->setupUi(this);
-    ui->cmd_save_def->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    for (QDateEdit *picker : {ui->dt_est_stdt, ui->dt_est_enddt, ui->dt_act_stdt, ui->dt_act_enddt})
-        picker->setDisplayFormat(shortDateFormat());
     installTrimmedSelection(ui->txt_comp_name);
-    installTextLimit(ui->txt_bug_desc, kDescriptionLimit);
-
-    setUpAllocation(allocationControls(ui.get()), {QStringLiteral("Ref. No."), QStringLiteral("Module"), QStringLiteral("Component"),
-                        QStringLiteral("Comp Type"), QStringLiteral("Defect Description"),
-                        QStringLiteral("Analyzed On"), QStringLiteral("Fixed on"), QStringLiteral("Reviewed On"),
-                        QStringLiteral("Tested On")});
+    setUpRegisterAllocation(allocationControls(ui.get()), ui->cmb_mod_name, ui->txt_bug_desc,
+                            {QStringLiteral("Ref. No."), QStringLiteral("Module"), QStringLiteral("Component"),
+                             QStringLiteral("Comp Type"), QStringLiteral("Defect Description"),
+                             QStringLiteral("Analyzed On"), QStringLiteral("Fixed on"), QStringLiteral("Reviewed On"),
+                             QStringLiteral("Tested On")});
 }
 
 frm_def_alloc::~frm_def_alloc() = default;
@@ -73,8 +69,6 @@ void frm_def_alloc::showStageBoxes(const QString &stage)
         w->setVisible(shown);
 }
 
-QString frm_def_alloc::keyColumn() const { return QStringLiteral("fqvbm_id"); }
-
 QList<ListColumn> frm_def_alloc::listColumns() const
 {
     return {{QStringLiteral("fqvbm_module")},
@@ -95,51 +89,41 @@ QString frm_def_alloc::exclusion() const
 
 DbResult<bool> frm_def_alloc::loadItem(const QVariant &key)
 {
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (const DbStatus read = sql::exec(q, QStringLiteral("read the defect"),
-                                        QStringLiteral("select fqvbm_module, fqvbm_componentname, fqvbm_com_type, "
-                                                       "fqv_bm_bug_desc, fqvbm_bugcategory, fqvbm_com_act_size, "
-                                                       "fqvbm_com_act_attribute from tqvbm_bug "
-                                                       "where fqvbm_id = ? and fqvbm_projectid = ?"),
-                                        {key, projectId()});
-        !read)
+    const DbResult<std::optional<QSqlRecord>> read =
+        readItem(key, {QStringLiteral("fqvbm_module"), QStringLiteral("fqvbm_componentname"),
+                       QStringLiteral("fqvbm_com_type"), QStringLiteral("fqv_bm_bug_desc"),
+                       QStringLiteral("fqvbm_bugcategory"), QStringLiteral("fqvbm_com_act_size"),
+                       QStringLiteral("fqvbm_com_act_attribute")});
+    if (!read)
         return read.error();
-    if (!q.next())
+    if (!read->has_value())
         return false;
-    ui->cmb_mod_name->setEditText(q.value(0).toString());
-    ui->txt_comp_name->setText(q.value(1).toString());
-    if (const int type = ui->cmb_comp_type->findText(q.value(2).toString(), Qt::MatchExactly); type >= 0)
+    const QSqlRecord &r = **read;
+    ui->cmb_mod_name->setEditText(r.value(0).toString());
+    ui->txt_comp_name->setText(r.value(1).toString());
+    if (const int type = ui->cmb_comp_type->findText(r.value(2).toString(), Qt::MatchExactly); type >= 0)
         ui->cmb_comp_type->setCurrentIndex(type);
-    ui->txt_bug_desc->setPlainText(q.value(3).toString());
+    ui->txt_bug_desc->setPlainText(r.value(3).toString());
     // A value the defect does not have empties its box, so that nothing of
     // the defect viewed before is written into this one. A category no
     // longer in the catalogue shows blank and must be chosen again.
-    selectOrBlank(ui->cmb_def_type, q.value(4));
-    ui->txt_act_size->setText(q.value(5).isNull() ? QString() : numberText(q.value(5).toDouble()));
-    ui->cmb_attr->setEditText(q.value(6).isNull() ? QString() : q.value(6).toString());
+    selectOrBlank(ui->cmb_def_type, r.value(4));
+    ui->txt_act_size->setText(r.value(5).isNull() ? QString() : numberText(r.value(5).toDouble()));
+    ui->cmb_attr->setEditText(r.value(6).isNull() ? QString() : r.value(6).toString());
     return true;
 }
 
-QString frm_def_alloc::itemGoneMessage() const { return QStringLiteral("The selected defect no longer exists"); }
-
-bool frm_def_alloc::checkSave()
+bool frm_def_alloc::checkItemBoxes()
 {
-    if (ui->cmb_mod_name->currentText().trimmed().isEmpty())
-        return refuse(QStringLiteral("No Module is selected"), ui->cmb_mod_name);
     if (ui->txt_comp_name->text().trimmed().isEmpty())
         return refuse(QStringLiteral("No component is selected"), ui->txt_comp_name);
     if (ui->cmb_comp_type->currentText().trimmed().isEmpty())
         return refuse(QStringLiteral("No component type is selected"), ui->cmb_comp_type);
-    if (making()) {
-        if (ui->dt_est_stdt->date() > ui->dt_est_enddt->date())
-            return refuse(QStringLiteral("Scheduled end date is earlier than scheduled start date"), ui->dt_est_enddt);
-        if (ui->cmb_tm->currentText().trimmed().isEmpty())
-            return refuse(QStringLiteral("Team Member is blank"), ui->cmb_tm);
-        return true;
-    }
-    if (ui->dt_act_stdt->date() > ui->dt_act_enddt->date())
-        return refuse(QStringLiteral("Actual end date is earlier than scheduled start date"), ui->dt_act_enddt);
+    return true;
+}
+
+bool frm_def_alloc::checkResults()
+{
     if (ui->cmb_def_type->currentText().trimmed().isEmpty())
         return refuse(QStringLiteral("Defect Type is blank"), ui->cmb_def_type);
     if (ui->txt_bug_desc->toPlainText().trimmed().isEmpty())
@@ -157,17 +141,10 @@ bool frm_def_alloc::checkSave()
     return true;
 }
 
-// No stage starts before the defect was reported; the reporting day passes.
-DbResult<bool> frm_def_alloc::acceptItem(const QVariant &key)
+// Make checks the scheduled start, Update the actual start; the reporting
+// day passes.
+bool frm_def_alloc::acceptReportingDate(const QDate &reportedOn)
 {
-    const DbResult<QVariant> reported =
-        sql::scalar(db(), QStringLiteral("read the defect's reporting date"),
-                    QStringLiteral("select fqvbm_reportingdate from tqvbm_bug where fqvbm_id = ?"), {key});
-    if (!reported)
-        return reported.error();
-    const QDate reportedOn = dateFromText(reported->toString());
-    if (!reportedOn.isValid())
-        return true;
     if (making() && reportedOn > ui->dt_est_stdt->date())
         return refuse(QStringLiteral("Scheduled Start date should be greater than Reporting Date"));
     if (!making() && reportedOn > ui->dt_act_stdt->date())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "defects/registerallocation.h"
 #include "tracking/projectmodules.h"
-#include "tracking/stageallocation.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace orvane {
 // Testing, each waiting for the one before) to team members and records how
 // each ended, with the defect's category; "Not a Defect" takes a defect out
 // of every list for good.
-class frm_def_alloc : public StageAllocationWindow {
+class frm_def_alloc : public RegisterAllocationWindow {
     Q_OBJECT
 public:
     explicit frm_def_alloc(QWidget *parent = nullptr);
@@ -26,13 +26,12 @@ protected:
     DbStatus chooseProject(const QVariant &id) override;
     void showStageBoxes(const QString &stage) override;
     bool keepsShownAttribute() const override { return false; }
-    QString keyColumn() const override;
     QList<ListColumn> listColumns() const override;
     QString exclusion() const override;
     DbResult<bool> loadItem(const QVariant &key) override;
-    QString itemGoneMessage() const override;
-    bool checkSave() override;
-    DbResult<bool> acceptItem(const QVariant &key) override;
+    bool checkItemBoxes() override;
+    bool checkResults() override;
+    bool acceptReportingDate(const QDate &reportedOn) override;
     QList<QPair<QString, QVariant>> extraWrites() const override;
     void clearAfterSave() override;
 

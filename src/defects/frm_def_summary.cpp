@@ -1,7 +1,6 @@
 #include "defects/frm_def_summary.h"
 #include "ui_frm_def_summary.h"
 
-#include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 #include "tracking/boxrules.h"
 #include "tracking/userprojects.h"
@@ -21,7 +20,6 @@ frm_def_summary::frm_def_summary(QWidget *parent)
     installTrimmedSelection(ui->txt_comp_name);
     ui->dt_repdt->setDate(QDate::currentDate());
     connect(ui->cmb_phase, &QComboBox::activated, this, &frm_def_summary::fillTasks);
-    connect(ui->cmd_save_def, &QPushButton::clicked, this, &frm_def_summary::save);
 }
 
 frm_def_summary::~frm_def_summary() = default;
@@ -96,41 +94,25 @@ bool frm_def_summary::loadItem(qint64 id)
 
 DbStatus frm_def_summary::deleteItem(qint64 id) { return deleteDefect(mainDb(), id); }
 
-void frm_def_summary::save()
+bool frm_def_summary::checkItemBoxes()
 {
-    auto refuse = [](const QString &text, QWidget *focus) {
-        Messages::info(text, kAppTitle);
-        focus->setFocus();
-    };
-    if (noProject())
-        return;
-    const QString module = ui->cmb_mod_name->currentText();
-    if (module.trimmed().isEmpty())
-        return refuse(QStringLiteral("Module Name is blank"), ui->cmb_mod_name);
-    if (module.size() > 50)
-        return refuse(QStringLiteral("Module Name can not have more than 50 characters"), ui->cmb_mod_name);
-    if (!requireText(ui->txt_comp_name, QStringLiteral("Component Name is blank"), kAppTitle))
-        return;
-    if (!requireText(ui->txt_bug_desc, QStringLiteral("Defect Description is blank"), kAppTitle))
-        return;
-    if (!requireText(ui->txt_reportedby, QStringLiteral("Reported By is blank"), kAppTitle))
-        return;
-    if (!requireText(ui->cmb_comp_type, QStringLiteral("Component Type is blank"), kAppTitle))
-        return;
+    return requireText(ui->txt_comp_name, QStringLiteral("Component Name is blank"), kAppTitle)
+        && requireText(ui->txt_bug_desc, QStringLiteral("Defect Description is blank"), kAppTitle)
+        && requireText(ui->txt_reportedby, QStringLiteral("Reported By is blank"), kAppTitle)
+        && requireText(ui->cmb_comp_type, QStringLiteral("Component Type is blank"), kAppTitle);
+}
 
-    const DbResult<ItemSave> result =
-        saveDefect(mainDb(), m_key, m_projectId,
-                   {module, ui->txt_comp_name->text(), ui->cmb_phase->currentText(), ui->cmb_task->currentText(),
-                    ui->cmb_comp_type->currentText(), ui->txt_bug_desc->text(), ui->txt_reportedby->text(),
-                    ui->dt_repdt->date()});
-    if (!succeeded(result))
-        return;
-    m_key = 0;
-    relist();
-    // Deleted meanwhile by another window: the boxes stay for a new report.
-    if (*result == ItemSave::Gone)
-        return Messages::info(QStringLiteral("The defect being changed no longer exists"), kAppTitle);
-    clearItemBoxes();
+DbResult<ItemSave> frm_def_summary::saveItem(qint64 key)
+{
+    return saveDefect(mainDb(), key, m_projectId,
+                      {ui->cmb_mod_name->currentText(), ui->txt_comp_name->text(), ui->cmb_phase->currentText(),
+                       ui->cmb_task->currentText(), ui->cmb_comp_type->currentText(), ui->txt_bug_desc->text(),
+                       ui->txt_reportedby->text(), ui->dt_repdt->date()});
+}
+
+QString frm_def_summary::itemGoneMessage() const
+{
+    return QStringLiteral("The defect being changed no longer exists");
 }
 
 } // namespace orvane

@@ -22,12 +22,14 @@ protected:
     void clearItemBoxes() override;
     DbResult<QList<RegisterItem>> listItems() override;
     bool loadItem(qint64 id) override;
+    bool checkItemBoxes() override;
+    DbResult<ItemSave> saveItem(qint64 key) override;
+    QString itemGoneMessage() const override;
     DbStatus deleteItem(qint64 id) override;
 
 private:
     void fillPhases();
     void fillTasks();
-    void save();
 
     std::unique_ptr<Ui::frm_def_summary> ui;
 };

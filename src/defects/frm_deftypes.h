@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shared/databasewindow.h"
+#include "defects/typecataloguewindow.h"
 
 #include <memory>
 
@@ -10,8 +10,9 @@ class frm_deftypes;
 
 namespace orvane {
 
-// The defect-type catalogue: name, severity and source of each type.
-class frm_deftypes : public DatabaseWindow {
+// The defect-type catalogue: name, severity and source of each type. An
+// "Operator" may only look at it.
+class frm_deftypes : public TypeCatalogueWindow {
     Q_OBJECT
 public:
     explicit frm_deftypes(QWidget *parent = nullptr);
@@ -19,14 +20,15 @@ public:
 
 protected:
     void load() override;
-    void unload() override;
+    DbResult<QList<QStringList>> typeRows() override;
+    void showPicked(const QTreeWidgetItem *row) override;
+    bool mayDelete() const override { return !operatorUser(); }
+    bool saveType(const QString &name) override;
+    DbStatus deleteType(const QString &name) override;
+    void clearBoxes() override;
 
 private:
     bool operatorUser() const;
-    void fillList();
-    void pick();
-    void save();
-    void deleteType();
 
     std::unique_ptr<Ui::frm_deftypes> ui;
 };

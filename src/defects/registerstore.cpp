@@ -48,6 +48,19 @@ DbResult<QList<RegisterItem>> items(const QSqlDatabase &db, const QString &purpo
     return list;
 }
 
+// The one row of that key; none when it is gone.
+DbResult<std::optional<QSqlRecord>> readOne(const QSqlDatabase &db, const QString &purpose, const QString &statement,
+                                            qint64 id)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (const DbStatus read = sql::exec(q, purpose, statement, {id}); !read)
+        return read.error();
+    if (!q.next())
+        return std::optional<QSqlRecord>();
+    return std::optional<QSqlRecord>(q.record());
+}
+
 DbResult<ItemSave> write(const QSqlDatabase &db, const QString &purpose, qint64 key, const QString &insert,
                          const QString &update, const QVariantList &values, const QString &projectId)
 {
@@ -127,22 +140,21 @@ DbResult<QList<RegisterItem>> projectDefects(const QSqlDatabase &db, const QStri
 
 DbResult<std::optional<DefectFields>> readDefect(const QSqlDatabase &db, qint64 id)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (const DbStatus read = sql::exec(q, QStringLiteral("read the defect"),
-                                        QStringLiteral("SELECT fqvbm_module, fqvbm_componentname, fqvbm_com_phase, "
-                                                       "fqvbm_com_task, fqvbm_com_type, fqv_bm_bug_desc, "
-                                                       "fqvbm_reportedby, fqvbm_reportingdate "
-                                                       "FROM tqvbm_bug WHERE fqvbm_id = ?"),
-                                        {id});
-        !read)
+    const DbResult<std::optional<QSqlRecord>> read =
+        readOne(db, QStringLiteral("read the defect"),
+                QStringLiteral("SELECT fqvbm_module, fqvbm_componentname, fqvbm_com_phase, fqvbm_com_task, "
+                               "fqvbm_com_type, fqv_bm_bug_desc, fqvbm_reportedby, fqvbm_reportingdate "
+                               "FROM tqvbm_bug WHERE fqvbm_id = ?"),
+                id);
+    if (!read)
         return read.error();
-    if (!q.next())
+    if (!read->has_value())
         return std::optional<DefectFields>();
+    const QSqlRecord &r = **read;
     return std::optional<DefectFields>(DefectFields{
-        q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-        q.value(4).toString(), q.value(5).isNull() ? QString() : q.value(5).toString(), q.value(6).toString(),
-        dateFromText(q.value(7).toString())});
+        r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+        r.value(4).toString(), r.value(5).isNull() ? QString() : r.value(5).toString(), r.value(6).toString(),
+        dateFromText(r.value(7).toString())});
 }
 
 DbResult<ItemSave> saveDefect(const QSqlDatabase &db, qint64 key, const QString &projectId, const DefectFields &f)
@@ -176,20 +188,20 @@ DbResult<QList<RegisterItem>> projectChangeRequests(const QSqlDatabase &db, cons
 
 DbResult<std::optional<ChangeFields>> readChangeRequest(const QSqlDatabase &db, qint64 id)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (const DbStatus read = sql::exec(q, QStringLiteral("read the change request"),
-                                        QStringLiteral("SELECT fqvm_chm_id, fqvcm_module, fqvcm_chmcategory, "
-                                                       "fqvm_chm_desc, fqvcm_reportedby, fqvcm_reportingdate "
-                                                       "FROM tqvcm_chgmgr WHERE fqvcm_id = ?"),
-                                        {id});
-        !read)
+    const DbResult<std::optional<QSqlRecord>> read =
+        readOne(db, QStringLiteral("read the change request"),
+                QStringLiteral("SELECT fqvm_chm_id, fqvcm_module, fqvcm_chmcategory, fqvm_chm_desc, "
+                               "fqvcm_reportedby, fqvcm_reportingdate FROM tqvcm_chgmgr WHERE fqvcm_id = ?"),
+                id);
+    if (!read)
         return read.error();
-    if (!q.next())
+    if (!read->has_value())
         return std::optional<ChangeFields>();
-    return std::optional<ChangeFields>(ChangeFields{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                                    q.value(3).isNull() ? QString() : q.value(3).toString(),
-                                                    q.value(4).toString(), dateFromText(q.value(5).toString())});
+    const QSqlRecord &r = **read;
+    return std::optional<ChangeFields>(ChangeFields{r.value(0).toString(), r.value(1).toString(),
+                                                    r.value(2).toString(),
+                                                    r.value(3).isNull() ? QString() : r.value(3).toString(),
+                                                    r.value(4).toString(), dateFromText(r.value(5).toString())});
 }
 
 DbResult<ItemSave> saveChangeRequest(const QSqlDatabase &db, qint64 key, const QString &projectId,

@@ -16,6 +16,14 @@
 
 namespace orvane {
 
+namespace {
+void refuse(const QString &message, QWidget *focus)
+{
+    Messages::info(message, kAppTitle);
+    focus->setFocus();
+}
+} // namespace
+
 RegisterWindow::RegisterWindow(QWidget *parent, const StageItems &stages)
     : DatabaseWindow(parent), m_stages(stages)
 {
@@ -36,6 +44,7 @@ void RegisterWindow::setUpRegister(const Controls &controls, const QStringList &
         if (m_model->rowCount() > 0 && selectedRow() >= 0)
             m_controls.remove->setEnabled(true);
     });
+    connect(controls.save, &QPushButton::clicked, this, &RegisterWindow::save);
     connect(controls.remove, &QPushButton::clicked, this, &RegisterWindow::removeSelected);
 }
 
@@ -110,6 +119,28 @@ void RegisterWindow::pick()
     const qint64 id = m_model->idAt(row);
     if (loadItem(id))
         m_key = id;
+}
+
+void RegisterWindow::save()
+{
+    if (noProject())
+        return;
+    const QString module = m_controls.module->currentText();
+    if (module.trimmed().isEmpty())
+        return refuse(QStringLiteral("Module Name is blank"), m_controls.module);
+    if (module.size() > 50)
+        return refuse(QStringLiteral("Module Name can not have more than 50 characters"), m_controls.module);
+    if (!checkItemBoxes())
+        return;
+    const DbResult<ItemSave> result = saveItem(m_key);
+    if (!succeeded(result))
+        return;
+    m_key = 0;
+    relist();
+    // Deleted meanwhile by another window: the boxes stay for a new item.
+    if (*result == ItemSave::Gone)
+        return Messages::info(itemGoneMessage(), kAppTitle);
+    clearItemBoxes();
 }
 
 void RegisterWindow::removeSelected()

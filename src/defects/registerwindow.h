@@ -14,7 +14,8 @@ class RegisterListModel;
 
 // What the defect and change-request registers share: the user's projects,
 // the chosen project's modules, item list and progress table, the item
-// picked for editing and the delete of the selected item.
+// picked for editing, the save of the typed item and the delete of the
+// selected item.
 class RegisterWindow : public DatabaseWindow {
     Q_OBJECT
 public:
@@ -42,27 +43,34 @@ protected:
     void chooseProject();
     // The item list and the progress table, after a choice, save or delete.
     void relist();
-    // Refuses a save while no project is chosen; true when refused.
-    bool noProject();
 
     virtual void projectChosen() = 0;
     virtual void clearItemBoxes() = 0;
     virtual DbResult<QList<RegisterItem>> listItems() = 0;
     // Loads the item into the boxes; false when it is gone.
     virtual bool loadItem(qint64 id) = 0;
+    // The save checks after the module's, in order; false stops the save.
+    virtual bool checkItemBoxes() = 0;
+    // Adds the item (key 0 or less) or changes the item of that key.
+    virtual DbResult<ItemSave> saveItem(qint64 key) = 0;
+    // Shown when the item being changed was deleted meanwhile.
+    virtual QString itemGoneMessage() const = 0;
     virtual DbStatus deleteItem(qint64 id) = 0;
 
     QString m_projectId;
     QString m_projectType;
-    qint64 m_key = 0;
 
 private:
+    // Refuses a save while no project is chosen; true when refused.
+    bool noProject();
     void pick();
+    void save();
     void removeSelected();
     int selectedRow() const;
 
     const StageItems &m_stages;
     Controls m_controls;
+    qint64 m_key = 0;
     RegisterListModel *m_model = nullptr;
 };
 

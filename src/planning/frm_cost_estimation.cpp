@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "data/sql.h"
@@ -254,6 +255,11 @@ void frm_cost_estimation::addItem()
         Messages::info(QStringLiteral("Unit cost is blank"), kAppTitle);
         return;
     }
+    // The unit cost is the catalogue's, which may hold a rate stored before it was checked.
+    if (!checkFigures({{ui->txt_qty, QStringLiteral("Quantity"), NumberKind::OnePoint, kLargestFigure},
+                       {ui->txt_utrt, QStringLiteral("Unit cost"), NumberKind::OnePoint, kLargestFigure}},
+                      kAppTitle))
+        return;
     QList<CostRow> rows = listRows();
     if (!addCostItem(rows, {ui->txt_costitem->currentText(), ui->txt_qty->text(), ui->txt_utrt->text()})) {
         Messages::info(QStringLiteral("You can enter maximum of only ten materials per Category Item"), kAppTitle);
@@ -285,12 +291,26 @@ void frm_cost_estimation::save()
         ui->txt_cost_pd->setFocus();
         return;
     }
+    if (!checkFigures({{ui->txt_cost_pd, QStringLiteral("Cost per PD"), NumberKind::OnePoint, kLargestFigure}}, kAppTitle))
+        return;
     // Only a loaded project's costing is saved, into that project.
     if (m_projectId.isEmpty())
         return;
+    // Rows added here were checked; a row loaded from an earlier save is checked again.
+    const QList<CostRow> rows = listRows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const FigureBox quantity{nullptr, QStringLiteral("Quantity of item %1").arg(i + 1), NumberKind::OnePoint, kLargestFigure};
+        const FigureBox rate{nullptr, QStringLiteral("Unit Rate of item %1").arg(i + 1), NumberKind::OnePoint, kLargestFigure};
+        for (const QString &problem : {figureProblem(rows.at(i).quantity, quantity), figureProblem(rows.at(i).unitRate, rate)}) {
+            if (!problem.isEmpty()) {
+                Messages::info(problem, kAppTitle);
+                return;
+            }
+        }
+    }
     openConnections();
     QVariantList values{numberIn(ui->txt_cost_pd)};
-    for (const CostRow &row : listRows())
+    for (const CostRow &row : rows)
         values << row.description << leadingNumber(row.quantity) << leadingNumber(row.unitRate);
     QSqlQuery q(mainDb());
     if (!succeeded(sql::exec(q, QStringLiteral("save the project's costing"),

@@ -39,6 +39,7 @@ frm_eff_dist::frm_eff_dist(QWidget *parent)
     ui->setupUi(this);
     ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     installDecimalKeys(ui->matrate);
+    acceptNumbers(ui->matrate, NumberKind::OnePoint);
     new TypingLimit(ui->matrate, kPersonDaysChars, true);
 
     connect(ui->cmb_prjname, &QComboBox::currentIndexChanged, this, &frm_eff_dist::pickProject);
@@ -186,6 +187,10 @@ void frm_eff_dist::changePhase()
         ui->matrate->setFocus();
         return;
     }
+    // The number test above takes a sign and an exponent: person-days are neither.
+    if (!checkFigures({{ui->matrate, QStringLiteral("Assigned PD"), NumberKind::OnePoint, largestOfLength(kPersonDaysChars)}},
+                      kAppTitle))
+        return;
     // Into the phase that was double-clicked, whatever is selected now.
     QTreeWidgetItem *item = ui->matlist1->topLevelItem(m_chosenRow);
     if (!item)

@@ -34,6 +34,7 @@ frm_isbsg::frm_isbsg(QWidget *parent)
     ui->setupUi(this);
     ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     installDecimalKeys(ui->txt_wt);
+    acceptNumbers(ui->txt_wt, NumberKind::OnePoint);
     new TypingLimit(ui->txt_wt, kSizeChars, true);
     installNumericKeys(ui->txt_team);
     ui->txt_wt->installEventFilter(this);
@@ -143,6 +144,10 @@ void frm_isbsg::sizeChanged()
 
 bool frm_isbsg::storeBenchmark()
 {
+    if (!checkFigures({{ui->txt_wt, QStringLiteral("Size in FP"), NumberKind::OnePoint, largestOfLength(kSizeChars)},
+                       {ui->txt_team, QStringLiteral("Maximum Team Size"), NumberKind::Whole, kLargestWhole}},
+                      kAppTitle))
+        return false;
     QStringList efforts;
     for (int i = 0; i < ui->matlist1->topLevelItemCount(); ++i)
         efforts.append(ui->matlist1->topLevelItem(i)->text(2));

@@ -4,6 +4,7 @@
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
+#include "app/shared/windowhelpers.h"
 #include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
@@ -324,6 +325,8 @@ void frm_tstpts::writeTest()
         ui->txt_wt->setFocus();
         return;
     }
+    if (!checkFigures({{ui->txt_wt, QStringLiteral("Testing Weight"), NumberKind::OnePoint, largestOfLength(6)}}, kAppTitle))
+        return;
     // The row taken by the double-click, whatever row is selected now.
     QTreeWidgetItem *held = ui->tstlist->topLevelItem(m_heldSlot - 1);
     if (!held)
@@ -373,6 +376,12 @@ void frm_tstpts::save()
         Messages::info(QStringLiteral("Enter Productivity vlaue"), kAppTitle);
         return;
     }
+    if (!checkFigures({{ui->txt_apwt, QStringLiteral("Application Weight"), NumberKind::OnePoint, largestOfLength(5)},
+                       {ui->txt_langwt, QStringLiteral("Language Weight"), NumberKind::OnePoint, largestOfLength(5)},
+                       {ui->txt_toolswt, QStringLiteral("Tools Weight"), NumberKind::OnePoint, largestOfLength(5)},
+                       {ui->txt_productivity, QStringLiteral("Productivity TP/PD"), NumberKind::OnePoint, largestOfLength(5)}},
+                      kAppTitle))
+        return;
     if (m_projectId.isEmpty())
         return;
     // The figures are stored only as computed from the inputs beside them.
@@ -442,11 +451,9 @@ void frm_tstpts::printReport()
     // A viewer still open from an earlier print shows that print: open it afresh.
     if (ChildWindow *viewer = Windows::find(kEstimationReportViewer))
         viewer->close();
-    frm_est_reps::showFor(this);
+    frm_est_reps::showFor({kTestPointsReport, ui->cmb_prjname->currentText()});
     ui->cmd_rpttstpts->setEnabled(false);
 }
-
-QString frm_tstpts::reportProject() const { return ui->cmb_prjname->currentText(); }
 
 bool frm_tstpts::eventFilter(QObject *watched, QEvent *event)
 {

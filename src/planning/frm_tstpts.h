@@ -19,7 +19,7 @@ struct TestPointBoxes;
 // "Test Points Estimation": a project's testing effort from its consolidated
 // size, the weights of the tests to run, the application type, tools and
 // language, and a productivity in test points per person-day.
-class frm_tstpts : public DatabaseWindow, public EstimationReportCaller {
+class frm_tstpts : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_tstpts(QWidget *parent = nullptr);
@@ -27,8 +27,6 @@ public:
 
     // The id of the project shown; empty before one is shown.
     QString projectId() const { return m_projectId; }
-    // The project chosen in the list, for its printed report.
-    QString reportProject() const override;
 
 protected:
     void load() override;

@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "data/sql.h"
 #include "estimation/core/windowsupport.h"
 #include "planning/planningsupport.h"
@@ -96,6 +97,9 @@ void matls::save()
         ui->matrate->setFocus();
         return;
     }
+    // The number test above takes a sign and an exponent: a rate is neither.
+    if (!checkFigures({{ui->matrate, QStringLiteral("Unit Rate"), NumberKind::OnePoint, kMaxUnitRate}}, kAppTitle))
+        return;
     // A description the catalogue holds takes the new rate; any other is a new item.
     if (!succeeded(sql::exec(mainDb(), QStringLiteral("save the cost item"),
                              QStringLiteral("insert into tqvzv_cost_items (fqv_zv_cst_itm_desc, fqv_zv_cst_itm_utrt) "

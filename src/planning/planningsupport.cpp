@@ -1,5 +1,6 @@
 #include "planning/planningsupport.h"
 
+#include "app/shared/keyfilters.h"
 #include "core/conventions.h"
 #include "estimation/core/windowsupport.h"
 
@@ -59,7 +60,11 @@ private:
 };
 } // namespace
 
-void installOnePointKeys(QLineEdit *box) { box->installEventFilter(new OnePointKeys(box)); }
+void installOnePointKeys(QLineEdit *box)
+{
+    box->installEventFilter(new OnePointKeys(box));
+    acceptNumbers(box, NumberKind::OnePoint);
+}
 
 void selectTrimmedOnFocus(QLineEdit *box) { box->installEventFilter(new SelectTrimmed(box, false)); }
 

@@ -6,6 +6,7 @@
 #include "core/programfolder.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
 #include "planning/scheduleexport.h"
 #include "planning/schedulestore.h"
 
@@ -242,6 +243,12 @@ void Schedule::changePhase()
         ui->txt_ph_pd->setFocus();
         return;
     }
+    // The figure is the number the box's text starts with; never past its five characters.
+    if (!(personDays <= largestOfLength(5))) {
+        Messages::info(QStringLiteral("Effort in Person Days must be a number from 0 to 99999"), kAppTitle);
+        ui->txt_ph_pd->setFocus();
+        return;
+    }
     const int p = phaseOf(phase);
     const PhaseEfforts before = m_efforts;
     if (p >= 0)
@@ -266,6 +273,10 @@ void Schedule::reSchedule()
 void Schedule::saveSchedule()
 {
     if (m_projectId.isEmpty())
+        return;
+    if (!checkFigures({{ui->txt_analysts, QStringLiteral("Analysts"), NumberKind::Whole, largestOfLength(4)},
+                       {ui->txt_pgmrs, QStringLiteral("Programmers"), NumberKind::Whole, largestOfLength(4)}},
+                      kAppTitle))
         return;
     // What is saved is what the window shows: the plan of these counts and date.
     computePlan();

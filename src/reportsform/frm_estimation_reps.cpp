@@ -4,6 +4,8 @@
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "app/shared/timeconnectionclass.h"
+#include "app/shared/windowhelpers.h"
+#include "data/sql.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/frm_est_reps.h"
 
@@ -63,7 +65,21 @@ void frm_estimation_reps::cmd_generate_Click()
         Timesheet_Report::estimationdata();
     else
         prjname = ui->cmb_project->currentText();
-    frm_est_reps::showFor(this);
+    frm_est_reps::showFor(reportRequest());
+}
+
+EstimationReportRequest frm_estimation_reps::reportRequest() const
+{
+    if (prjname.trimmed().isEmpty())
+        return {kEstimationSummaryReport, {}};
+    QSqlQuery q(m_cn->cn());
+    if (!succeeded(sql::exec(q, QStringLiteral("find the project"),
+                             QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
+                                            "where fqv_zv_project_name = ?"),
+                             {prjname}))
+        || !q.next())
+        return {};
+    return {q.value(1).toString(), q.value(0).toString()};
 }
 
 } // namespace orvane

@@ -15,13 +15,11 @@ class Timeconnectionclass;
 
 // "Estimation Reports": the summary of all estimates or the estimate report
 // of one project, shown by the estimation report viewer.
-class frm_estimation_reps : public ChildWindow, public EstimationReportCaller {
+class frm_estimation_reps : public ChildWindow {
     Q_OBJECT
 public:
     explicit frm_estimation_reps(QWidget *parent = nullptr);
     ~frm_estimation_reps() override;
-
-    QString reportProject() const override { return prjname; }
 
     // The project whose report is wanted; empty for the summary.
     QString prjname;
@@ -33,6 +31,9 @@ protected:
 private:
     void typeofreport_Click();
     void cmd_generate_Click();
+    // The summary while prjname is blank, else the report of the project of
+    // that name (nothing when there is none).
+    EstimationReportRequest reportRequest() const;
 
     std::unique_ptr<Ui::frm_estimation_reps> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;

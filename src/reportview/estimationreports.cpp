@@ -43,11 +43,4 @@ std::optional<ReportRequest> estimationReportRequest(const QString &reportKey, c
     return std::nullopt;
 }
 
-QString callerCaption(const QString &frameCaption)
-{
-    QString caption = frameCaption.mid(26);
-    caption.chop(1);
-    return caption;
-}
-
 } // namespace orvane

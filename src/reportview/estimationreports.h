@@ -12,8 +12,4 @@ namespace orvane {
 std::optional<ReportRequest> estimationReportRequest(const QString &reportKey, const QString &project,
                                                      const QString &company);
 
-// The caller caption in the main window's caption "Orvane Delivery Studio -
-// [caption]": the text from character 27 on, without its last character.
-QString callerCaption(const QString &frameCaption);
-
 } // namespace orvane

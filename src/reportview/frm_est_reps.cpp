@@ -4,37 +4,13 @@
 #include "app/framework/windows.h"
 #include "data/companyname.h"
 #include "app/shared/timeconnectionclass.h"
-#include "app/shared/windowhelpers.h"
-#include "data/sql.h"
 #include "reportview/estimationreports.h"
 #include "reportview/reportviewer.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSqlQuery>
 
 namespace orvane {
-
-namespace {
-const QString kTestPoints = QStringLiteral("Test Points Estimation");
-const QString kEstimationReports = QStringLiteral("Estimation Reports");
-
-// The project's id and technique by its name; false when there is none.
-bool findProject(const QSqlDatabase &db, const QString &name, QString *id, QString *technique)
-{
-    QSqlQuery q(db);
-    if (!succeeded(sql::exec(q, QStringLiteral("find the project"),
-                             QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
-                                            "where fqv_zv_project_name = ?"),
-                             {name})))
-        return false;
-    if (!q.next())
-        return false;
-    *id = q.value(0).toString();
-    *technique = q.value(1).toString();
-    return true;
-}
-} // namespace
 
 frm_est_reps::frm_est_reps(QWidget *parent)
     : ChildWindow(parent), ui(std::make_unique<Ui::frm_est_reps>()), m_cn(std::make_unique<Timeconnectionclass>()),
@@ -60,19 +36,16 @@ void frm_est_reps::load()
     showRequestedReport();
 }
 
-const EstimationReportCaller *frm_est_reps::s_caller = nullptr;
-
-frm_est_reps *frm_est_reps::showFor(const EstimationReportCaller *caller)
+frm_est_reps *frm_est_reps::showFor(const EstimationReportRequest &request)
 {
-    s_caller = caller;
-    // The caller is found from the frame's caption, so the open viewer takes
-    // the new request before it comes to the front.
-    auto *open = Windows::find<frm_est_reps>(kEstimationReportViewer);
-    if (open && open->isLoaded())
-        open->showRequestedReport();
-    auto *shown = qobject_cast<frm_est_reps *>(Windows::show(kEstimationReportViewer));
-    s_caller = nullptr;
-    return shown;
+    auto *viewer = Windows::instance<frm_est_reps>(kEstimationReportViewer);
+    if (!viewer)
+        return nullptr;
+    viewer->m_request = request;
+    // Loading shows the request; an open viewer takes it before it comes to the front.
+    if (viewer->isLoaded())
+        viewer->showRequestedReport();
+    return qobject_cast<frm_est_reps *>(Windows::show(kEstimationReportViewer));
 }
 
 void frm_est_reps::showRequestedReport()
@@ -80,29 +53,7 @@ void frm_est_reps::showRequestedReport()
     if (!m_cn || !m_cn->isOpen())
         return;
     ui->rptview1->clear();
-
-    const QString company = companyName(m_cn->cn());
-    const QString caller = callerCaption(Windows::frameCaption());
-
-    QString project, reportKey;
-    if (!findProject(m_cn->cn(), caller, &project, &reportKey) && caller == kTestPoints) {
-        reportKey = kTestPoints;
-        project = s_caller ? s_caller->reportProject() : QString();
-    }
-    if (caller == kEstimationReports) {
-        const QString prjname = s_caller ? s_caller->reportProject() : QString();
-        if (prjname.trimmed().isEmpty()) {
-            reportKey = QStringLiteral("Estimation Summary");
-        } else {
-            QString id, technique;
-            if (findProject(m_cn->cn(), prjname, &id, &technique)) {
-                project = id;
-                reportKey = technique;
-            }
-        }
-    }
-
-    const auto request = estimationReportRequest(reportKey, project, company);
+    const auto request = estimationReportRequest(m_request.reportKey, m_request.project, companyName(m_cn->cn()));
     if (!request)
         return;
     ReportService::show(ui->rptview1, *request);

@@ -17,21 +17,21 @@ class Timeconnectionclass;
 
 inline const QString kEstimationReportViewer = QStringLiteral("frm_est_reps");
 
-// A window that asks for an estimation report and names its project itself
-// (test points, the estimation reports window); technique windows are known
-// from the frame's caption instead.
-class EstimationReportCaller {
-public:
-    // The project whose report is wanted (its id for test points, its name
-    // for the estimation reports window, where empty means the summary).
-    virtual QString reportProject() const = 0;
+// Report keys beside the seven technique names.
+inline const QString kTestPointsReport = QStringLiteral("Test Points Estimation");
+inline const QString kEstimationSummaryReport = QStringLiteral("Estimation Summary");
 
-protected:
-    ~EstimationReportCaller() = default;
+// What a window asks the estimation report viewer to show: the report key (a
+// technique's name, kTestPointsReport or kEstimationSummaryReport) and the
+// project parameter (the project's id; for test points the project's name,
+// which that report is made with). A key without a template shows nothing.
+struct EstimationReportRequest {
+    QString reportKey;
+    QString project;
 };
 
-// "Estimation Reports": shows the estimation report of the window that was
-// active when it opened (found from the main window's caption).
+// "Estimation Reports": shows the estimation report that the window which
+// opened it asked for.
 class frm_est_reps : public ChildWindow {
     Q_OBJECT
 public:
@@ -39,10 +39,12 @@ public:
     ~frm_est_reps() override;
 
     ReportViewer *viewer() const;
+    // The report it was last asked for.
+    const EstimationReportRequest &request() const { return m_request; }
 
-    // Print Report and Generate: shows the report of the window asking now.
-    // An open viewer shows the new report in place (it stays one window).
-    static frm_est_reps *showFor(const EstimationReportCaller *caller = nullptr);
+    // Print Report and Generate: shows the requested report. An open viewer
+    // shows the new report in place (it stays one window).
+    static frm_est_reps *showFor(const EstimationReportRequest &request);
 
 protected:
     void load() override;
@@ -51,9 +53,7 @@ protected:
 private:
     void showRequestedReport();
 
-    // The window asking, while showFor() runs.
-    static const EstimationReportCaller *s_caller;
-
+    EstimationReportRequest m_request;
     std::unique_ptr<Ui::frm_est_reps> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;
     std::unique_ptr<AccessClass> m_acn;

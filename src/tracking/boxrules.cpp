@@ -52,6 +52,7 @@ protected:
 void installSinglePointKeys(QLineEdit *box)
 {
     installDecimalKeys(box);
+    acceptNumbers(box, NumberKind::OnePoint);
     box->installEventFilter(new SecondPointFilter(box));
 }
 

@@ -1,6 +1,7 @@
 #include "tracking/frm_wbs_allocation.h"
 #include "ui_frm_wbs_allocation.h"
 
+#include "app/shared/windowhelpers.h"
 #include "core/conventions.h"
 #include "tracking/boxrules.h"
 #include "tracking/workelements.h"
@@ -133,7 +134,10 @@ bool frm_wbs_allocation::checkSave()
             return refuse(QStringLiteral("Team Member is blank"), ui->cmb_tm);
         if (ui->dt_est_stdt->date() > ui->dt_est_enddt->date())
             return refuse(QStringLiteral("Scheduled end date is earlier than scheduled start date"), ui->dt_est_enddt);
-        return true;
+        // The revised estimate is written as it stands in the boxes.
+        return checkFigures({{ui->txt_size, QStringLiteral("Estimated Size"), NumberKind::OnePoint, largestOfLength(6)},
+                             {ui->txt_effort, QStringLiteral("Estimated Effort"), NumberKind::OnePoint, largestOfLength(6)}},
+                            kAppTitle);
     }
     if (stage == kConstruction) {
         if (ui->txt_act_size->text().trimmed().isEmpty())
@@ -149,6 +153,16 @@ bool frm_wbs_allocation::checkSave()
         return refuse(QStringLiteral("Attribute is blank"), ui->cmb_attr);
     if ((stage == kReview || stage == kUnitTesting) && ui->txt_defects->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Number of Defects is blank"), ui->txt_defects);
+    if (stage == kConstruction
+        && !checkFigures({{ui->txt_act_size, QStringLiteral("Actual Size"), NumberKind::OnePoint, largestOfLength(5)}}, kAppTitle))
+        return false;
+    // The count is the number the box's text starts with (none reads as 0),
+    // but never a negative or a figure past the box's four digits.
+    if (stage == kReview || stage == kUnitTesting) {
+        const double defects = leadingNumber(ui->txt_defects->text());
+        if (!(defects >= 0 && defects <= largestOfLength(4)))
+            return refuse(QStringLiteral("Defects must be a number from 0 to 9999"), ui->txt_defects);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ui_frm_wbs_summary.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "tracking/boxrules.h"
 #include "tracking/stagemodel.h"
 #include "tracking/stageprogress.h"
@@ -18,6 +19,8 @@ namespace orvane {
 namespace {
 constexpr int kModuleLimit = 50;
 constexpr int kAttributeLimit = 15;
+// Estimated size and effort: at most 6 characters each.
+constexpr int kFigureChars = 6;
 
 // Sorted as the user reads them, without regard to case.
 QStringList sortedNames(QStringList names)
@@ -183,6 +186,11 @@ void frm_wbs_summary::saveElement()
         return void(refuse(QStringLiteral("Component Atribute is blank"), ui->cmb_attr));
     if (attribute.size() > kAttributeLimit)
         return void(refuse(QStringLiteral("Component Atribute can not be more than 15 Characters"), ui->cmb_attr));
+    // What got into the boxes otherwise than by typing (a paste, a stored figure).
+    if (!checkFigures({{ui->txt_size, QStringLiteral("Estimated Size"), NumberKind::OnePoint, largestOfLength(kFigureChars)},
+                       {ui->txt_effort, QStringLiteral("Estimated Effort"), NumberKind::OnePoint, largestOfLength(kFigureChars)}},
+                      kAppTitle))
+        return;
 
     const WorkElementKey key{m_project.id, module, ui->txt_comp_name->text(), ui->cmb_phase->currentText(),
                              ui->cmb_task->currentText()};

@@ -184,7 +184,7 @@ private slots:
         MainForm *w = openAdministration();
         auto *list = child<QTreeWidget>(w, "lstemp");
         clickRow(list, 1);
-        QCOMPARE(w->empid, qint16(2));
+        QCOMPARE(w->empid, 2);
         QCOMPARE(w->empname, QStringLiteral("Asha"));
         QCOMPARE(w->userid, QStringLiteral("asha"));
         QCOMPARE(w->group, QStringLiteral("Project Leader"));

@@ -177,6 +177,29 @@ private slots:
         }
     }
 
+    // An id past 16 bits stays the employee's own: 65538 once cut to 2,
+    // which is Asha's.
+    void forgotPasswordOfAnIdPastSixteenBits()
+    {
+        program->execMain(QStringLiteral("INSERT INTO emptable (empid, ename, userid, password, empgroup, designation, "
+                                         "location, status, cname) VALUES (65538, 'Kiran', 'kiran', NULL, "
+                                         "'Team Member', 'Engineer', 'Head Office', 'A', 'Default')"));
+        const QString ashaBefore = storedHash(2);
+        MainForm *w = openAdministration();
+        auto *list = child<QTreeWidget>(w, "lstemp");
+        const QList<QTreeWidgetItem *> kiran = list->findItems(QStringLiteral("Kiran"), Qt::MatchExactly, 1);
+        QCOMPARE(kiran.size(), 1);
+        QPointer<Frm_ForgotPW> dialog = openForgotPassword(w, list->indexOfTopLevelItem(kiran.first()));
+        QCOMPARE(w->empid, 65538);
+        QVERIFY(dialog);
+        type(child<QLineEdit>(dialog, "txtnewpass"), QStringLiteral("Fresh 1 pw"));
+        type(child<QLineEdit>(dialog, "txtcnfpass"), QStringLiteral("Fresh 1 pw"));
+        click(dialog, "Cmd_Change");
+        QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u'\n')));
+        QVERIFY(verifyPassword(QStringLiteral("Fresh 1 pw"), storedHash(65538)));
+        QCOMPARE(storedHash(2), ashaBefore);
+    }
+
     void forgotPasswordOnlyForAdministrators()
     {
         signIn(QStringLiteral("Asha"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));

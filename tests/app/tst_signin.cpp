@@ -75,7 +75,7 @@ private slots:
             QVERIFY(rec.messages.isEmpty());
             QCOMPARE(currentUser().username, QStringLiteral("Asha Rao"));
             QCOMPARE(currentUser().userid, userid.trimmed());
-            QCOMPARE(currentUser().empid, static_cast<qint16>(asha));
+            QCOMPARE(currentUser().empid, asha);
             QCOMPARE(currentUser().empgroup, QStringLiteral("Project Leader"));
             QCOMPARE(currentUser().status, QStringLiteral("A"));
         } else {
@@ -86,6 +86,26 @@ private slots:
         // The password never stays in the box after a wrong try or a sign-in.
         if (message.contains(QLatin1String("Password,")) || signedIn)
             QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("txtpass"))->text().isEmpty());
+    }
+
+    // An id past 16 bits signs in as itself: cut to 16 bits, 65538 would be
+    // employee 2.
+    void idPastSixteenBitsIsTheCurrentUser()
+    {
+        TestProgram program;
+        program.addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QStringLiteral("tiger1"), QStringLiteral("Project Leader"));
+        program.addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QStringLiteral("pass9"), QStringLiteral("Team Member"));
+        program.execMain(QStringLiteral("UPDATE emptable SET empid = 65538 WHERE userid = 'ravi'"));
+        currentUser() = CurrentUser{};
+        MessageRecorder rec;
+        LoginForm form;
+        form.load();
+        QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("txtuserid")), QStringLiteral("ravi"));
+        QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("txtpass")), QStringLiteral("pass9"));
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("cmdlogin")), Qt::LeftButton);
+        QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.texts().join(u'\n')));
+        QCOMPARE(currentUser().empid, 65538);
+        QCOMPARE(currentUser().username, QStringLiteral("Ravi Das"));
     }
 
     void computerNameFillsUserId()

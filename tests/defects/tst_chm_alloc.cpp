@@ -60,14 +60,7 @@ QPlainTextEdit *description(QWidget *w) { return child<QPlainTextEdit>(w, QStrin
 class TestChmAlloc : public FreshProgramTest {
     Q_OBJECT
 
-    frm_chm_alloc *open()
-    {
-        auto *w = Windows::instance<frm_chm_alloc>(QStringLiteral("frm_chm_alloc"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_chm_alloc *open() { return openRegistered<frm_chm_alloc>(QStringLiteral("frm_chm_alloc")); }
 
     // A change request of Payroll reported on 2 March 2026.
     qint64 addRequest(const QString &crId, const QString &spec = QString(), const QVariantMap &more = {})
@@ -102,26 +95,11 @@ class TestChmAlloc : public FreshProgramTest {
         return values.join(u'|');
     }
 
-    void setDates(QWidget *w, bool make, const QDate &start, const QDate &end)
-    {
-        picker(w, make ? QStringLiteral("dt_est_stdt") : QStringLiteral("dt_act_stdt"))->setDate(start);
-        picker(w, make ? QStringLiteral("dt_est_enddt") : QStringLiteral("dt_act_enddt"))->setDate(end);
-    }
-
 private slots:
     void init()
     {
         start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 1, QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(),
-                             QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(),
-                             QStringLiteral("Team Member"));
-        program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
-        const QString allocate = QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)");
-        program->execMain(allocate, {1});
-        program->execMain(allocate, {2});
-        for (const char *a : {"LOC", "Pages"})
-            program->execMain(QStringLiteral("insert into tqvzv_attributes values (?)"), {QString::fromLatin1(a)});
+        addPayrollTeam(*program);
         registerDefectWindows();
     }
     void cleanup()
@@ -232,31 +210,10 @@ private slots:
         auto *w = open();
         pickListed(w, action, QStringLiteral("Analysis"));
         QVERIFY(saveButton(w)->isEnabled());
-        if (emptied == QLatin1String("txt_bug_desc"))
-            description(w)->clear();
-        else if (emptied.startsWith(QLatin1String("txt_")))
-            child<QLineEdit>(w, emptied)->clear();
-        else if (!emptied.isEmpty() && box(w, emptied)->isEditable())
-            box(w, emptied)->setEditText(QString());
-        else if (!emptied.isEmpty())
-            box(w, emptied)->setCurrentIndex(-1);
-        setDates(w, action == kMake, start, end);
-        const QString before = stored(id);
-        rec->clear();
-        click(w, QStringLiteral("cmd_save_def"));
-        if (message.isEmpty()) {
-            QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u';')));
-            QVERIFY(stored(id) != before);
-            return;
-        }
-        QCOMPARE(rec->texts(), QStringList{message});
-        QCOMPARE(rec->messages.first().caption, kAppTitle);
-        QCOMPARE(stored(id), before);
-        QVERIFY(saveButton(w)->isEnabled());
-        if (!focus.isEmpty()) {
-            QWidget *target = child<QWidget>(w, focus);
-            QVERIFY(w->focusWidget() == target || target->isAncestorOf(w->focusWidget()));
-        }
+        if (!emptied.isEmpty())
+            emptyBox(w, emptied);
+        setStageDates(w, action == kMake, start, end);
+        checkSave(w, *rec, message, focus, [this, id] { return stored(id); });
     }
 
     // One request through its three stages. Make writes the person and the
@@ -291,7 +248,7 @@ private slots:
             pickListed(w, kMake, stage);
             QCOMPARE(text(w, QStringLiteral("txt_chmid")), QStringLiteral("CR-1"));
             chooseEntry(w, QStringLiteral("cmb_tm"), QStringLiteral("Ravi Das"));
-            setDates(w, true, day, day.addDays(1));
+            setStageDates(w, true, day, day.addDays(1));
             QCOMPARE(loading->topLevelItemCount(), 1);
             typeInto(w, QStringLiteral("txt_chmid"), QStringLiteral("CR-9"));
             box(w, QStringLiteral("cmb_mod_name"))->setEditText(QStringLiteral("Payslips"));
@@ -319,7 +276,7 @@ private slots:
             QCOMPARE(picker(w, QStringLiteral("dt_est_stdt"))->date(), day);
             QCOMPARE(loading->topLevelItemCount(), 1);
             box(w, QStringLiteral("cmb_attr"))->setEditText(QStringLiteral("Pages"));
-            setDates(w, false, day, day.addDays(1));
+            setStageDates(w, false, day, day.addDays(1));
             click(w, QStringLiteral("cmd_save_def"));
             QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u';')));
             QCOMPARE(column(c.at(3), id).toString(), isoDate(day));
@@ -347,7 +304,7 @@ private slots:
         QCOMPARE(text(w, QStringLiteral("txt_chmid")), QStringLiteral("CR-1"));
         QVERIFY(!tick(w, QStringLiteral("chk_closed"))->isChecked());
         tick(w, QStringLiteral("chk_cancelled"))->setChecked(true);
-        setDates(w, true, QDate(2026, 3, 3), QDate(2026, 3, 4));
+        setStageDates(w, true, QDate(2026, 3, 3), QDate(2026, 3, 4));
         click(w, QStringLiteral("cmd_save_def"));
         QVERIFY(rec->messages.isEmpty());
         QCOMPARE(column(QStringLiteral("fqvcm_cancelled"), first).toInt(), 1);
@@ -359,7 +316,7 @@ private slots:
         QVERIFY(tick(w, QStringLiteral("chk_closed"))->isChecked());
         QCOMPARE(picker(w, QStringLiteral("dt_closdt"))->date(), QDate(2026, 3, 20));
         picker(w, QStringLiteral("dt_closdt"))->setDate(QDate(2026, 3, 21));
-        setDates(w, true, QDate(2026, 3, 3), QDate(2026, 3, 4));
+        setStageDates(w, true, QDate(2026, 3, 3), QDate(2026, 3, 4));
         click(w, QStringLiteral("cmd_save_def"));
         QVERIFY(rec->messages.isEmpty());
         QCOMPARE(column(QStringLiteral("fqvcm_cancelled"), second).toInt(), 0);

@@ -60,14 +60,7 @@ QPlainTextEdit *description(QWidget *w) { return child<QPlainTextEdit>(w, QStrin
 class TestDefAlloc : public FreshProgramTest {
     Q_OBJECT
 
-    frm_def_alloc *open()
-    {
-        auto *w = Windows::instance<frm_def_alloc>(QStringLiteral("frm_def_alloc"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_def_alloc *open() { return openRegistered<frm_def_alloc>(QStringLiteral("frm_def_alloc")); }
 
     // A defect of Payroll reported on 2 March 2026.
     qint64 addDefect(const QString &component, const QVariantMap &more = {},
@@ -91,27 +84,12 @@ class TestDefAlloc : public FreshProgramTest {
         return program->scalarMain(QStringLiteral("select %1 from tqvbm_bug where fqvbm_id = ?").arg(name), {id});
     }
 
-    void setDates(QWidget *w, bool make, const QDate &start, const QDate &end)
-    {
-        picker(w, make ? QStringLiteral("dt_est_stdt") : QStringLiteral("dt_act_stdt"))->setDate(start);
-        picker(w, make ? QStringLiteral("dt_est_enddt") : QStringLiteral("dt_act_enddt"))->setDate(end);
-    }
-
 private slots:
     void init()
     {
         start(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 1, QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(),
-                             QStringLiteral("Project Leader"));
-        program->addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(),
-                             QStringLiteral("Team Member"));
-        program->addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
+        addPayrollTeam(*program);
         program->execMain(QStringLiteral("insert into tqvzv_loc (projid, fqv_zv_mod_name) values ('P1', 'Ledger')"));
-        const QString allocate = QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)");
-        program->execMain(allocate, {1});
-        program->execMain(allocate, {2});
-        for (const char *a : {"LOC", "Pages"})
-            program->execMain(QStringLiteral("insert into tqvzv_attributes values (?)"), {QString::fromLatin1(a)});
         registerDefectWindows();
     }
     void cleanup()
@@ -263,17 +241,10 @@ private slots:
         QVERIFY(saveButton(w)->isEnabled());
         child<QLineEdit>(w, QStringLiteral("txt_act_size"))->setText(actualSize);
         box(w, QStringLiteral("cmb_attr"))->setEditText(QStringLiteral("LOC"));
-        if (emptied == QLatin1String("txt_bug_desc"))
-            description(w)->clear();
-        else if (emptied.startsWith(QLatin1String("txt_")))
-            child<QLineEdit>(w, emptied)->clear();
-        else if (!emptied.isEmpty() && box(w, emptied)->isEditable())
-            box(w, emptied)->setEditText(QString());
-        else if (!emptied.isEmpty())
-            box(w, emptied)->setCurrentIndex(-1);
-        const bool make = action == kMake;
-        setDates(w, make, start, end);
-        const auto stored = [this, id] {
+        if (!emptied.isEmpty())
+            emptyBox(w, emptied);
+        setStageDates(w, action == kMake, start, end);
+        checkSave(w, *rec, message, focus, [this, id] {
             QStringList values;
             for (const QString &prefix : {QStringLiteral("fqvbm_analyzed"), QStringLiteral("fqvbm_fixed")}) {
                 for (const char *suffix : {"_empid", "_sch_startdate", "_sch_enddate", "_act_startdate", "_act_enddate"})
@@ -282,23 +253,7 @@ private slots:
             for (const char *name : {"fqv_bm_bug_desc", "fqvbm_bugcategory", "fqvbm_com_act_size", "fqvbm_com_act_attribute"})
                 values.append(column(QString::fromLatin1(name), id).toString());
             return values.join(u'|');
-        };
-        const QString before = stored();
-        rec->clear();
-        click(w, QStringLiteral("cmd_save_def"));
-        if (message.isEmpty()) {
-            QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u';')));
-            QVERIFY(stored() != before);
-            return;
-        }
-        QCOMPARE(rec->texts(), QStringList{message});
-        QCOMPARE(rec->messages.first().caption, kAppTitle);
-        QCOMPARE(stored(), before);
-        QVERIFY(saveButton(w)->isEnabled());
-        if (!focus.isEmpty()) {
-            QWidget *target = child<QWidget>(w, focus);
-            QVERIFY(w->focusWidget() == target || target->isAncestorOf(w->focusWidget()));
-        }
+        });
     }
 
     // One defect through its four stages: each Make hands the stage to the
@@ -326,7 +281,7 @@ private slots:
             pickListed(w, kMake, stage);
             QCOMPARE(text(w, QStringLiteral("txt_comp_name")), QStringLiteral("Payslip"));
             chooseEntry(w, QStringLiteral("cmb_tm"), QStringLiteral("Ravi Das"));
-            setDates(w, true, day, day.addDays(1));
+            setStageDates(w, true, day, day.addDays(1));
             QCOMPARE(loading->topLevelItemCount(), 1);
             click(w, QStringLiteral("cmd_save_def"));
             QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u';')));
@@ -349,7 +304,7 @@ private slots:
                 typeInto(w, QStringLiteral("txt_act_size"), QStringLiteral("2.5"));
                 box(w, QStringLiteral("cmb_attr"))->setEditText(QStringLiteral("Pages"));
             }
-            setDates(w, false, day, day.addDays(1));
+            setStageDates(w, false, day, day.addDays(1));
             click(w, QStringLiteral("cmd_save_def"));
             QVERIFY2(rec->messages.isEmpty(), qPrintable(rec->texts().join(u';')));
             QCOMPARE(column(prefix + "_act_startdate", id).toString(), isoDate(day));
@@ -408,7 +363,7 @@ private slots:
         chooseEntry(w, QStringLiteral("cmb_def_type"), QStringLiteral("Design Flaw"));
         typeInto(w, QStringLiteral("txt_act_size"), QStringLiteral("3"));
         box(w, QStringLiteral("cmb_attr"))->setEditText(QStringLiteral("Pages"));
-        setDates(w, false, QDate(2026, 3, 10), QDate(2026, 3, 11));
+        setStageDates(w, false, QDate(2026, 3, 10), QDate(2026, 3, 11));
         click(w, QStringLiteral("cmd_save_def"));
         QVERIFY(rec->messages.isEmpty());
         QCOMPARE(column(QStringLiteral("fqvbm_bugcategory"), second).toString(), QStringLiteral("Design Flaw"));
@@ -431,7 +386,7 @@ private slots:
         auto *w = open();
         pickListed(w, kUpdate, QStringLiteral("Analysis"));
         chooseEntry(w, QStringLiteral("cmb_def_type"), QStringLiteral("Not a Defect"));
-        setDates(w, false, QDate(2026, 3, 3), QDate(2026, 3, 3));
+        setStageDates(w, false, QDate(2026, 3, 3), QDate(2026, 3, 3));
         click(w, QStringLiteral("cmd_save_def"));
         QVERIFY(rec->messages.isEmpty());
         QCOMPARE(column(QStringLiteral("fqvbm_bugcategory"), id).toString(), QStringLiteral("Not a Defect"));
@@ -448,7 +403,7 @@ private slots:
         auto *w = open();
         pickListed(w, kMake, QStringLiteral("Analysis"));
         program->execMain(QStringLiteral("delete from tqvbm_bug where fqvbm_id = ?"), {id});
-        setDates(w, true, QDate(2026, 3, 3), QDate(2026, 3, 4));
+        setStageDates(w, true, QDate(2026, 3, 3), QDate(2026, 3, 4));
         click(w, QStringLiteral("cmd_save_def"));
         QCOMPARE(rec->texts(), QStringList{"The selected defect no longer exists"});
         QCOMPARE(program->scalarMain(QStringLiteral("select count(*) from tqvbm_bug")).toInt(), 0);

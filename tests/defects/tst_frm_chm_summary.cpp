@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "trackingfixture.h"
 
 #include "core/conventions.h"
 #include "defects/frm_chm_summary.h"
@@ -58,43 +58,10 @@ class TestFrmChmSummary : public FreshProgramTest {
         return w.get();
     }
     QTreeView *list() { return child<QTreeView>(w.get(), "wbslist"); }
-    QStringList listRows()
-    {
-        QStringList rows;
-        auto *m = list()->model();
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < m->columnCount(); ++c)
-                cells.append(m->index(r, c).data().toString());
-            rows.append(cells.join(u'|'));
-        }
-        return rows;
-    }
-    QStringList progress()
-    {
-        auto *t = child<QTreeWidget>(w.get(), "summarylist");
-        QStringList rows;
-        for (int r = 0; r < t->topLevelItemCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < 7; ++c)
-                cells.append(t->topLevelItem(r)->text(c));
-            rows.append(cells.join(u'|'));
-        }
-        return rows;
-    }
-    void rowClick(int row, bool twice)
-    {
-        const QRect r = list()->visualRect(list()->model()->index(row, 1));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
-        if (twice)
-            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    void pickProject(const QString &name)
-    {
-        auto *box = child<QComboBox>(w.get(), "cmb_projname");
-        box->setCurrentIndex(box->findText(name));
-        emit box->activated(box->currentIndex());
-    }
+    QStringList listRows() { return rowTexts(list()); }
+    QStringList progress() { return rowTexts(child<QTreeWidget>(w.get(), "summarylist")); }
+    void rowClick(int row, bool twice) { twice ? doubleClickRow(list(), row) : clickRow(list(), row); }
+    void pickProject(const QString &name) { pickEntry(w.get(), "cmb_projname", name); }
     void fill(const QString &crId, const QString &module, const QString &desc, const QString &by)
     {
         typeInto(w.get(), "txt_chmid", crId);
@@ -108,7 +75,7 @@ private slots:
     {
         start("Ana", "ana", 1, "Project Leader");
         emp = program->addEmployee("Ana", "ana", QString(), "Project Leader");
-        signIn("Ana", "ana", qint16(emp), "Project Leader");
+        signIn("Ana", "ana", emp, "Project Leader");
         program->addProject("P1", "Billing");
         program->addProject("P2", "Archive");
         allocate("P1");

@@ -51,14 +51,7 @@ void clickHeading(QTreeView *view, int column)
 class TestMyProj : public FreshProgramTest {
     Q_OBJECT
 
-    frm_myproj *open()
-    {
-        auto *w = Windows::instance<frm_myproj>(QStringLiteral("frm_myproj"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_myproj *open() { return openRegistered<frm_myproj>(QStringLiteral("frm_myproj")); }
 
     void addDefect(const QString &project, const QString &desc, const QVariantMap &columns)
     {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -151,6 +153,60 @@ private slots:
         add("Server", quantity);
         QTEST(rec->lastText(), "message");
         QCOMPARE(rows().first(), QString("1||||0"));
+    }
+
+    // Figures that got into the boxes otherwise than by typing are refused by
+    // the save and by Add item, naming the box; nothing is stored. A paste
+    // that is not a figure does not get into the box at all.
+    void figuresCheckedAgain_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cost per PD negative") << "txt_cost_pd" << "-1000" << "Cost per PD must be a number from 0 to 999999999999999";
+        QTest::newRow("cost per PD exponent") << "txt_cost_pd" << "1e308" << "Cost per PD must be a number from 0 to 999999999999999";
+        QTest::newRow("cost per PD two points") << "txt_cost_pd" << "1.2.3" << "Cost per PD must be a number from 0 to 999999999999999";
+        QTest::newRow("quantity negative") << "txt_qty" << "-2" << "Quantity must be a number from 0 to 999999999999999";
+        QTest::newRow("catalogue rate negative") << "txt_utrt" << "-100" << "Unit cost must be a number from 0 to 999999999999999";
+        QTest::newRow("stored row negative") << "row" << "-3" << "Quantity of item 1 must be a number from 0 to 999999999999999";
+    }
+    void figuresCheckedAgain()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        if (box == QLatin1String("row"))
+            program->execMain("update project set fqv_zv_pd_cost = 3000, fqv_zv_cost1 = 'Server', fqv_zv_qt1 = ?, "
+                              "fqv_zv_utrt1 = 1200 where fqv_zv_project_id = 'P1'", {value.toDouble()});
+        w = open();
+        if (box == QLatin1String("txt_cost_pd")) {
+            auto *edit = child<QLineEdit>(w, box);
+            QGuiApplication::clipboard()->setText(value);
+            edit->selectAll();
+            edit->paste();
+            QCOMPARE(edit->text(), QString("2500"));
+            edit->setText(value);
+            click(w, "Command1");
+        } else if (box == QLatin1String("row")) {
+            QCOMPARE(rows().first(), QString("1|Server|-3|1200|-3600"));
+            click(w, "Command1");
+        } else {
+            choose(w, "txt_costitem", "Server");
+            auto *edit = child<QLineEdit>(w, box);
+            if (box == QLatin1String("txt_qty")) {
+                QGuiApplication::clipboard()->setText(value);
+                edit->paste();
+                QCOMPARE(edit->text(), QString());
+            }
+            edit->setText(value);
+            if (box != QLatin1String("txt_qty"))
+                typeInto(w, "txt_qty", "2");
+            click(w, "savematl");
+            QCOMPARE(rows().first(), QString("1||||0"));
+        }
+        QCOMPARE(rec->texts(), QStringList{message});
+        QVERIFY(!child<QPushButton>(w, "cmd_prntcost")->isEnabled());
+        QCOMPARE(projectValue("P1", "fqv_zv_pd_cost").toDouble(), box == QLatin1String("row") ? 3000.0 : 0.0);
     }
 
     void tenItemsAtMost()

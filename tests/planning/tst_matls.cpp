@@ -3,6 +3,8 @@
 #include "planning/matls.h"
 #include "testsupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -29,7 +31,11 @@ class TestMatls : public FreshProgramTest {
     void saveItem(const QString &description, const QString &rate)
     {
         typeInto(w, "cmb_matdesc", description);
-        typeInto(w, "matrate", rate);
+        // "set:" puts the rate into the box as a paste past its checks would.
+        if (rate.startsWith("set:"))
+            child<QLineEdit>(w, "matrate")->setText(rate.mid(4));
+        else
+            typeInto(w, "matrate", rate);
         click(w, "savematl");
     }
     void select(int row)
@@ -85,6 +91,11 @@ private slots:
         QTest::newRow("blank rate") << "Travel" << "" << "Unit Rate is blank" << "matrate";
         QTest::newRow("only a point") << "Travel" << "." << "Unit Rate should be numeric only" << "matrate";
         QTest::newRow("over the limit") << "Travel" << "99999.5" << "Unit Rate should be less than 99,999" << "matrate";
+        const QString rateRange = QStringLiteral("Unit Rate must be a number from 0 to 99999");
+        QTest::newRow("negative") << "Travel" << "set:-100" << rateRange << "matrate";
+        QTest::newRow("exponent") << "Travel" << "set:1e3" << rateRange << "matrate";
+        QTest::newRow("signed") << "Travel" << "set:+5" << rateRange << "matrate";
+        QTest::newRow("blanks inside") << "Travel" << "set:1 000" << "Unit Rate should be numeric only" << "matrate";
     }
     void refusals()
     {
@@ -103,6 +114,18 @@ private slots:
     {
         typeInto(w, "matrate", "1a2.5.-5");
         QCOMPARE(text(w, "matrate"), QString("12.55"));
+        // A paste is held to the same rule.
+        auto *rate = child<QLineEdit>(w, "matrate");
+        for (const QString &pasted : {QString("-100"), QString("1e3"), QString(".5")}) {
+            QGuiApplication::clipboard()->setText(pasted);
+            rate->paste();
+            QCOMPARE(rate->text(), QString("12.55"));
+        }
+        rate->setText("12");
+        rate->end(false);
+        QGuiApplication::clipboard()->setText(".5");
+        rate->paste();
+        QCOMPARE(rate->text(), QString("12.5"));
         typeInto(w, "cmb_matdesc", QString(60, 'x'));
         QCOMPARE(text(w, "cmb_matdesc").size(), 50);
     }

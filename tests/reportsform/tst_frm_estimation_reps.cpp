@@ -2,9 +2,15 @@
 #include "app/mdi_timesheet.h"
 #include "reportsform/frm_estimation_reps.h"
 #include "reportsform/reportsformwindows.h"
+#include "reportview/engine/reportdocument.h"
+#include "reportview/frm_est_reps.h"
+#include "reportview/reportview.h"
+#include "reportview/reportviewer.h"
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,24 +22,13 @@ using namespace orvane::test;
 
 namespace {
 
-// Stands in for the estimation report viewer: records what it finds when it
-// loads, as the real viewer reads it.
-class ViewerStandIn : public ChildWindow {
-public:
-    static inline int loads = 0;
-    static inline QVariant prjnameSeen;
-    static inline int consolidatedRows = -1;
-    static inline TestProgram *program = nullptr;
+frm_est_reps *viewer() { return Windows::find<frm_est_reps>(QStringLiteral("frm_est_reps")); }
 
-protected:
-    void load() override
-    {
-        ++loads;
-        auto *caller = dynamic_cast<EstimationReportCaller *>(Windows::find(QStringLiteral("frm_estimation_reps")));
-        prjnameSeen = caller ? caller->reportProject() : QVariant();
-        consolidatedRows = program->scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt();
-    }
-};
+QString pageText()
+{
+    const report::ReportDocument *document = viewer() ? viewer()->viewer()->document() : nullptr;
+    return document ? document->pageText(0).join(u'\n') : QString();
+}
 
 } // namespace
 
@@ -43,17 +38,21 @@ private slots:
     void init()
     {
         m_program = std::make_unique<TestProgram>();
-        ViewerStandIn::loads = 0;
-        ViewerStandIn::prjnameSeen = QVariant();
-        ViewerStandIn::consolidatedRows = -1;
-        ViewerStandIn::program = m_program.get();
+        m_rec = std::make_unique<MessageRecorder>();
+        const QString reports = m_program->path() + QStringLiteral("/reports/");
+        QVERIFY(QDir().mkpath(reports));
+        for (const QString name : {QStringLiteral("rpt_est_summary.rpt"), QStringLiteral("rpt_loc.rpt")})
+            QVERIFY(QFile::copy(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates/") + name,
+                                reports + name));
         registerReportsFormWindows();
-        Windows::registerWindow(QStringLiteral("frm_est_reps"), [] { return new ViewerStandIn; });
+        registerReportWindows();
     }
 
     void cleanup()
     {
+        QVERIFY2(m_rec->messages.isEmpty(), qPrintable(m_rec->texts().join(u'\n')));
         Windows::reset();
+        m_rec.reset();
         m_program.reset();
     }
 
@@ -95,16 +94,19 @@ private slots:
         addProjects();
         auto *w = show();
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmd_generate")), Qt::LeftButton);
-        QCOMPARE(ViewerStandIn::loads, 1);
-        QCOMPARE(ViewerStandIn::consolidatedRows, 2);
-        QCOMPARE(ViewerStandIn::prjnameSeen.toString(), QString());
+        frm_est_reps *shown = viewer();
+        QVERIFY(shown);
+        QCOMPARE(viewer()->request().reportKey, QStringLiteral("Estimation Summary"));
+        // The summary is built from the consolidated rows.
+        QVERIFY2(pageText().contains(QStringLiteral("Zeta")) && pageText().contains(QStringLiteral("Alpha")),
+                 qPrintable(pageText()));
         QCOMPARE(m_program->scalarMain(QStringLiteral("SELECT fqv_zv_estime FROM project "
                                                       "WHERE fqv_zv_project_id = 'Z1'")).toDouble(), 4.5);
 
-        // Each summary Generate consolidates again; the open viewer only comes forward.
+        // Each summary Generate consolidates again; the open viewer shows it in place.
         m_program->execMain(QStringLiteral("UPDATE tqvzv_task_values SET fqv_zv_average = 2"));
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmd_generate")), Qt::LeftButton);
-        QCOMPARE(ViewerStandIn::loads, 1);
+        QCOMPARE(viewer(), shown);
         QCOMPARE(m_program->scalarReport(QStringLiteral("SELECT fqvzv_pd FROM Report_EstimationData "
                                                         "WHERE fqvzv_prjid = 'Z1'")).toDouble(), 4.0);
     }
@@ -123,13 +125,16 @@ private slots:
         projects->setCurrentIndex(1);
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmd_generate")), Qt::LeftButton);
         QCOMPARE(w->prjname, QStringLiteral("Alpha"));
-        QCOMPARE(ViewerStandIn::prjnameSeen.toString(), QStringLiteral("Alpha"));
-        QCOMPARE(ViewerStandIn::consolidatedRows, 0); // no consolidation for one project
+        QCOMPARE(viewer()->request().reportKey, QStringLiteral("LOC"));
+        QCOMPARE(viewer()->request().project, QStringLiteral("A1"));
+        QVERIFY2(pageText().contains(QStringLiteral("A1")), qPrintable(pageText()));
+        // No consolidation for one project.
+        QCOMPARE(m_program->scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt(), 0);
 
         // Back to the summary: the name is forgotten.
         type->setCurrentIndex(0);
         QVERIFY(projects->isHidden());
-        QCOMPARE(w->reportProject(), QString());
+        QCOMPARE(w->prjname, QString());
     }
 
     void projectReportWithoutProjectsFallsBackToSummary()
@@ -139,9 +144,8 @@ private slots:
         auto *w = show();
         w->findChild<QComboBox *>(QStringLiteral("typeofreport"))->setCurrentIndex(1);
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmd_generate")), Qt::LeftButton);
-        QCOMPARE(ViewerStandIn::loads, 1);
-        QCOMPARE(ViewerStandIn::prjnameSeen.toString(), QString());
-        QCOMPARE(ViewerStandIn::consolidatedRows, 1);
+        QCOMPARE(viewer()->request().reportKey, QStringLiteral("Estimation Summary"));
+        QCOMPARE(m_program->scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt(), 1);
     }
 
 private:
@@ -162,6 +166,7 @@ private:
     }
 
     std::unique_ptr<TestProgram> m_program;
+    std::unique_ptr<MessageRecorder> m_rec;
 };
 
 QTEST_MAIN(TestFrmEstimationReps)

@@ -21,22 +21,6 @@ using namespace orvane::test;
 
 namespace {
 
-// Stands in for the windows that call the viewer: the main window with its
-// caption, the test-point window's project list, the estimation reports
-// window's chosen project.
-// A window asking for an estimation report, naming its project.
-class CallerWindow : public ChildWindow, public EstimationReportCaller {
-public:
-    explicit CallerWindow(const QString &caption, const QString &project = QString()) : m_project(project)
-    {
-        setWindowTitle(caption);
-    }
-    QString reportProject() const override { return m_project; }
-
-private:
-    QString m_project;
-};
-
 void addEstimates(TestProgram &program, int projects)
 {
     for (int i = 1; i <= projects; ++i) {
@@ -62,8 +46,9 @@ class TestReportViewer : public QObject {
 private:
     std::unique_ptr<QMainWindow> m_main;
 
-    // The main window caption as it reads while `caption` is the maximised child.
-    void setActiveCaption(const QString &caption)
+    // The main window holding the viewer, its caption the title alone (no
+    // child maximised): the viewer never reads it.
+    void showFrame()
     {
         if (!m_main) {
             m_main = std::make_unique<QMainWindow>();
@@ -71,15 +56,15 @@ private:
             m_main->setCentralWidget(area);
             Windows::setMdiArea(area);
         }
-        m_main->setWindowTitle(caption.isEmpty() ? QStringLiteral("Orvane Delivery Studio")
-                                                 : QStringLiteral("Orvane Delivery Studio - [%1]").arg(caption));
+        m_main->setWindowTitle(QStringLiteral("Orvane Delivery Studio"));
         m_main->show();
     }
 
-    frm_est_reps *openViewer(const EstimationReportCaller *caller = nullptr)
+    frm_est_reps *openViewer(const EstimationReportRequest &request)
     {
+        showFrame();
         registerReportWindows();
-        return frm_est_reps::showFor(caller);
+        return frm_est_reps::showFor(request);
     }
 
 private slots:
@@ -140,27 +125,13 @@ private slots:
         QVERIFY(!estimationReportRequest(QStringLiteral("Mark II"), QString(), QString()));
     }
 
-    void callerCaptionFromTheFrame()
-    {
-        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio - [Payroll]")), QStringLiteral("Payroll"));
-        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio - [Test Points Estimation]")),
-                 QStringLiteral("Test Points Estimation"));
-        QCOMPARE(callerCaption(QStringLiteral("Orvane Delivery Studio")), QString());
-        QCOMPARE(callerCaption(QString()), QString());
-    }
-
     void summaryOpensOnPageOneAndExportsPdf()
     {
         TestProgram program;
         MessageRecorder messages;
         addEstimates(program, 120);
         installTemplate(QStringLiteral("rpt_est_summary.rpt"));
-        setActiveCaption(QStringLiteral("Estimation Reports"));
-        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"), QStringLiteral("   "));
-        Windows::registerWindow(QStringLiteral("frm_estimation_reps"), [reps] { return reps; });
-        Windows::instance(QStringLiteral("frm_estimation_reps"));
-
-        frm_est_reps *window = openViewer(reps);
+        frm_est_reps *window = openViewer({kEstimationSummaryReport, {}});
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Estimation Reports"));
         auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
@@ -256,15 +227,14 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
     }
 
-    void projectCaptionPicksTheTechniqueTemplate()
+    void requestPicksTheTechniqueTemplate()
     {
         TestProgram program;
         MessageRecorder messages;
         program.execMain(QStringLiteral("INSERT INTO tqvzv_companydetails (fqv_zv_companyname) VALUES ('Acme & Co')"));
         program.addProject(QStringLiteral("P7"), QStringLiteral("Payroll"), QStringLiteral("Function Points"));
         installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_fpa.rpt"));
-        setActiveCaption(QStringLiteral("Payroll"));
-        frm_est_reps *window = openViewer();
+        frm_est_reps *window = openViewer({QStringLiteral("Function Points"), QStringLiteral("P7")});
         auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
         QVERIFY(viewer->document());
         const QStringList text = viewer->document()->pageText(0);
@@ -273,7 +243,6 @@ private slots:
 
         // Shown again while open: brought forward, its report kept.
         const auto *before = viewer->document();
-        setActiveCaption(QStringLiteral("Estimation Reports"));
         QCOMPARE(Windows::show(QStringLiteral("frm_est_reps")), window);
         QCOMPARE(viewer->document(), before);
     }
@@ -285,16 +254,13 @@ private slots:
         program.addProject(QStringLiteral("P7"), QStringLiteral("Payroll"), QStringLiteral("Function Points"));
         program.addProject(QStringLiteral("P8"), QStringLiteral("Ledger"), QStringLiteral("Function Points"));
         installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_fpa.rpt"));
-        registerReportWindows();
-        setActiveCaption(QStringLiteral("Payroll"));
-        frm_est_reps *window = frm_est_reps::showFor();
+        frm_est_reps *window = openViewer({QStringLiteral("Function Points"), QStringLiteral("P7")});
         QVERIFY(window);
         auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
         QVERIFY(viewer->document()->pageText(0).contains(QStringLiteral("Project: P7")));
 
         // Print Report of another project's window while the viewer is open.
-        setActiveCaption(QStringLiteral("Ledger"));
-        QCOMPARE(frm_est_reps::showFor(), window);
+        QCOMPARE(frm_est_reps::showFor({QStringLiteral("Function Points"), QStringLiteral("P8")}), window);
         QVERIFY(viewer->document());
         const QStringList text = viewer->document()->pageText(0);
         QVERIFY2(text.contains(QStringLiteral("Project: P8")), qPrintable(text.join(u'\n')));
@@ -303,46 +269,30 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
-    void testPointsCallerReadsTheProjectList_data()
+    // The test-point report is made with the project's name.
+    void testPointsReportTakesTheProjectName()
     {
-        QTest::addColumn<bool>("callerOpen");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("caller names it") << true << QStringLiteral("Project: Payroll");
-        QTest::newRow("no caller") << false << QStringLiteral("Project:");
-    }
-    void testPointsCallerReadsTheProjectList()
-    {
-        QFETCH(bool, callerOpen);
-        QFETCH(QString, expected);
         TestProgram program;
         MessageRecorder messages;
         installTemplate(QStringLiteral("params.rpt"), QStringLiteral("rpt_tstpts.rpt"));
-        setActiveCaption(QStringLiteral("Test Points Estimation"));
-        CallerWindow caller(QStringLiteral("Test Points Estimation"), QStringLiteral("Payroll"));
-        auto *viewer = openViewer(callerOpen ? &caller : nullptr)->findChild<ReportViewer *>(QStringLiteral("rptview1"));
+        auto *viewer = openViewer({kTestPointsReport, QStringLiteral("Payroll")})
+                           ->findChild<ReportViewer *>(QStringLiteral("rptview1"));
         QVERIFY(viewer->document());
-        QVERIFY(viewer->document()->pageText(0).contains(expected));
+        QVERIFY(viewer->document()->pageText(0).contains(QStringLiteral("Project: Payroll")));
     }
 
-    void unknownCallerLeavesTheWindowEmpty_data()
+    void keyWithoutTemplateLeavesTheWindowEmpty_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("no project") << QStringLiteral("Some Window");
-        QTest::newRow("no maximised child") << QString();
-        QTest::newRow("project without technique") << QStringLiteral("Untyped");
-        QTest::newRow("chosen project unknown") << QStringLiteral("Estimation Reports");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no technique") << QString();
+        QTest::newRow("unknown technique") << QStringLiteral("Mark II");
     }
-    void unknownCallerLeavesTheWindowEmpty()
+    void keyWithoutTemplateLeavesTheWindowEmpty()
     {
-        QFETCH(QString, caption);
+        QFETCH(QString, key);
         TestProgram program;
         MessageRecorder messages;
-        program.addProject(QStringLiteral("P9"), QStringLiteral("Untyped"));
-        setActiveCaption(caption);
-        auto *reps = new CallerWindow(QStringLiteral("Estimation Reports"), QStringLiteral("Nobody"));
-        Windows::registerWindow(QStringLiteral("frm_estimation_reps"), [reps] { return reps; });
-        Windows::instance(QStringLiteral("frm_estimation_reps"));
-        frm_est_reps *window = openViewer(reps);
+        frm_est_reps *window = openViewer({key, QStringLiteral("P9")});
         QVERIFY(window && window->isVisible());
         auto *viewer = window->findChild<ReportViewer *>(QStringLiteral("rptview1"));
         QVERIFY(!viewer->isVisible());
@@ -355,8 +305,7 @@ private slots:
         TestProgram program;
         MessageRecorder messages;
         program.addProject(QStringLiteral("P3"), QStringLiteral("Portal"), QStringLiteral("COCOMO-I"));
-        setActiveCaption(QStringLiteral("Portal"));
-        frm_est_reps *window = openViewer();
+        frm_est_reps *window = openViewer({QStringLiteral("COCOMO-I"), QStringLiteral("P3")});
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.lastText().startsWith(QStringLiteral("The report template \"rpt_cocomo.rpt\" was not found in")),
                  qPrintable(messages.lastText()));

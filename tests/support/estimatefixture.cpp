@@ -26,7 +26,14 @@ void EstimateWindows::closeAll()
 
 void registerViewerStub()
 {
-    Windows::registerWindow(kEstimationReportViewer, [] { return new ChildWindow; });
+    ViewerStub::loads = 0;
+    Windows::registerWindow(kEstimationReportViewer, [] { return new ViewerStub; });
+}
+
+EstimationReportRequest viewerRequest()
+{
+    auto *viewer = Windows::find<frm_est_reps>(kEstimationReportViewer);
+    return viewer ? viewer->request() : EstimationReportRequest();
 }
 
 void closeViewer()

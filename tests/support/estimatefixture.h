@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/childwindow.h"
+#include "reportview/frm_est_reps.h"
 
 #include <QList>
 #include <QPointer>
@@ -32,9 +33,21 @@ private:
     QList<QPointer<ChildWindow>> m_opened;
 };
 
-// An empty window registered as the estimation report viewer, and closing
-// it again when a test showed it.
+// The estimation report viewer without its report: counts its loads and keeps
+// the request it was given.
+class ViewerStub : public frm_est_reps {
+public:
+    static inline int loads = 0;
+
+protected:
+    void load() override { ++loads; }
+};
+
+// A ViewerStub registered as the estimation report viewer (its count back at
+// 0), and closing it again when a test showed it.
 void registerViewerStub();
+// The request of the viewer shown; empty when none is.
+EstimationReportRequest viewerRequest();
 void closeViewer();
 
 // Deletes every child window still open, forgets the registered windows and

@@ -138,7 +138,7 @@ void TestProgram::addProject(const QString &id, const QString &name, const QStri
              {id, name, incharge, technique});
 }
 
-void signIn(const QString &username, const QString &userid, qint16 empid, const QString &group)
+void signIn(const QString &username, const QString &userid, qint32 empid, const QString &group)
 {
     CurrentUser &user = currentUser();
     user.username = username;
@@ -225,7 +225,7 @@ bool matchesGolden(const QString &renderedText, const QString &goldenFile, QStri
     return true;
 }
 
-void FreshProgramTest::start(const QString &username, const QString &userid, qint16 empid,
+void FreshProgramTest::start(const QString &username, const QString &userid, qint32 empid,
                              const QString &group)
 {
     program = std::make_unique<TestProgram>();

@@ -42,7 +42,7 @@ private:
 };
 
 // Signs a user in without the sign-in window.
-void signIn(const QString &username, const QString &userid, qint16 empid,
+void signIn(const QString &username, const QString &userid, qint32 empid,
             const QString &group);
 
 // Records every message box and program end; answers questions from a queue
@@ -91,7 +91,7 @@ protected:
     std::unique_ptr<TestProgram> program;
     std::unique_ptr<MessageRecorder> rec;
 
-    void start(const QString &username, const QString &userid, qint16 empid, const QString &group);
+    void start(const QString &username, const QString &userid, qint32 empid, const QString &group);
     void finish();
 };
 

@@ -1,6 +1,10 @@
 #include "trackingfixture.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -20,6 +24,18 @@ void addElement(TestProgram &program, const QString &projectId, const QString &m
     program.execMain(QStringLiteral("insert into tqvzv_pro_component (%1) values (%2)")
                          .arg(names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
                      values);
+}
+
+void addPayrollTeam(TestProgram &program)
+{
+    program.addEmployee(QStringLiteral("Asha Rao"), QStringLiteral("asha"), QString(), QStringLiteral("Project Leader"));
+    program.addEmployee(QStringLiteral("Ravi Das"), QStringLiteral("ravi"), QString(), QStringLiteral("Team Member"));
+    program.addProject(QStringLiteral("P1"), QStringLiteral("Payroll"), QStringLiteral("LOC"));
+    const QString allocate = QStringLiteral("insert into allocation (fqv_zv_project_id, fqv_zv_empid) values ('P1', ?)");
+    program.execMain(allocate, {1});
+    program.execMain(allocate, {2});
+    for (const char *a : {"LOC", "Pages"})
+        program.execMain(QStringLiteral("insert into tqvzv_attributes values (?)"), {QString::fromLatin1(a)});
 }
 
 QVariantMap element(const QString &spec)
@@ -95,6 +111,26 @@ void chooseEntry(QWidget *w, const QString &combo, const QString &entry)
     box->setCurrentIndex(i);
 }
 
+void pickEntry(QWidget *w, const QString &combo, const QString &entry)
+{
+    chooseEntry(w, combo, entry);
+    auto *box = child<QComboBox>(w, combo);
+    emit box->activated(box->currentIndex());
+}
+
+void emptyBox(QWidget *w, const QString &name)
+{
+    QWidget *box = child<QWidget>(w, name);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(box))
+        text->clear();
+    else if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->clear();
+    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->isEditable())
+        combo->setEditText(QString());
+    else if (combo)
+        combo->setCurrentIndex(-1);
+}
+
 QString stagesListed(QWidget *w, const QString &action, const QStringList &stages)
 {
     chooseEntry(w, QStringLiteral("cmb_action"), action);
@@ -115,6 +151,33 @@ void pickListed(QWidget *w, const QString &action, const QString &stage, int row
     if (list->model()->rowCount() <= row)
         qFatal("no row %d under %s", row, qPrintable(stage));
     doubleClickRow(list, row);
+}
+
+void setStageDates(QWidget *w, bool make, const QDate &start, const QDate &end)
+{
+    child<QDateEdit>(w, make ? QStringLiteral("dt_est_stdt") : QStringLiteral("dt_act_stdt"))->setDate(start);
+    child<QDateEdit>(w, make ? QStringLiteral("dt_est_enddt") : QStringLiteral("dt_act_enddt"))->setDate(end);
+}
+
+void checkSave(QWidget *w, MessageRecorder &rec, const QString &message, const QString &focus,
+               const std::function<QString()> &stored)
+{
+    const QString before = stored();
+    rec.clear();
+    click(w, QStringLiteral("cmd_save_def"));
+    if (message.isEmpty()) {
+        QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.texts().join(u';')));
+        QVERIFY(stored() != before);
+        return;
+    }
+    QCOMPARE(rec.texts(), QStringList{message});
+    QCOMPARE(rec.messages.first().caption, kAppTitle);
+    QCOMPARE(stored(), before);
+    QVERIFY(child<QPushButton>(w, QStringLiteral("cmd_save_def"))->isEnabled());
+    if (!focus.isEmpty()) {
+        QWidget *target = child<QWidget>(w, focus);
+        QVERIFY(w->focusWidget() == target || target->isAncestorOf(w->focusWidget()));
+    }
 }
 
 } // namespace orvane::test

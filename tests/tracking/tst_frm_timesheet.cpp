@@ -124,7 +124,7 @@ private slots:
         start(QStringLiteral("Ana"), QStringLiteral("ana"), 0, QStringLiteral("Team Member"));
         emp = program->addEmployee(QStringLiteral("Ana"), QStringLiteral("ana"), QString(),
                                    QStringLiteral("Team Member"));
-        signIn(QStringLiteral("Ana"), QStringLiteral("ana"), qint16(emp), QStringLiteral("Team Member"));
+        signIn(QStringLiteral("Ana"), QStringLiteral("ana"), emp, QStringLiteral("Team Member"));
         program->addProject(QStringLiteral("P1"), QStringLiteral("Billing"));
         program->addProject(QStringLiteral("P2"), QStringLiteral("Archive"));
         program->addProject(QStringLiteral("P3"), QStringLiteral("Closed Work"));

@@ -65,14 +65,7 @@ class TestWbsAllocation : public FreshProgramTest {
     const QString kMake = QStringLiteral("Make Allocation");
     const QString kUpdate = QStringLiteral("Update Allocation");
 
-    frm_wbs_allocation *open()
-    {
-        auto *w = Windows::instance<frm_wbs_allocation>(QStringLiteral("frm_wbs_allocation"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_wbs_allocation *open() { return openRegistered<frm_wbs_allocation>(QStringLiteral("frm_wbs_allocation")); }
 
     QVariant column(const QString &name, const QString &component = QStringLiteral("Post"))
     {

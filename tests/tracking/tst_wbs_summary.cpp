@@ -5,6 +5,8 @@
 #include "trackingfixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,14 +50,20 @@ struct Entry {
     QString effort = QStringLiteral("3.5");
     QString attribute = QStringLiteral("Screens");
     bool review = false;
+    bool figuresSet = false; // size and effort put into the boxes, not typed
 };
 
 void define(QWidget *w, const Entry &e)
 {
     typeModule(w, e.module);
     typeInto(w, QStringLiteral("txt_comp_name"), e.component);
-    typeInto(w, QStringLiteral("txt_size"), e.size);
-    typeInto(w, QStringLiteral("txt_effort"), e.effort);
+    if (e.figuresSet) {
+        child<QLineEdit>(w, QStringLiteral("txt_size"))->setText(e.size);
+        child<QLineEdit>(w, QStringLiteral("txt_effort"))->setText(e.effort);
+    } else {
+        typeInto(w, QStringLiteral("txt_size"), e.size);
+        typeInto(w, QStringLiteral("txt_effort"), e.effort);
+    }
     typeAttribute(w, e.attribute);
     child<QCheckBox>(w, QStringLiteral("chk_rev"))->setChecked(e.review);
     click(w, QStringLiteral("cmd_save_def"));
@@ -68,14 +76,7 @@ class TestWbsSummary : public FreshProgramTest {
     Q_OBJECT
     int empid = 0;
 
-    frm_wbs_summary *open()
-    {
-        auto *w = Windows::instance<frm_wbs_summary>(QStringLiteral("frm_wbs_summary"));
-        w->ensureLoaded();
-        w->show();
-        QTest::qWaitForWindowExposed(w);
-        return w;
-    }
+    frm_wbs_summary *open() { return openRegistered<frm_wbs_summary>(QStringLiteral("frm_wbs_summary")); }
 
     void allocate(const QString &projectId, int employee, const QVariant &ended = QVariant())
     {
@@ -169,6 +170,17 @@ private slots:
         QTest::newRow("attribute 16") << "attribute" << QString(16, u'a')
                                       << "Component Atribute can not be more than 15 Characters" << "cmb_attr";
         QTest::newRow("attribute 15") << "attribute" << QString(15, u'a') << "" << "";
+        // Figures that got into the boxes otherwise than by typing.
+        const QString size = QStringLiteral("Estimated Size must be a number from 0 to 999999");
+        const QString effort = QStringLiteral("Estimated Effort must be a number from 0 to 999999");
+        QTest::newRow("size negative") << "size set" << "-5" << size << "txt_size";
+        QTest::newRow("size exponent") << "size set" << "1e3" << size << "txt_size";
+        QTest::newRow("size two points") << "size set" << "1.2.3" << size << "txt_size";
+        QTest::newRow("size largest") << "size set" << "999999" << "" << "";
+        QTest::newRow("effort huge") << "effort set" << "1e308" << effort << "txt_effort";
+        QTest::newRow("effort infinite") << "effort set" << "inf" << effort << "txt_effort";
+        QTest::newRow("effort negative") << "effort set" << "-0.5" << effort << "txt_effort";
+        QTest::newRow("effort with a point") << "effort set" << "2.75" << "" << "";
     }
     void saveChecks()
     {
@@ -182,12 +194,13 @@ private slots:
             e.module = value;
         else if (field == QLatin1String("component"))
             e.component = value;
-        else if (field == QLatin1String("size"))
+        else if (field.startsWith(QLatin1String("size")))
             e.size = value;
-        else if (field == QLatin1String("effort"))
+        else if (field.startsWith(QLatin1String("effort")))
             e.effort = value;
         else
             e.attribute = value;
+        e.figuresSet = field.endsWith(QLatin1String(" set"));
         define(w, e);
         if (message.isEmpty()) {
             QVERIFY(rec->messages.isEmpty());
@@ -324,6 +337,21 @@ private slots:
         QCOMPARE(text(w, QStringLiteral("txt_size")), QStringLiteral("1.25"));
         typeInto(w, QStringLiteral("txt_effort"), QStringLiteral("..7"));
         QCOMPARE(text(w, QStringLiteral("txt_effort")), QStringLiteral(".7"));
+        // A paste is held to the same rule as typing: refused whole when it
+        // is not a figure of the box's kind.
+        for (const QString &box : {QStringLiteral("txt_size"), QStringLiteral("txt_effort")}) {
+            auto *edit = child<QLineEdit>(w, box);
+            for (const QString &pasted : {QStringLiteral("-5"), QStringLiteral("1e308"), QStringLiteral("1.5.")}) {
+                edit->setText(QStringLiteral("4"));
+                edit->end(false);
+                QGuiApplication::clipboard()->setText(pasted);
+                edit->paste();
+                QCOMPARE(edit->text(), QStringLiteral("4"));
+            }
+            QGuiApplication::clipboard()->setText(QStringLiteral(".25"));
+            edit->paste();
+            QCOMPARE(edit->text(), QStringLiteral("4.25"));
+        }
     }
 
     // A project type without phases: phase and task are saved empty.

@@ -71,16 +71,43 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool fitsNumberKind(const QString &text, NumberKind kind)
+{
+    int points = 0;
+    for (const QChar c : text) {
+        if (c == u'.' && kind != NumberKind::Whole)
+            ++points;
+        else if (!isDigit(c.unicode()))
+            return false;
+    }
+    return kind != NumberKind::OnePoint || points <= 1;
+}
+
+NumberValidator::NumberValidator(NumberKind kind, QObject *parent) : QValidator(parent), m_kind(kind) {}
+
+QValidator::State NumberValidator::validate(QString &input, int &) const
+{
+    return fitsNumberKind(input, m_kind) ? Acceptable : Invalid;
+}
+
+void acceptNumbers(QWidget *box, NumberKind kind)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(typingTarget(box)))
+        edit->setValidator(new NumberValidator(kind, edit));
+}
+
 void installNumericKeys(QWidget *box)
 {
     QWidget *target = typingTarget(box);
     target->installEventFilter(new KeyFilter(&numeric_keys, target));
+    acceptNumbers(target, NumberKind::Whole);
 }
 
 void installDecimalKeys(QWidget *box)
 {
     QWidget *target = typingTarget(box);
     target->installEventFilter(new KeyFilter(&decimal_keys, target));
+    acceptNumbers(target, NumberKind::Decimal);
 }
 
 } // namespace orvane

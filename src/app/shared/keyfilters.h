@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QValidator>
 
+class QLineEdit;
 class QWidget;
 
 namespace orvane {
@@ -29,7 +31,33 @@ private:
     Rule m_rule;
 };
 
-// Installs the filter on a line edit (or an editable combo's line edit).
+// What a number box holds: whole numbers (digits), decimals (digits and
+// points, as decimal_keys lets them be typed) or decimals with one point.
+enum class NumberKind { Whole, Decimal, OnePoint };
+
+// Whether a box of that kind may hold the text (an empty box may).
+bool fitsNumberKind(const QString &text, NumberKind kind);
+
+// The validator of a number box: text that cannot be typed into the box
+// cannot be pasted or dropped into it either; such a paste is refused whole.
+// A figure the window itself puts into the box is shown as it is.
+class NumberValidator : public QValidator {
+    Q_OBJECT
+public:
+    NumberValidator(NumberKind kind, QObject *parent);
+    State validate(QString &input, int &pos) const override;
+    NumberKind kind() const { return m_kind; }
+
+private:
+    NumberKind m_kind;
+};
+
+// Gives a line edit (or an editable combo's line edit) the validator of its
+// kind.
+void acceptNumbers(QWidget *box, NumberKind kind);
+
+// Installs the filter on a line edit (or an editable combo's line edit),
+// with the validator of its kind.
 void installNumericKeys(QWidget *box);
 void installDecimalKeys(QWidget *box);
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace orvane {
 
@@ -54,6 +56,47 @@ bool requireText(QWidget *box, const QString &message, const QString &caption)
     if (QLineEdit *edit = lineEditOf(box))
         edit->selectAll();
     return false;
+}
+
+double largestOfLength(int characters)
+{
+    double largest = 0;
+    for (int i = 0; i < characters; ++i)
+        largest = largest * 10 + 9;
+    return largest;
+}
+
+QString figureProblem(const QString &text, const FigureBox &figure)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QString largest = QString::number(figure.largest, 'f', 0);
+    const QString wanted = figure.kind == NumberKind::Whole
+                               ? QStringLiteral("%1 must be a whole number from 0 to %2").arg(figure.name, largest)
+                               : QStringLiteral("%1 must be a number from 0 to %2").arg(figure.name, largest);
+    const bool hasDigit = std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!hasDigit || !fitsNumberKind(trimmed, figure.kind == NumberKind::Whole ? NumberKind::Whole : NumberKind::OnePoint))
+        return wanted;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value > figure.largest)
+        return wanted;
+    return {};
+}
+
+bool checkFigures(std::initializer_list<FigureBox> figures, const QString &caption)
+{
+    for (const FigureBox &f : figures) {
+        const QString problem = figureProblem(f.box->text(), f);
+        if (problem.isEmpty())
+            continue;
+        Messages::info(problem, caption);
+        f.box->setFocus();
+        f.box->selectAll();
+        return false;
+    }
+    return true;
 }
 
 bool succeeded(const DbStatus &status)

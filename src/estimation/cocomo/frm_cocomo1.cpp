@@ -48,7 +48,7 @@ frm_cocomo1::frm_cocomo1(QWidget *parent)
 
     connect(ui->Command1, &QPushButton::clicked, this, &frm_cocomo1::saveAll);
     connect(ui->cmd_coco_save, &QPushButton::clicked, this, &frm_cocomo1::saveEstimateOnly);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::Cocomo, m_projectId); });
 }
 
 frm_cocomo1::~frm_cocomo1() = default;
@@ -157,6 +157,8 @@ QString frm_cocomo1::saveEstimate()
         ui->cmb_prjtype->setFocus();
         return QString();
     }
+    if (!checkFigures({{ui->txt_loc, QStringLiteral("Project size in LOC"), NumberKind::Whole, largestOfLength(6)}}))
+        return QString();
     if (!m_connection->isOpen())
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();

@@ -175,11 +175,11 @@ ChildWindow *open_estimate()
     return w;
 }
 
-void printEstimateReport(QWidget *cmd_rep)
+void printEstimateReport(QWidget *cmd_rep, const QString &techniqueValue, const QString &projectId)
 {
     if (cmd_rep)
         cmd_rep->setEnabled(false);
-    frm_est_reps::showFor();
+    frm_est_reps::showFor({techniqueValue, projectId});
 }
 
 } // namespace orvane

@@ -74,7 +74,7 @@ void disableWriteControls(QWidget *window, const QStringList &names, bool wholeW
 
 // Print Report: every technique window's cmd_rep is disabled when the window
 // opens and enabled by its project save; a click disables it again and shows
-// the estimation report viewer, which finds the project from the caption.
-void printEstimateReport(QWidget *cmd_rep);
+// the estimation report viewer with the window's technique and project.
+void printEstimateReport(QWidget *cmd_rep, const QString &techniqueValue, const QString &projectId);
 
 } // namespace orvane

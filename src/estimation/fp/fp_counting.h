@@ -35,7 +35,7 @@ int weight(ComponentType type, Complexity complexity);
 
 // Counts of a project's components by type and rating.
 struct ComponentCounts {
-    std::array<std::array<qint16, ComplexityCount>, ComponentTypeCount> n{};
+    std::array<std::array<qint32, ComplexityCount>, ComponentTypeCount> n{};
     // Adds one component; texts other than the known ones count nowhere.
     void add(const QString &typeText, const QString &complexityText);
     // The weighted total of one type.

@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/keyfilters.h"
 #include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/transaction.h"
@@ -11,7 +12,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QRegularExpressionValidator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -43,9 +43,8 @@ Frm_Estimators::Frm_Estimators(QWidget *parent)
     // A module typed for the first time is listed when the window next opens.
     ui->cmb_module_name->setInsertPolicy(QComboBox::NoInsert);
 
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    ui->txt_ftrs->setValidator(digits);
-    ui->txt_dets->setValidator(digits);
+    acceptNumbers(ui->txt_ftrs, NumberKind::Whole);
+    acceptNumbers(ui->txt_dets, NumberKind::Whole);
     for (QWidget *w : {static_cast<QWidget *>(ui->Txt_comp_Desc), static_cast<QWidget *>(ui->txt_ftrs),
                        static_cast<QWidget *>(ui->txt_dets), static_cast<QWidget *>(ui->txt_notes),
                        static_cast<QWidget *>(ui->txt_productivity)})
@@ -371,7 +370,7 @@ void Frm_Estimators::Save_Project_Click()
     ui->cmd_rep->setEnabled(true);
 }
 
-void Frm_Estimators::cmd_rep_Click() { printEstimateReport(ui->cmd_rep); }
+void Frm_Estimators::cmd_rep_Click() { printEstimateReport(ui->cmd_rep, technique::FunctionPoints, m_projectId); }
 
 // ---------------------------------------------------------------- components
 
@@ -412,6 +411,10 @@ void Frm_Estimators::cmd_save_Click()
     const double dets = leadingNumber(ui->txt_dets->text().trimmed());
     if (dets <= 0)
         return refuse(QStringLiteral("DETs box is blank or zero"), ui->txt_dets);
+    if (!checkFigures({{ui->txt_ftrs, QStringLiteral("FTRs"), NumberKind::Whole, kLargestWhole},
+                       {ui->txt_dets, QStringLiteral("DETs"), NumberKind::Whole, kLargestWhole}},
+                      kAppTitle))
+        return;
 
     Component c;
     c.module = storedModuleName(ui->cmb_module_name->currentText());

@@ -50,7 +50,7 @@ Loc::Loc(QWidget *parent)
     connect(ui->CmdSave, &QPushButton::clicked, this, &Loc::storeComponent);
     connect(ui->CMDCancel, &QPushButton::clicked, this, &Loc::deleteComponent);
     connect(ui->Command1, &QPushButton::clicked, this, &Loc::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::Loc, m_projectId); });
     connect(ui->Loc_list, &QTreeWidget::itemClicked, this, &Loc::rowClicked);
     connect(ui->Loc_list, &QTreeWidget::itemDoubleClicked, this, &Loc::rowDoubleClicked);
     connect(ui->Loc_list->header(), &QHeaderView::sectionClicked, this, &Loc::columnClicked);
@@ -197,6 +197,11 @@ void Loc::storeComponent()
         ui->Modname->setFocus();
         return;
     }
+    // The number test above takes a sign and an exponent: a count of lines is neither.
+    if (!checkFigures({{ui->MinLines, QStringLiteral("Minimum LOC"), NumberKind::Whole, kLargestWhole},
+                       {ui->LkLines, QStringLiteral("Most Likely LOC"), NumberKind::OnePoint, kLargestWhole},
+                       {ui->MaxLines, QStringLiteral("Maximum LOC"), NumberKind::Whole, kLargestWhole}}))
+        return;
 
     const QString module = ui->Modname->currentText();
     const QString component = ui->CmpName->currentText();
@@ -248,6 +253,8 @@ void Loc::deleteComponent()
 
 void Loc::saveProject()
 {
+    if (!checkFigures({{ui->txt_locpd, QStringLiteral("LOC/Person Day"), NumberKind::Whole, largestOfLength(4)}}))
+        return;
     if (!m_connection->isOpen())
         m_connection->Conopen();
     const double productivity = leadingNumber(ui->txt_locpd->text());

@@ -4,6 +4,7 @@
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
+#include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "estimation/core/estimateframe.h"
@@ -48,6 +49,11 @@ mkiifpa::mkiifpa(QWidget *parent)
              << ui->TxtPdFp;
     for (QLineEdit *box : std::as_const(filtered))
         box->installEventFilter(this);
+    // A paste is held to the rule of the keys.
+    for (QLineEdit *box : m_ratings + QList<QLineEdit *>{ui->txt_ipdets, ui->txt_opdets})
+        acceptNumbers(box, NumberKind::Whole);
+    for (QLineEdit *box : {ui->txt_productivity, ui->TxtPdFp})
+        acceptNumbers(box, NumberKind::Decimal);
 }
 
 mkiifpa::~mkiifpa() = default;
@@ -249,6 +255,9 @@ void mkiifpa::saveTransaction()
         }
         return;
     }
+    if (!checkFigures({{ui->txt_ipdets, QStringLiteral("Input DETs"), NumberKind::Whole, kLargestWhole},
+                       {ui->txt_opdets, QStringLiteral("Output DETs"), NumberKind::Whole, kLargestWhole}}))
+        return;
     if (!ensureMain())
         return;
     if (!succeeded(mark2::saveTransaction(m_conn->cn(), m_projectId, ui->Txt_comp_Desc->text(),
@@ -395,6 +404,9 @@ void mkiifpa::saveProject()
         ui->txt_productivity->setFocus();
         return;
     }
+    if (!checkFigures({{ui->txt_productivity, QStringLiteral("Productivity"), NumberKind::OnePoint, kLargestFigure},
+                       {ui->TxtPdFp, QStringLiteral("Person Days per Function Point"), NumberKind::OnePoint, kLargestFigure}}))
+        return;
     const double productivity = numberIn(ui->txt_productivity);
     if (productivity != 0)
         ui->txt_effort->setText(numberText(mark2::savedEffort(numberIn(ui->txt_fpi), productivity)));
@@ -439,7 +451,7 @@ void mkiifpa::printReport()
         return;
     m_conn->close();
     m_report->close();
-    frm_est_reps::showFor();
+    frm_est_reps::showFor({technique::MarkII, m_projectId});
     ui->cmd_rep->setEnabled(false);
 }
 

@@ -45,7 +45,7 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
     connect(ui->cmd_clear, &QPushButton::clicked, this, &Frm_Obj_Points::clearEntry);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Obj_Points::deleteObject);
     connect(ui->Save_Project, &QPushButton::clicked, this, &Frm_Obj_Points::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::ObjectPoints, m_projectId); });
     connect(ui->Cmd_OCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Txt_Obj_Name, &QLineEdit::returnPressed, ui->Cmd_OSave, &QPushButton::click);
 
@@ -56,6 +56,7 @@ Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
         box->installEventFilter(this);
     ui->cmb_module->lineEdit()->installEventFilter(this);
     installDecimalKeys(ui->Txt_Perc_SwReuse);
+    acceptNumbers(ui->txt_productivity, NumberKind::OnePoint);
 }
 
 Frm_Obj_Points::~Frm_Obj_Points() = default;
@@ -539,6 +540,9 @@ void Frm_Obj_Points::saveProject()
         ui->txt_productivity->setFocus();
         return;
     }
+    if (!checkFigures({{ui->Txt_Perc_SwReuse, QStringLiteral("% of Reuse"), NumberKind::OnePoint, 100},
+                       {ui->txt_productivity, QStringLiteral("Productivity"), NumberKind::OnePoint, kLargestFigure}}))
+        return;
     if (!ensureConnection())
         return;
     const double equivalent = numberIn(ui->TxtEqFps);

@@ -57,7 +57,7 @@ Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
     connect(ui->cmd_task_save, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveTask);
     connect(ui->cmd_delete, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::deleteTask);
     connect(ui->cmd_svprj, &QPushButton::clicked, this, &Frm_Task_Based_Estimation::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::TaskBased, Project_Id); });
     connect(ui->Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Lvw_taskbased, &QTreeWidget::itemDoubleClicked, this,
             &Frm_Task_Based_Estimation::editListedTask);
@@ -241,6 +241,11 @@ void Frm_Task_Based_Estimation::saveTask()
             control->setFocus();
         return;
     }
+    if (!checkFigures({{ui->txt_optimistic, QStringLiteral("Optimistic PD"), NumberKind::OnePoint, kLargestFigure},
+                       {ui->txt_mostlikely, QStringLiteral("Most Likely PD"), NumberKind::OnePoint, kLargestFigure},
+                       {ui->txt_pessimistic, QStringLiteral("Pessimistic PD"), NumberKind::OnePoint, kLargestFigure}},
+                      kAppTitle))
+        return;
     const double optimistic = leadingNumber(ui->txt_optimistic->text());
     const double mostLikely = leadingNumber(ui->txt_mostlikely->text());
     const double pessimistic = leadingNumber(ui->txt_pessimistic->text());
@@ -304,6 +309,9 @@ void Frm_Task_Based_Estimation::perDaysLeft()
 void Frm_Task_Based_Estimation::saveProject()
 {
     if (!m_canWrite)
+        return;
+    if (!checkFigures({{ui->TxtPdFp, QStringLiteral("Person Days per Function Point"), NumberKind::OnePoint, kLargestFigure}},
+                      kAppTitle))
         return;
     if (!succeeded(saveProjectFigures(m_connection->cn(), Project_Id, leadingNumber(ui->txt_totpd->text()), perDays(),
                                       leadingNumber(ui->TxtEqFps->text()))))

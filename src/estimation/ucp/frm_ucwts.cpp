@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "estimation/ucp/ucp_counting.h"
@@ -44,6 +45,7 @@ frm_ucwts::frm_ucwts(QWidget *parent)
     for (const auto &[column, width] : {std::pair{0, 70}, {1, 70}, {2, 300}})
         ui->factlist->setColumnWidth(column, width);
     ui->txt_wt->installEventFilter(this);
+    acceptNumbers(ui->txt_wt, NumberKind::OnePoint);
     connect(ui->factlist, &QTreeWidget::itemDoubleClicked, this, &frm_ucwts::editFactor);
     connect(ui->cmd_save, &QPushButton::clicked, this, &frm_ucwts::save);
 }

@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "estimation/core/estimateframe.h"
@@ -86,6 +87,12 @@ Frm_Use_Case::Frm_Use_Case(QWidget *parent)
     for (QLineEdit *box : editable)
         box->installEventFilter(this);
     ui->cmb_module->lineEdit()->installEventFilter(this);
+    // A paste is held to the rule of the keys.
+    for (bool tech : {true, false})
+        for (int i = 0; i < factorCount(tech); ++i)
+            acceptNumbers(ratingBox(tech, i), NumberKind::Whole);
+    for (QLineEdit *box : {ui->Txt_simp, ui->Txt_Aver, ui->Txt_Complex, ui->Txt_UAW7})
+        acceptNumbers(box, NumberKind::Decimal);
 
     m_defaultButton = ui->Cmd_Usave;
 
@@ -101,7 +108,7 @@ Frm_Use_Case::Frm_Use_Case(QWidget *parent)
     connect(ui->Cmd_CancelEF, &QPushButton::clicked, this, &Frm_Use_Case::fqvzv_EF_Cf_Disp);
     connect(ui->cmb_productivity, &QComboBox::currentIndexChanged, this, &Frm_Use_Case::unitChanged);
     connect(ui->Command1, &QPushButton::clicked, this, &Frm_Use_Case::saveProject);
-    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep); });
+    connect(ui->cmd_rep, &QPushButton::clicked, this, [this] { printEstimateReport(ui->cmd_rep, technique::UseCasePoints, ucp_project_id); });
     connect(ui->Cmd_Ucancel, &QPushButton::clicked, this, &Frm_Use_Case::closeProject);
 }
 
@@ -362,6 +369,10 @@ void Frm_Use_Case::saveUseCase()
             return;
         }
     }
+    if (!checkFigures({{ui->Txt_simp, QStringLiteral("Simple Actors"), NumberKind::Whole, kLargestWhole},
+                       {ui->Txt_Aver, QStringLiteral("Average Actors"), NumberKind::Whole, kLargestWhole},
+                       {ui->Txt_Complex, QStringLiteral("Complex Actors"), NumberKind::Whole, kLargestWhole}}))
+        return;
 
     const ucp::UseCase useCase{module,
                                name,

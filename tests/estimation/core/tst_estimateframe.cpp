@@ -3,6 +3,7 @@
 #include "app/mdi_timesheet.h"
 #include "estimation/core/estimateframe.h"
 #include "reportview/frm_est_reps.h"
+#include "reportview/reportview.h"
 #include "estimatefixture.h"
 #include "testsupport.h"
 
@@ -253,12 +254,15 @@ private slots:
     void printReportDisablesAndShowsTheViewer()
     {
         TestProgram program;
-        Windows::registerWindow(kEstimationReportViewer, [] { return new ChildWindow; });
+        MessageRecorder recorder; // no templates in the folder
+        registerReportWindows();
         QPushButton cmd_rep;
-        printEstimateReport(&cmd_rep);
+        printEstimateReport(&cmd_rep, QStringLiteral("LOC"), QStringLiteral("P4"));
         QVERIFY(!cmd_rep.isEnabled());
-        ChildWindow *viewer = Windows::find(kEstimationReportViewer);
+        auto *viewer = Windows::find<frm_est_reps>(kEstimationReportViewer);
         QVERIFY(viewer && viewer->isLoaded());
+        QCOMPARE(viewer->request().reportKey, QStringLiteral("LOC"));
+        QCOMPARE(viewer->request().project, QStringLiteral("P4"));
     }
 };
 

@@ -72,7 +72,7 @@ private slots:
         counts.add(QStringLiteral("external input"), QStringLiteral("Low"));
         counts.add(QStringLiteral("External Input"), QStringLiteral("low"));
         counts.add(QString(), QString());
-        QCOMPARE(counts.n[ExternalInput][Low], qint16(2));
+        QCOMPARE(counts.n[ExternalInput][Low], 2);
         QCOMPARE(counts.weightedTotal(ExternalInput), 6.0);
         QCOMPARE(counts.weightedTotal(ExternalOutput), 7.0);
         QCOMPARE(counts.unadjustedFp(), 13.0);
@@ -88,6 +88,13 @@ private slots:
         QCOMPARE(all.weightedTotal(InternalLogicalFile), 32.0);
         QCOMPARE(all.weightedTotal(ExternalInterfaceFile), 22.0);
         QCOMPARE(all.unadjustedFp(), 96.0);
+
+        // A count goes on past 32767.
+        ComponentCounts many;
+        for (int i = 0; i < 40000; ++i)
+            many.add(QStringLiteral("External Input"), QStringLiteral("Low"));
+        QCOMPARE(many.n[ExternalInput][Low], 40000);
+        QCOMPARE(many.weightedTotal(ExternalInput), 120000.0);
     }
 
     void valueAdjustment_data()

@@ -350,11 +350,7 @@ private slots:
     void saveAndPrint()
     {
         MessageRecorder messages;
-        int viewerShown = 0;
-        Windows::registerWindow("frm_est_reps", [&viewerShown] {
-            ++viewerShown;
-            return new ChildWindow;
-        });
+        registerViewerStub();
         auto *w = open();
         addTransaction(w, "Create invoice", {"Customer", "Invoice"}, "10", "5");
         choose(child<QComboBox>(w, "cmb_productivity"), "PH per FP");
@@ -380,7 +376,9 @@ private slots:
         program->execReport("insert into report_fpa2 (fqv_zv_projid) values ('OTHER')");
         QTest::mouseClick(print, Qt::LeftButton);
         QVERIFY(!print->isEnabled());
-        QCOMPARE(viewerShown, 1);
+        QCOMPARE(ViewerStub::loads, 1);
+        QCOMPARE(viewerRequest().reportKey, QStringLiteral("FPAII"));
+        QCOMPARE(viewerRequest().project, QStringLiteral("M1"));
         QSqlQuery r(program->reportDb());
         QVERIFY(r.exec("select fqv_zv_projid, fqv_zv_etrs, fqv_zv_idets, fqv_zv_odets, fqv_zv_prod, fqv_zv_tcaf, "
                        "fqv_zv_fpi, fqv_zv_pd from report_fpa2"));

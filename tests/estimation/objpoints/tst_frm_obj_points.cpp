@@ -120,11 +120,7 @@ private slots:
     void estimateSaveAndPrint()
     {
         MessageRecorder messages;
-        int viewerShown = 0;
-        Windows::registerWindow("frm_est_reps", [&viewerShown] {
-            ++viewerShown;
-            return new ChildWindow;
-        });
+        registerViewerStub();
         auto *w = open();
         addExampleObjects(w);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('|')));
@@ -169,7 +165,9 @@ private slots:
         QVERIFY(print->isEnabled());
         QTest::mouseClick(print, Qt::LeftButton);
         QVERIFY(!print->isEnabled());
-        QCOMPARE(viewerShown, 1);
+        QCOMPARE(ViewerStub::loads, 1);
+        QCOMPARE(viewerRequest().reportKey, QStringLiteral("Object Points"));
+        QCOMPARE(viewerRequest().project, w->projectId());
         if (auto *viewer = Windows::find("frm_est_reps"))
             viewer->close();
     }

@@ -60,7 +60,7 @@ private slots:
         p.execMain(QStringLiteral("UPDATE allocation SET fqv_zv_de_allocated_date = '2026-02-01' "
                                   "WHERE fqv_zv_project_id = 'P2'"));
         p.execMain(QStringLiteral("INSERT INTO allocation (fqv_zv_project_id, fqv_zv_empid) VALUES ('P4', 99)"));
-        signIn(QStringLiteral("Ada Quill"), QStringLiteral("ada"), qint16(m_empid), QStringLiteral("Project Leader"));
+        signIn(QStringLiteral("Ada Quill"), QStringLiteral("ada"), m_empid, QStringLiteral("Project Leader"));
         registerEstimateServices();
     }
 
@@ -73,7 +73,7 @@ private slots:
 
     void toolbarButtonShowsTheWindow()
     {
-        signIn(QStringLiteral("Ada Quill"), QStringLiteral("ada"), qint16(m_empid), QStringLiteral("Administrator"));
+        signIn(QStringLiteral("Ada Quill"), QStringLiteral("ada"), m_empid, QStringLiteral("Administrator"));
         MDI_TimeSheet frame;
         frame.load();
         frame.show();
@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(bool, canSave);
-        signIn(QStringLiteral("Ada Quill"), QStringLiteral("ada"), qint16(m_empid), group);
+        signIn(QStringLiteral("Ada Quill"), QStringLiteral("ada"), m_empid, group);
         auto *w = show();
         QCOMPARE(button(w, "cmd_ext_ok")->isEnabled(), canSave);
         QCOMPARE(button(w, "cmd_ext_ok")->text(), QStringLiteral("&Save"));

@@ -67,14 +67,6 @@ bool hasFocusIn(QWidget *w, const QString &name)
     return f == c || (f && f->parentWidget() == c) || (c->focusProxy() && f == c->focusProxy());
 }
 
-class ReportViewer : public ChildWindow {
-public:
-    int loads = 0;
-
-protected:
-    void load() override { ++loads; }
-};
-
 } // namespace
 
 class TestFrmUseCase : public FreshProgramTest {
@@ -607,9 +599,7 @@ private slots:
 
     void printReportOncePerSave()
     {
-        auto *viewer = new ReportViewer;
-        windows.append(viewer);
-        Windows::registerWindow(QStringLiteral("frm_est_reps"), [viewer] { return viewer; });
+        registerViewerStub();
         Frm_Use_Case *w = open();
         QVERIFY(!enabled(w, "cmd_rep"));
         QCOMPARE(child<QWidget>(w, "cmd_rep")->toolTip(), QStringLiteral("Save Project to print Report"));
@@ -618,7 +608,9 @@ private slots:
         QVERIFY(enabled(w, "cmd_rep"));
         click(w, "cmd_rep");
         QVERIFY(!enabled(w, "cmd_rep"));
-        QCOMPARE(viewer->loads, 1);
+        QCOMPARE(ViewerStub::loads, 1);
+        QCOMPARE(viewerRequest().reportKey, QStringLiteral("Use Case Points"));
+        QCOMPARE(viewerRequest().project, w->ucp_project_id);
         click(w, "Command1");
         QVERIFY(enabled(w, "cmd_rep"));
     }
@@ -666,7 +658,7 @@ private slots:
         MDI_TimeSheet frame;
         frame.show();
         Frm_Use_Case *w = open();
-        auto *other = new ReportViewer;
+        auto *other = new ChildWindow;
         other->setWindowTitle(QStringLiteral("Other"));
         windows.append(other);
         tabs(w)->setCurrentIndex(2);
