@@ -20,7 +20,8 @@ const QString kEmployeeElements =
 QString productivityQuery(const QString &where)
 {
     // Sizes per component first, so that the component's hours are read
-    // once whatever number of its elements carry the attribute.
+    // once whatever number of its elements carry the attribute; its hours
+    // are the one row the time entries' triggers keep for it.
     return QStringLiteral(
                "WITH component AS (\n"
                "  SELECT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, fqv_wbs_module AS module,\n"
@@ -29,8 +30,8 @@ QString productivityQuery(const QString &where)
                "  GROUP BY 1, 2, 3, 4\n"
                ")\n"
                "SELECT a.fqv_yv_attrib, total(c.size) AS size,\n"
-               "       total((SELECT total(t.ts_totaltime) FROM timesheets t WHERE t.ts_prjid = c.prj\n"
-               "              AND t.ts_module = c.module AND t.ts_component = c.com)) AS hrs\n"
+               "       total((SELECT x.eh_hours FROM timesheet_element_hours x WHERE x.eh_prjid = c.prj\n"
+               "              AND x.eh_module = c.module AND x.eh_component = c.com)) AS hrs\n"
                "FROM tqvzv_attributes a JOIN component c ON c.attr = a.fqv_yv_attrib\n"
                "GROUP BY a.rowid ORDER BY a.rowid")
         .arg(where.isEmpty() ? QString() : QStringLiteral(" AND ") + where);

@@ -101,10 +101,6 @@ void Timesheet_Report::Cmd_prdgen_Click()
     LayoutRun run;
     if (!productivityRun(choice, &run))
         return;
-    if (choice.kind == kOverloading) {
-        if (const DbStatus s = rebuildReportMaster(mainDb()); !succeeded(s))
-            return;
-    }
     DataEnvironment::Command &command = dataEnvironment(run.set).command(run.command);
     command.close();
     for (const auto &[name, value] : run.parameters)
