@@ -224,30 +224,16 @@ DbStatus writeProject(const QSqlDatabase &db, const ProjectRecord &p, int estima
                      QVariantList{p.id} + master + QVariantList{estimate});
 }
 
-namespace {
-DbResult<ListEntries> employeeEntries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
-                                      const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, purpose, statement, values); !s)
-        return s.error();
-    ListEntries employees;
-    while (q.next())
-        employees.append({q.value(0).toInt(), q.value(1).toString()});
-    return employees;
-}
-} // namespace
-
 DbResult<ListEntries> activeEmployees(const QSqlDatabase &db)
 {
-    return employeeEntries(db, QStringLiteral("list the employees"),
+    return readEntries(db, QStringLiteral("list the employees"),
                            QStringLiteral("select empid, ename from emptable where status <> 'D'"));
 }
 
 DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QVariant &projectId)
 {
     // Resigned employees stay listed while allocated.
-    return employeeEntries(db, QStringLiteral("list the project's employees"),
+    return readEntries(db, QStringLiteral("list the project's employees"),
                            QStringLiteral("select e.empid, e.ename from allocation a "
                                           "join emptable e on e.empid = a.fqv_zv_empid "
                                           "where a.fqv_zv_project_id = ? and "

@@ -6,33 +6,31 @@
 
 namespace orvane {
 
-DbResult<ListEntries> projectNames(const QSqlDatabase &db)
+DbResult<ListEntries> readEntries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
+                                  const QVariantList &values)
 {
-    ListEntries projects;
-    const DbStatus read = sql::readKept(db, QStringLiteral("list the projects"),
-                                        QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project"),
-                                        {}, [&](QSqlQuery &q) {
-                                            while (q.next())
-                                                projects.append({q.value(0), q.value(1).toString()});
-                                        });
+    ListEntries entries;
+    const DbStatus read = sql::readKept(db, purpose, statement, values, [&](QSqlQuery &q) {
+        while (q.next())
+            entries.append({q.value(0), q.value(1).toString()});
+    });
     if (!read)
         return read.error();
-    return projects;
+    return entries;
+}
+
+DbResult<ListEntries> projectNames(const QSqlDatabase &db)
+{
+    return readEntries(db, QStringLiteral("list the projects"),
+                       QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project"));
 }
 
 DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique)
 {
-    ListEntries projects;
-    const DbStatus read = sql::readKept(db, QStringLiteral("list the technique's projects"),
-                                        QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
-                                                       "where fqv_hv_est_tech = ? order by rowid"),
-                                        {technique}, [&](QSqlQuery &q) {
-                                            while (q.next())
-                                                projects.append({q.value(0), q.value(1).toString()});
-                                        });
-    if (!read)
-        return read.error();
-    return projects;
+    return readEntries(db, QStringLiteral("list the technique's projects"),
+                       QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
+                                      "where fqv_hv_est_tech = ? order by rowid"),
+                       {technique});
 }
 
 DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id)

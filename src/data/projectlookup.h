@@ -10,6 +10,10 @@
 
 namespace orvane {
 
+// Reads a list's rows, each an id and a name, in the statement's order.
+DbResult<ListEntries> readEntries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
+                                  const QVariantList &values = {});
+
 // Every project with its id, in the order stored.
 DbResult<ListEntries> projectNames(const QSqlDatabase &db);
 // The projects estimated by the technique, with their ids, in the order stored.

@@ -1,35 +1,21 @@
 #include "reports/selectorlists.h"
 
+#include "data/projectlookup.h"
 #include "data/sql.h"
 
 #include <QSqlQuery>
 
 namespace orvane::selector {
 
-namespace {
-DbResult<ListEntries> employeeEntries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
-                                      const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, purpose, statement, values); !s)
-        return s.error();
-    ListEntries entries;
-    while (q.next())
-        entries.append({q.value(0).toLongLong(), q.value(1).toString()});
-    return entries;
-}
-} // namespace
-
 DbResult<ListEntries> employees(const QSqlDatabase &db)
 {
-    return employeeEntries(db, QStringLiteral("Reading the employee names"),
+    return readEntries(db, QStringLiteral("Reading the employee names"),
                            QStringLiteral("SELECT empid, ename FROM emptable ORDER BY rowid"));
 }
 
 DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QString &projectId)
 {
-    return employeeEntries(db, QStringLiteral("Reading the employees allocated to the project"),
+    return readEntries(db, QStringLiteral("Reading the employees allocated to the project"),
                            QStringLiteral("SELECT e.empid, e.ename FROM allocation a "
                                           "JOIN emptable e ON e.empid = a.fqv_zv_empid "
                                           "WHERE a.fqv_zv_project_id = ? ORDER BY a.rowid"),

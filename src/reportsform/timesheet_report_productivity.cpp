@@ -3,7 +3,6 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
-#include "app/shared/windowhelpers.h"
 #include "app/shared/idlists.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/sql.h"

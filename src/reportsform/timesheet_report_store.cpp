@@ -32,23 +32,9 @@ DbResult<QList<QPair<QString, QString>>> projects(const QSqlDatabase &db)
     return list;
 }
 
-namespace {
-DbResult<ListEntries> entries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
-                              const QVariantList &values)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, purpose, statement, values); !s)
-        return s.error();
-    ListEntries list;
-    while (q.next())
-        list.append({q.value(0), q.value(1).toString()});
-    return list;
-}
-} // namespace
-
 DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QString &projectId)
 {
-    return entries(db, QStringLiteral("list the project's employees"),
+    return readEntries(db, QStringLiteral("list the project's employees"),
                    QStringLiteral("SELECT e.empid, e.ename FROM (SELECT DISTINCT fqv_zv_empid FROM allocation "
                                   "WHERE fqv_zv_project_id = ?) a JOIN emptable e ON e.empid = a.fqv_zv_empid"),
                    {projectId});

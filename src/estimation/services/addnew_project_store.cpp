@@ -1,5 +1,6 @@
 #include "estimation/services/addnew_project_store.h"
 
+#include "data/projectlookup.h"
 #include "data/sql.h"
 
 #include <QSqlQuery>
@@ -39,18 +40,11 @@ DbResult<ListEntries> projectsToEstimate(const QSqlDatabase &db, const QVariant 
 
 DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique, const QVariant &exceptId)
 {
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("list the projects of the technique"),
-                               QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
-                                              "where fqv_hv_est_tech = ? and fqv_zv_project_id is not ? "
-                                              "order by fqv_zv_project_name"),
-                               {technique, exceptId});
-        !s)
-        return s.error();
-    ListEntries projects;
-    while (q.next())
-        projects.append({q.value(0), q.value(1).toString()});
-    return projects;
+    return readEntries(db, QStringLiteral("list the projects of the technique"),
+                       QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
+                                      "where fqv_hv_est_tech = ? and fqv_zv_project_id is not ? "
+                                      "order by fqv_zv_project_name"),
+                       {technique, exceptId});
 }
 
 DbResult<std::optional<ProjectDetails>> projectDetails(const QSqlDatabase &db, const QVariant &id)
