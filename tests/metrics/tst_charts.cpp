@@ -7,7 +7,6 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QScrollBar>
-#include <QScrollArea>
 #include <QChart>
 #include <QHeaderView>
 #include <QLegend>
@@ -209,10 +208,17 @@ private slots:
             QCOMPARE(names.size(), 2000);
             for (int i = 0; i < names.size(); ++i)
                 QCOMPARE(QString(names.at(i)).remove(QChar(0x200B)), w.grid().columnLabels.at(i));
-            auto *view = w.findChild<QWidget *>("chartView");
-            QVERIFY(view->width() > 20 * 2000);
-            auto *scroll = w.findChild<QScrollArea *>("chartScroll");
-            QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+            // As many bars as fit are shown, the first ones; the scroll bar
+            // moves the window along them.
+            auto *scroll = w.findChild<QScrollBar *>("chartScroll");
+            QVERIFY(!scroll->isHidden());
+            const int shown = ChartWidget::barsShown(w.width());
+            QCOMPARE(scroll->maximum(), 2000 - shown);
+            QCOMPARE(axis->min(), axis->at(0));
+            QCOMPARE(axis->max(), axis->at(shown - 1));
+            scroll->setValue(scroll->maximum());
+            QCOMPARE(axis->min(), axis->at(2000 - shown));
+            QCOMPARE(axis->max(), axis->at(1999));
             // The figures in full in the data grid, also for a window that
             // keeps it hidden otherwise.
             QVERIFY(w.isDataGridVisible());
@@ -230,7 +236,7 @@ private slots:
             w.grab();
             QVERIFY(!w.isScrolled());
             QVERIFY(!w.isDataGridVisible());
-            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(scroll->isHidden());
             return;
         }
         auto *axis = qobject_cast<QCategoryAxis *>(axes.first());
