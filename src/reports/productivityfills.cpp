@@ -13,8 +13,7 @@ namespace {
 
 const QString kProjectElements = QStringLiteral("fqv_wbs_id = ?");
 const QString kEmployeeElements =
-    QStringLiteral("fqv_construction_empid = (SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1) "
-                   "AND fqv_wbs_com_act_size > 0");
+    QStringLiteral("fqv_construction_empid = ? AND fqv_wbs_com_act_size > 0");
 
 } // namespace
 
@@ -86,12 +85,13 @@ DbStatus fillProjectProductivity(const QSqlDatabase &main, const QSqlDatabase &r
     return fillProductivity(main, report, kProjectElements, {projectId}, Ratio::PersonDaysPerSize);
 }
 
-DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &employee)
+DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QVariant &empid)
 {
     const QString purpose = QStringLiteral("Reading the employee's productivity");
     QSqlQuery q(main);
     q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, purpose, productivityQuery(kEmployeeElements), {employee}); !s)
+    if (DbStatus s = sql::exec(q, purpose, productivityQuery(kEmployeeElements),
+                               {empid.isValid() ? empid : QVariant(0)}); !s)
         return s;
     QList<QVariantList> rows;
     while (q.next()) {

@@ -232,17 +232,16 @@ private slots:
     // them, hours of every employee booked on them, size per person-day.
     void employeeProductivity_data()
     {
-        QTest::addColumn<QString>("employee");
+        QTest::addColumn<int>("employee");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("Asha") << "Asha" << Rows{{"LOC", "130", "24", QVariant(130 * 8 / 24.0).toString()}};
+        QTest::newRow("Asha") << 1 << Rows{{"LOC", "130", "24", QVariant(130 * 8 / 24.0).toString()}};
         // 7 hours are 0.88 person-days.
-        QTest::newRow("Bruno") << "Bruno"
-                               << Rows{{"LOC", "50", "4", "100"}, {"Screens", "7", "7", QVariant(7 / 0.88).toString()}};
-        QTest::newRow("unknown name") << "Nobody" << Rows{};
+        QTest::newRow("Bruno") << 2 << Rows{{"LOC", "50", "4", "100"}, {"Screens", "7", "7", QVariant(7 / 0.88).toString()}};
+        QTest::newRow("unknown employee") << 99 << Rows{};
     }
     void employeeProductivity()
     {
-        QFETCH(QString, employee);
+        QFETCH(int, employee);
         QFETCH(Rows, rows);
         TestProgram p;
         people(p);
