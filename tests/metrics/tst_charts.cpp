@@ -195,30 +195,32 @@ private slots:
         w.grab();
         const Drawn d = drawn(w);
         QCOMPARE(d.series, QStringList{"Effort Variance Metrics"});
-        QCOMPARE(d.values, QList<QList<double>>{values});
         QCOMPARE(w.grid().columnCount(), 2000);
 
         const QList<QAbstractAxis *> axes = w.chart()->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
         if (ChartType(type) == ChartType::Bar) {
+            // As many bars as fit are drawn, the first ones, each named
+            // beneath it; the scroll bar moves the window along them.
             QVERIFY(w.isScrolled());
             auto *axis = qobject_cast<QBarCategoryAxis *>(axes.first());
             QVERIFY(axis);
-            const QStringList names = axis->categories();
-            QCOMPARE(names.size(), 2000);
-            for (int i = 0; i < names.size(); ++i)
-                QCOMPARE(QString(names.at(i)).remove(QChar(0x200B)), w.grid().columnLabels.at(i));
-            // As many bars as fit are shown, the first ones; the scroll bar
-            // moves the window along them.
+            const int shown = ChartWidget::barsShown(w.width());
+            const auto window = [&](int first) {
+                QCOMPARE(drawn(w).values, QList<QList<double>>{values.mid(first, shown)});
+                const QStringList names = axis->categories();
+                QCOMPARE(names.size(), shown);
+                for (int i = 0; i < shown; ++i)
+                    QCOMPARE(QString(names.at(i)).remove(QChar(0x200B)), w.grid().columnLabels.at(first + i));
+            };
+            window(0);
             auto *scroll = w.findChild<QScrollBar *>("chartScroll");
             QVERIFY(!scroll->isHidden());
-            const int shown = ChartWidget::barsShown(w.width());
             QCOMPARE(scroll->maximum(), 2000 - shown);
-            QCOMPARE(axis->min(), axis->at(0));
-            QCOMPARE(axis->max(), axis->at(shown - 1));
             scroll->setValue(scroll->maximum());
-            QCOMPARE(axis->min(), axis->at(2000 - shown));
-            QCOMPARE(axis->max(), axis->at(1999));
+            window(2000 - shown);
+            scroll->setValue(700);
+            window(700);
             // The figures in full in the data grid, also for a window that
             // keeps it hidden otherwise.
             QVERIFY(w.isDataGridVisible());
@@ -239,6 +241,7 @@ private slots:
             QVERIFY(scroll->isHidden());
             return;
         }
+        QCOMPARE(d.values, QList<QList<double>>{values});
         auto *axis = qobject_cast<QCategoryAxis *>(axes.first());
         QVERIFY(axis);
         const QStringList names = axis->categoriesLabels();

@@ -250,10 +250,19 @@ void ChartWidget::placeScrollBar(int first)
 void ChartWidget::showWindowOfBars(int first)
 {
     auto *axis = m_scrolled ? qobject_cast<QBarCategoryAxis *>(m_windowAxis) : nullptr;
-    if (!axis || axis->count() == 0)
+    if (!axis)
         return;
-    const int last = std::min(int(axis->count()) - 1, first + barsShown(width()) - 1);
-    axis->setRange(axis->at(first), axis->at(last));
+    // Only the bars in the window are handed to the chart: it lays out every
+    // bar and name it holds, thousands of them on each change.
+    m_firstBar = std::clamp(first, 0, std::max(0, int(m_barNames.size()) - 1));
+    const int count = std::min(int(m_barNames.size()) - m_firstBar, barsShown(width()));
+    for (int s = 0; s < m_barSets.size(); ++s) {
+        QBarSet *set = m_barSets.at(s);
+        set->remove(0, set->count());
+        set->append(m_barValues.at(s).mid(m_firstBar, count));
+    }
+    axis->clear();
+    axis->append(m_barNames.mid(m_firstBar, count));
 }
 
 bool ChartWidget::linesAcrossSeries(ChartType type, const ChartGrid &grid)
@@ -275,8 +284,8 @@ QAbstractAxis *ChartWidget::categoryAxis(const QStringList &categories)
         QStringList names;
         for (const QString &c : categories)
             names.append(c.size() > kNameLength ? c.left(kNameLength - 1) + QChar(0x2026) : c);
+        m_barNames = distinctCategories(names);
         auto *axis = new QBarCategoryAxis;
-        axis->append(distinctCategories(names));
         axis->setLabelsAngle(-90);
         axis->setGridLineVisible(false);
         m_windowAxis = axis;
@@ -384,17 +393,25 @@ void ChartWidget::draw()
     switch (m_type) {
     case ChartType::Bar: {
         auto *series = new QBarSeries;
+        m_barSets.clear();
+        m_barValues.clear();
         for (int s = 0; s < seriesNames.size(); ++s) {
             auto *set = new QBarSet(seriesNames.at(s));
             QList<qreal> values;
             values.reserve(categories.size());
             for (int k = 0; k < categories.size(); ++k)
                 values.append(valueAt(s, k));
-            set->append(values);
+            // A scrolling chart takes the bars of its window as it moves.
+            if (m_scrolled) {
+                m_barValues.append(values);
+                m_barSets.append(set);
+            } else {
+                set->append(values);
+            }
             set->setLabelColor(palette().color(QPalette::WindowText));
-            connect(set, &QBarSet::hovered, this, [tell](bool on, int index) {
+            connect(set, &QBarSet::hovered, this, [this, tell](bool on, int index) {
                 if (on)
-                    tell(index);
+                    tell(index + (m_scrolled ? m_firstBar : 0));
             });
             series->append(set);
         }

@@ -8,6 +8,7 @@
 class QFontMetrics;
 
 class QAbstractAxis;
+class QBarSet;
 class QCategoryAxis;
 class QChart;
 class QChartView;
@@ -151,7 +152,13 @@ private:
     bool m_legend = true;
     QChartView *m_view;
     QScrollBar *m_scroll;
-    QAbstractAxis *m_windowAxis = nullptr; // the axis whose range the scroll bar moves
+    // A scrolling bar chart: every bar's name and values, the sets that
+    // hold the window's bars, and the window's first bar.
+    QAbstractAxis *m_windowAxis = nullptr;
+    QStringList m_barNames;
+    QList<QList<qreal>> m_barValues;
+    QList<QBarSet *> m_barSets;
+    int m_firstBar = 0;
     bool m_scrolled = false;
     bool m_gridAsked = false;
     QTableView *m_table;
