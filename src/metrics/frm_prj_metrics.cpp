@@ -2,7 +2,7 @@
 #include "ui_frm_prj_metrics.h"
 
 #include "metrics/metriclist.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 
 namespace orvane {
 
@@ -108,7 +108,11 @@ void frm_prj_metrics::prj_defect_metrics()
     }
     if (counts->origins.size() > kMaxDefectSources)
         inform(kTooManySources);
-    Timesheet_Report::estimationdata();
+    if (!runEstimateConsolidation(this)) {
+        for (MetricList *list : {m_defects, m_defcats, m_defCause})
+            list->clear();
+        return;
+    }
     const DbResult<ProjectEstimate> estimate = readEstimate();
     if (!succeeded(estimate)) {
         m_defects->clear();
@@ -148,7 +152,8 @@ void frm_prj_metrics::prj_effort_metrics()
 {
     m_effort->clear();
     m_phases->clear();
-    Timesheet_Report::estimationdata();
+    if (!runEstimateConsolidation(this))
+        return;
     const DbResult<ProjectEstimate> estimate = readEstimate();
     if (!succeeded(estimate))
         return;
