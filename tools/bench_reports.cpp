@@ -80,6 +80,7 @@ int measure(const QSqlDatabase &main, const QSqlDatabase &report, const QString 
         firstValue(main, "SELECT ts_prjid FROM timesheets GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").toString();
     const QString project =
         firstValue(main, "SELECT fqv_zv_project_name FROM project WHERE fqv_zv_project_id = '" + projectId + "'").toString();
+    const QVariant empid = firstValue(main, "SELECT empid FROM emptable ORDER BY empid LIMIT 1");
     const QString employee = firstValue(main, "SELECT ename FROM emptable ORDER BY empid LIMIT 1").toString();
     const QString attribute = firstValue(main, "SELECT fqv_yv_attrib FROM tqvzv_attributes LIMIT 1").toString();
     const QString company = QStringLiteral("Orvane");
@@ -91,7 +92,7 @@ int measure(const QSqlDatabase &main, const QSqlDatabase &report, const QString 
          {company}},
         {"Project Productivity", [&] { return fillProjectProductivity(main, report, projectId); }, "rpt_prj_prod_metrics",
          "report", {company, project}},
-        {"Employee Productivity", [&] { return fillEmployeeProductivity(main, report, employee); },
+        {"Employee Productivity", [&] { return fillEmployeeProductivity(main, report, empid); },
          "rpt_emp_productivity", "report", {company, employee}},
         {"Productivity for an Attribute", {}, "rpt_attr_productivity_all", "main", {company, attribute}},
         {"Effort Spent on a Project-Detailed", {}, "rpt_prj_effort", "main", {company, project, projectId}},

@@ -224,65 +224,46 @@ DbStatus writeProject(const QSqlDatabase &db, const ProjectRecord &p, int estima
                      QVariantList{p.id} + master + QVariantList{estimate});
 }
 
-DbResult<QStringList> projectNames(const QSqlDatabase &db)
+DbResult<ListEntries> activeEmployees(const QSqlDatabase &db)
 {
-    return sql::column(db, QStringLiteral("list the projects"),
-                       QStringLiteral("select fqv_zv_project_name from project"));
+    return readEntries(db, QStringLiteral("list the employees"),
+                           QStringLiteral("select empid, ename from emptable where status <> 'D'"));
 }
 
-DbResult<QStringList> activeEmployeeNames(const QSqlDatabase &db)
-{
-    return sql::column(db, QStringLiteral("list the employees"),
-                       QStringLiteral("select ename from emptable where status <> 'D'"));
-}
-
-DbResult<QStringList> allocatedNames(const QSqlDatabase &db, const QString &projectId)
+DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QVariant &projectId)
 {
     // Resigned employees stay listed while allocated.
-    return sql::column(db, QStringLiteral("list the project's employees"),
-                       QStringLiteral("select e.ename from allocation a "
-                                      "join emptable e on e.empid = a.fqv_zv_empid "
-                                      "where a.fqv_zv_project_id = ? and "
-                                      "(a.fqv_zv_de_allocated_date is null or a.fqv_zv_de_allocated_date = '') "
-                                      "order by a.rowid"),
-                       {projectId});
+    return readEntries(db, QStringLiteral("list the project's employees"),
+                           QStringLiteral("select e.empid, e.ename from allocation a "
+                                          "join emptable e on e.empid = a.fqv_zv_empid "
+                                          "where a.fqv_zv_project_id = ? and "
+                                          "(a.fqv_zv_de_allocated_date is null or a.fqv_zv_de_allocated_date = '') "
+                                          "order by a.rowid"),
+                           {projectId.isValid() ? projectId : QVariant(QString())});
 }
 
-DbResult<bool> hasEndedAllocation(const QSqlDatabase &db, const QString &employeeName,
-                                  const QString &projectName)
+DbResult<bool> hasEndedAllocation(const QSqlDatabase &db, const QVariant &empid, const QVariant &projectId)
 {
     return exists(db, QStringLiteral("look for an ended allocation"),
-                  QStringLiteral("select 1 from emptable, allocation, project "
-                                 "where emptable.ename = ? and emptable.empid = allocation.fqv_zv_empid "
-                                 "and project.fqv_zv_project_name = ? "
-                                 "and allocation.fqv_zv_project_id = project.fqv_zv_project_id "
-                                 "and allocation.fqv_zv_allocated_date is not null "
-                                 "and allocation.fqv_zv_de_allocated_date is not null"),
-                  {employeeName, projectName});
+                  QStringLiteral("select 1 from allocation where fqv_zv_empid = ? and fqv_zv_project_id = ? "
+                                 "and fqv_zv_allocated_date is not null "
+                                 "and fqv_zv_de_allocated_date is not null"),
+                  {empid, projectId.isValid() ? projectId : QVariant(QString())});
 }
 
-DbStatus endAllocation(const QSqlDatabase &db, const QString &employeeName, const QString &projectName,
+DbStatus endAllocation(const QSqlDatabase &db, const QVariant &empid, const QVariant &projectId,
                        const QString &isoDate)
 {
     return sql::exec(db, QStringLiteral("de-allocate the employee"),
                      QStringLiteral("update allocation set fqv_zv_de_allocated_date = ? where rowid = "
-                                    "(select allocation.rowid from emptable, allocation, project "
-                                    "where emptable.ename = ? and emptable.empid = allocation.fqv_zv_empid "
-                                    "and project.fqv_zv_project_name = ? "
-                                    "and allocation.fqv_zv_project_id = project.fqv_zv_project_id "
-                                    "and (allocation.fqv_zv_de_allocated_date is null "
-                                    "or allocation.fqv_zv_de_allocated_date = '') "
-                                    "order by allocation.rowid limit 1)"),
-                     {isoDate, employeeName, projectName});
+                                    "(select rowid from allocation where fqv_zv_empid = ? "
+                                    "and fqv_zv_project_id = ? "
+                                    "and (fqv_zv_de_allocated_date is null or fqv_zv_de_allocated_date = '') "
+                                    "order by rowid limit 1)"),
+                     {isoDate, empid, projectId.isValid() ? projectId : QVariant(QString())});
 }
 
-DbResult<QVariant> employeeIdByName(const QSqlDatabase &db, const QString &name)
-{
-    return sql::scalar(db, QStringLiteral("find the employee"),
-                       QStringLiteral("select empid from emptable where ename = ?"), {name});
-}
-
-DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QStringList &employeeNames,
+DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QVariantList &empids,
                   const QVariant &allocatedBy, const QString &isoDate)
 {
     const QString purpose = QStringLiteral("allocate the employees");
@@ -290,8 +271,10 @@ DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QStrin
     if (!tx.status())
         return tx.status();
     QSqlQuery q(db);
-    for (const QString &name : employeeNames) {
-        const DbResult<QVariant> employee = employeeIdByName(db, name);
+    for (const QVariant &empid : empids) {
+        const DbResult<QVariant> employee =
+            sql::scalar(db, QStringLiteral("find the employee"),
+                        QStringLiteral("select empid from emptable where empid = ?"), {empid});
         if (!employee)
             return employee.error();
         if (employee->isNull())

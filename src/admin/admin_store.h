@@ -58,24 +58,23 @@ DbResult<bool> projectNameTaken(const QSqlDatabase &db, const QString &name, con
 DbStatus writeProject(const QSqlDatabase &db, const ProjectRecord &p, int estimate, bool keepEstimate);
 
 // Allocation
-DbResult<QStringList> projectNames(const QSqlDatabase &db);
-DbResult<QStringList> activeEmployeeNames(const QSqlDatabase &db);
-using ::orvane::projectIdByName;
+using ::orvane::projectNames;
+using ::orvane::projectIdOf;
+// The employees who have not resigned, each with its id.
+DbResult<ListEntries> activeEmployees(const QSqlDatabase &db);
 // The employees allocated in force, in the order they were allocated.
-DbResult<QStringList> allocatedNames(const QSqlDatabase &db, const QString &projectId);
-// Whether the employee has an ended allocation to the project of that name.
-DbResult<bool> hasEndedAllocation(const QSqlDatabase &db, const QString &employeeName,
-                                  const QString &projectName);
-// Ends the employee's first allocation in force to the project of that name;
-// nothing when there is none.
-DbStatus endAllocation(const QSqlDatabase &db, const QString &employeeName, const QString &projectName,
+DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QVariant &projectId);
+// Whether the employee has an ended allocation to the project.
+DbResult<bool> hasEndedAllocation(const QSqlDatabase &db, const QVariant &empid, const QVariant &projectId);
+// Ends the employee's first allocation in force to the project; nothing when
+// there is none.
+DbStatus endAllocation(const QSqlDatabase &db, const QVariant &empid, const QVariant &projectId,
                        const QString &isoDate);
-// Allocates the employees of those names to the project in one transaction:
-// a new allocation by allocatedBy, or an ended one made current again.
-DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QStringList &employeeNames,
+// Allocates the employees to the project in one transaction: a new
+// allocation by allocatedBy, or an ended one made current again. An id
+// without an employee row is passed over.
+DbStatus allocate(const QSqlDatabase &db, const QString &projectId, const QVariantList &empids,
                   const QVariant &allocatedBy, const QString &isoDate);
-// The id of the employee of that name; null when there is none.
-DbResult<QVariant> employeeIdByName(const QSqlDatabase &db, const QString &name);
 
 // Company details: the one row of the company's name and address; none
 // before it is first saved.

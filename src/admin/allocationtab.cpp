@@ -5,16 +5,26 @@
 #include "core/conventions.h"
 #include "core/session.h"
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
 
 namespace orvane {
 
 namespace {
-QTreeWidgetItem *nameItem(const QString &name)
+// An employee's row: the name shown, the id kept beside it.
+QTreeWidgetItem *employeeItem(const QVariant &empid, const QString &name)
 {
     auto *item = new QTreeWidgetItem;
     item->setText(0, name);
+    item->setData(0, Qt::UserRole, empid);
     return item;
 }
+
+QTreeWidgetItem *copyOf(const QTreeWidgetItem *item)
+{
+    return employeeItem(item->data(0, Qt::UserRole), item->text(0));
+}
+
+QVariant employeeOf(const QTreeWidgetItem *item) { return item->data(0, Qt::UserRole); }
 
 bool validPosition(int position, const QTreeWidget *list)
 {
@@ -43,19 +53,19 @@ AllocationTab::~AllocationTab() = default;
 void AllocationTab::enter()
 {
     ui->CmbPjNm->clear();
-    const DbResult<QStringList> projects = admin::projectNames(db());
+    const DbResult<ListEntries> projects = admin::projectNames(db());
     succeeded(projects);
-    ui->CmbPjNm->addItems(*projects);
+    addEntries(ui->CmbPjNm, *projects);
     ui->CmbPjNm->setCurrentIndex(-1);
     ui->CmbPjNm->clearEditText();
     ui->LvEmpNam->clear();
     ui->LvAlcEmp->clear();
     m_employeeClicked = -1;
     m_allocatedClicked = -1;
-    const DbResult<QStringList> names = admin::activeEmployeeNames(db());
-    succeeded(names);
-    for (const QString &name : *names)
-        ui->LvEmpNam->addTopLevelItem(nameItem(name.trimmed()));
+    const DbResult<ListEntries> employees = admin::activeEmployees(db());
+    succeeded(employees);
+    for (const ListEntry &e : *employees)
+        ui->LvEmpNam->addTopLevelItem(employeeItem(e.id, e.name.trimmed()));
 }
 
 void AllocationTab::projectChange()
@@ -64,19 +74,16 @@ void AllocationTab::projectChange()
         return;
     ui->LvAlcEmp->clear();
     m_allocatedClicked = -1;
-    const DbResult<std::optional<QString>> id = admin::projectIdByName(db(), ui->CmbPjNm->currentText());
-    if (!succeeded(id))
-        return;
-    const DbResult<QStringList> names = admin::allocatedNames(db(), id->value_or(QString()));
-    succeeded(names);
-    for (const QString &name : *names)
-        ui->LvAlcEmp->addTopLevelItem(nameItem(name));
+    const DbResult<ListEntries> employees = admin::allocatedEmployees(db(), chosenId(ui->CmbPjNm));
+    succeeded(employees);
+    for (const ListEntry &e : *employees)
+        ui->LvAlcEmp->addTopLevelItem(employeeItem(e.id, e.name));
 }
 
-bool AllocationTab::isAllocatedListed(const QString &name) const
+bool AllocationTab::isAllocatedListed(const QVariant &empid) const
 {
     for (int i = 0; i < ui->LvAlcEmp->topLevelItemCount(); ++i) {
-        if (ui->LvAlcEmp->topLevelItem(i)->text(0) == name)
+        if (employeeOf(ui->LvAlcEmp->topLevelItem(i)) == empid)
             return true;
     }
     return false;
@@ -94,14 +101,15 @@ void AllocationTab::addEmployee()
         ui->LvEmpNam->setFocus();
         return;
     }
-    const QString name = ui->LvEmpNam->topLevelItem(m_employeeClicked)->text(0);
+    const QTreeWidgetItem *chosen = ui->LvEmpNam->topLevelItem(m_employeeClicked);
+    const QString name = chosen->text(0);
     if (ui->LvAlcEmp->topLevelItemCount() == 0) {
-        ui->LvAlcEmp->addTopLevelItem(nameItem(name));
+        ui->LvAlcEmp->addTopLevelItem(copyOf(chosen));
         return;
     }
-    if (isAllocatedListed(name)) {
+    if (isAllocatedListed(employeeOf(chosen))) {
         // Said only when the employee also has an ended allocation here.
-        const DbResult<bool> ended = admin::hasEndedAllocation(db(), name, ui->CmbPjNm->currentText().trimmed());
+        const DbResult<bool> ended = admin::hasEndedAllocation(db(), employeeOf(chosen), chosenId(ui->CmbPjNm));
         if (succeeded(ended) && *ended) {
             Messages::info(QStringLiteral("Employee ") + name + QStringLiteral(" already Added to this Project List"),
                            kAppTitle, MsgIcon::None);
@@ -109,7 +117,7 @@ void AllocationTab::addEmployee()
         }
         return;
     }
-    ui->LvAlcEmp->addTopLevelItem(nameItem(name));
+    ui->LvAlcEmp->addTopLevelItem(copyOf(chosen));
 }
 
 void AllocationTab::addEveryEmployee()
@@ -117,7 +125,7 @@ void AllocationTab::addEveryEmployee()
     ui->LvAlcEmp->clear();
     m_allocatedClicked = -1;
     for (int i = 0; i < ui->LvEmpNam->topLevelItemCount(); ++i)
-        ui->LvAlcEmp->addTopLevelItem(nameItem(ui->LvEmpNam->topLevelItem(i)->text(0)));
+        ui->LvAlcEmp->addTopLevelItem(copyOf(ui->LvEmpNam->topLevelItem(i)));
 }
 
 void AllocationTab::deallocate()
@@ -141,10 +149,9 @@ void AllocationTab::deallocate()
         ui->LvAlcEmp->setFocus();
         return;
     }
-    const QString name = ui->LvAlcEmp->topLevelItem(m_allocatedClicked)->text(0);
+    const QVariant empid = employeeOf(ui->LvAlcEmp->topLevelItem(m_allocatedClicked));
     // Only an allocation in force ends; an entry added but never saved has none.
-    if (!succeeded(admin::endAllocation(db(), name, ui->CmbPjNm->currentText().trimmed(),
-                                        isoDate(QDate::currentDate()))))
+    if (!succeeded(admin::endAllocation(db(), empid, chosenId(ui->CmbPjNm), isoDate(QDate::currentDate()))))
         return;
     delete ui->LvAlcEmp->takeTopLevelItem(m_allocatedClicked);
     m_allocatedClicked = -1;
@@ -168,7 +175,9 @@ void AllocationTab::saveAllocation()
         ui->LvEmpNam->setFocus();
         return;
     }
-    const DbResult<std::optional<QString>> projectId = admin::projectIdByName(db(), projectName);
+    const QVariant chosen = chosenId(ui->CmbPjNm);
+    const DbResult<std::optional<QString>> projectId =
+        chosen.isValid() ? admin::projectIdOf(db(), chosen) : DbResult<std::optional<QString>>(std::nullopt);
     if (!succeeded(projectId))
         return;
     if (!projectId->has_value()) {
@@ -179,14 +188,11 @@ void AllocationTab::saveAllocation()
         return;
     }
     // The allocating user is the signed-in employee.
-    const DbResult<QVariant> signedIn = admin::employeeIdByName(db(), currentUser().username);
-    if (!succeeded(signedIn))
-        return;
-    const QVariant allocatedBy = signedIn->isNull() ? QVariant(currentUser().empid) : *signedIn;
-    QStringList names;
+    const QVariant allocatedBy(currentUser().empid);
+    QVariantList empids;
     for (int i = 0; i < ui->LvAlcEmp->topLevelItemCount(); ++i)
-        names << ui->LvAlcEmp->topLevelItem(i)->text(0);
-    if (!succeeded(admin::allocate(db(), **projectId, names, allocatedBy, isoDate(QDate::currentDate()))))
+        empids << employeeOf(ui->LvAlcEmp->topLevelItem(i));
+    if (!succeeded(admin::allocate(db(), **projectId, empids, allocatedBy, isoDate(QDate::currentDate()))))
         return;
     Messages::info(QStringLiteral("Employee(s) Allocated to Project ") + projectName
                        + QStringLiteral("\nEmployee(s) ") + QStringLiteral("Successfully Allocated to Project ")

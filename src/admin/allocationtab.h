@@ -2,6 +2,7 @@
 
 #include "admin/admintab.h"
 
+#include <QVariant>
 #include <memory>
 
 class QTreeWidget;
@@ -30,7 +31,7 @@ private:
     void addEveryEmployee();
     void deallocate();
     void saveAllocation();
-    bool isAllocatedListed(const QString &name) const;
+    bool isAllocatedListed(const QVariant &empid) const;
 
     std::unique_ptr<Ui::AllocationTab> ui;
     int m_employeeClicked = -1;

@@ -52,11 +52,8 @@ void Frm_ChangePassword::keyPressEvent(QKeyEvent *event)
 
 void Frm_ChangePassword::change()
 {
-    if (ui->txtpassword->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Enter password"));
-        ui->txtpassword->setFocus();
+    if (!requireText(ui->txtpassword, QStringLiteral("Enter password")))
         return;
-    }
     const DbResult<QString> stored = admin::passwordHash(m_connection->cn(), m_userId);
     if (!succeeded(stored))
         return;

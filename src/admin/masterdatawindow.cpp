@@ -111,11 +111,8 @@ void MasterDataWindow::relist()
 void MasterDataWindow::save()
 {
     const QString text = m_box->text();
-    if (text.trimmed().isEmpty()) {
-        Messages::info(m_entry.blankText, kAppTitle);
-        m_box->setFocus();
+    if (!requireText(m_box, m_entry.blankText, kAppTitle))
         return;
-    }
     if (text.size() > m_entry.limit) {
         warnTooLong();
         return;

@@ -6,15 +6,42 @@
 
 namespace orvane {
 
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name)
+DbResult<ListEntries> readEntries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
+                                  const QVariantList &values)
 {
-    const DbResult<QVariant> id = sql::scalar(db, QStringLiteral("find the project"),
-                                              QStringLiteral("select fqv_zv_project_id from project "
-                                                             "where fqv_zv_project_name = ? order by rowid limit 1"),
-                                              {name});
-    if (!id)
-        return id.error();
-    return id->isNull() ? std::optional<QString>() : std::optional<QString>(id->toString());
+    ListEntries entries;
+    const DbStatus read = sql::readKept(db, purpose, statement, values, [&](QSqlQuery &q) {
+        while (q.next())
+            entries.append({q.value(0), q.value(1).toString()});
+    });
+    if (!read)
+        return read.error();
+    return entries;
+}
+
+DbResult<ListEntries> projectNames(const QSqlDatabase &db)
+{
+    return readEntries(db, QStringLiteral("list the projects"),
+                       QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project"));
+}
+
+DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique)
+{
+    return readEntries(db, QStringLiteral("list the technique's projects"),
+                       QStringLiteral("select fqv_zv_project_id, fqv_zv_project_name from project "
+                                      "where fqv_hv_est_tech = ? order by rowid"),
+                       {technique});
+}
+
+DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id)
+{
+    const DbResult<QVariant> stored = sql::scalar(
+        db, QStringLiteral("find the project"),
+        QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_id = ?"),
+        {id.isValid() ? id : QVariant(QString())});
+    if (!stored)
+        return stored.error();
+    return stored->isNull() ? std::optional<QString>() : std::optional<QString>(stored->toString());
 }
 
 DbResult<std::optional<ProjectFigures>> projectFigures(const QSqlDatabase &db, const QString &projectId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/listentry.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -9,9 +10,18 @@
 
 namespace orvane {
 
-// The id of the first project stored under this name; none when no project
-// has it. Windows that pick a project by its name share this lookup.
-DbResult<std::optional<QString>> projectIdByName(const QSqlDatabase &db, const QString &name);
+// Reads a list's rows, each an id and a name, in the statement's order.
+DbResult<ListEntries> readEntries(const QSqlDatabase &db, const QString &purpose, const QString &statement,
+                                  const QVariantList &values = {});
+
+// Every project with its id, in the order stored.
+DbResult<ListEntries> projectNames(const QSqlDatabase &db);
+// The projects estimated by the technique, with their ids, in the order stored.
+DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique);
+
+// The id as stored when a project has it; none when the project is gone.
+DbResult<std::optional<QString>> projectIdOf(const QSqlDatabase &db, const QVariant &id);
+
 
 // The figures the technique windows take from the project's row as stored:
 // lines per day, person-days per function point, equivalent function points

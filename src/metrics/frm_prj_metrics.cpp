@@ -1,6 +1,7 @@
 #include "metrics/frm_prj_metrics.h"
 #include "ui_frm_prj_metrics.h"
 
+#include "data/sql.h"
 #include "metrics/metriclist.h"
 #include "estimation/services/runconsolidation.h"
 
@@ -59,6 +60,8 @@ frm_prj_metrics::~frm_prj_metrics() = default;
 void frm_prj_metrics::load()
 {
     openConnections(true);
+    m_organisation.reset();
+    m_consolidatedState.clear();
     m_empid = lookupEmployeeId();
     // The window opens on the defect tab, so the first project fills it;
     // then it turns to the productivity tab, which fills that one.
@@ -89,9 +92,35 @@ void frm_prj_metrics::SSTab1_Click()
 
 DbResult<ProjectEstimate> frm_prj_metrics::readEstimate() { return projectEstimate(openedReportDb(), prjid); }
 
+bool frm_prj_metrics::consolidate()
+{
+    // Another connection's commit changes a file's data_version, a write
+    // through this window's connection its total_changes.
+    const auto state = [this] {
+        QString out;
+        for (const QSqlDatabase &db : {openedMainDb(), openedReportDb()}) {
+            const DbResult<QVariant> v = sql::scalar(
+                db, QStringLiteral("read the state of the file"),
+                QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version) || '/' || total_changes()"));
+            if (!v)
+                return QString();
+            out += v->toString() + u';';
+        }
+        return out;
+    };
+    if (!m_consolidatedState.isEmpty() && state() == m_consolidatedState)
+        return true;
+    if (runEstimateConsolidation(this)) {
+        m_consolidatedState = state();
+        return true;
+    }
+    m_consolidatedState.clear();
+    return false;
+}
+
 void frm_prj_metrics::prj_productivity()
 {
-    const DbResult<QList<AttributeEffort>> efforts = attributeEfforts(openedMainDb(), prjid);
+    const DbResult<QList<AttributeEffort>> efforts = attributeEfforts(openedMainDb(), prjid, &m_organisation);
     if (!succeeded(efforts)) {
         m_productivity->clear();
         return;
@@ -108,7 +137,7 @@ void frm_prj_metrics::prj_defect_metrics()
     }
     if (counts->origins.size() > kMaxDefectSources)
         inform(kTooManySources);
-    if (!runEstimateConsolidation(this)) {
+    if (!consolidate()) {
         for (MetricList *list : {m_defects, m_defcats, m_defCause})
             list->clear();
         return;
@@ -152,7 +181,7 @@ void frm_prj_metrics::prj_effort_metrics()
 {
     m_effort->clear();
     m_phases->clear();
-    if (!runEstimateConsolidation(this))
+    if (!consolidate())
         return;
     const DbResult<ProjectEstimate> estimate = readEstimate();
     if (!succeeded(estimate))

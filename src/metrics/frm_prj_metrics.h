@@ -48,9 +48,17 @@ private:
     void cmd_rpt_Click();
     void fillDefectLists(const DefectCounts &counts);
     DbResult<ProjectEstimate> readEstimate();
+    // The estimates are consolidated before a tab reads them, unless
+    // neither file has changed since this window's last consolidation (the
+    // consolidation would write the same rows again). False after a failure
+    // (reported once): the stored estimates may be out of date.
+    bool consolidate();
 
     std::unique_ptr<Ui::frm_prj_metrics> ui;
     QString m_empid;
+    // The organisation's productivity, read once per opening of the window.
+    std::optional<QList<org::AttributeEffort>> m_organisation;
+    QString m_consolidatedState; // both files as the last consolidation left them
     MetricList *m_productivity;
     MetricList *m_defects;
     MetricList *m_defcats;

@@ -70,10 +70,10 @@ const QString kDefectOriginsSql = kCategoryCounts + QStringLiteral(
     "GROUP BY s.first ORDER BY s.first");
 
 const QString kEstimatesSql = QStringLiteral("SELECT fqvzv_prjid, fqvzv_pd FROM Report_EstimationData ORDER BY rowid");
-// The hours per phase and project in one pass over the index that holds them;
-// the project and phase sums are added up from it.
+// The hours per phase and project, one row each as the time entries'
+// triggers keep them; the project and phase sums are added up from it.
 const QString kBookedHoursSql = QStringLiteral(
-    "SELECT ts_description, ts_prjid, total(ts_totaltime) FROM timesheets GROUP BY ts_description, ts_prjid");
+    "SELECT ph_phase, ph_prjid, ph_hours FROM timesheet_phase_hours ORDER BY ph_phase, ph_prjid");
 const QString kProjectNamesSql =
     QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_project_name FROM project ORDER BY rowid");
 

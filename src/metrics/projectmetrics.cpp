@@ -94,7 +94,8 @@ DbResult<ProjectEstimate> projectEstimate(const QSqlDatabase &reportDb, const QS
     return e;
 }
 
-DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb, const QString &prjid)
+DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb, const QString &prjid,
+                                                  std::optional<QList<org::AttributeEffort>> *organisation)
 {
     QList<AttributeEffort> out;
     bool booked = false;
@@ -111,11 +112,16 @@ DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb, co
     // The organisation's figures stand only beside attributes with hours.
     if (!booked)
         return out;
-    const DbResult<QList<org::AttributeEffort>> organisation = org::attributeEfforts(mainDb);
-    if (!organisation)
-        return organisation.error();
+    std::optional<QList<org::AttributeEffort>> readNow;
+    std::optional<QList<org::AttributeEffort>> &kept = organisation ? *organisation : readNow;
+    if (!kept) {
+        const DbResult<QList<org::AttributeEffort>> read = org::attributeEfforts(mainDb);
+        if (!read)
+            return read.error();
+        kept = *read;
+    }
     QHash<QString, const org::AttributeEffort *> byAttribute;
-    for (const org::AttributeEffort &a : *organisation)
+    for (const org::AttributeEffort &a : *kept)
         byAttribute.insert(a.attribute, &a);
     for (AttributeEffort &a : out) {
         if (const org::AttributeEffort *o = byAttribute.value(a.attribute)) {

@@ -3,12 +3,14 @@
 #include "data/dberror.h"
 #include "metrics/charts/charttables.h"
 #include "metrics/charts/chartwidget.h"
+#include "metrics/orgmetrics.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace orvane {
 
@@ -33,7 +35,10 @@ DbResult<ProjectEstimate> projectEstimate(const QSqlDatabase &reportDb, const QS
 // have, in catalogue order. A time entry belongs to an element by project,
 // module and component, and counts once for an attribute however many of its
 // elements share that module and component. The organisation's figures
-// (org::attributeEfforts) are read only when the project has hours.
+// (org::attributeEfforts) are read only when the project has hours; given a
+// place to keep them, they are read once and taken from there afterwards
+// (a window keeps them for its life rather than recount every project on
+// each pick).
 struct AttributeEffort {
     QString attribute;
     double size = 0;     // the project's elements' actual size
@@ -41,7 +46,8 @@ struct AttributeEffort {
     double orgSize = 0;  // every project's elements of the attribute
     double orgHours = 0; // every project's hours on them
 };
-DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb, const QString &prjid);
+DbResult<QList<AttributeEffort>> attributeEfforts(const QSqlDatabase &mainDb, const QString &prjid,
+                                                  std::optional<QList<org::AttributeEffort>> *organisation = nullptr);
 
 // The attribute's effort in person-days: hours / 8, rounded.
 double personDays(double hours);

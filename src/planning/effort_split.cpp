@@ -78,13 +78,13 @@ DbResult<QList<AllocatedProject>> allocatedProjects(const QSqlDatabase &db, int 
     return projects;
 }
 
-DbResult<std::optional<PlannedProject>> plannedProject(const QSqlDatabase &db, const QString &name)
+DbResult<std::optional<PlannedProject>> plannedProject(const QSqlDatabase &db, const QVariant &id)
 {
     QSqlQuery q(db);
     if (DbStatus s = sql::exec(q, QStringLiteral("read the project"),
                                QStringLiteral("select fqv_zv_project_id, fqv_zv_project_type, fqv_zv_estime from project "
-                                              "where fqv_zv_project_name = ? order by rowid limit 1"),
-                               {name});
+                                              "where fqv_zv_project_id = ?"),
+                               {id});
         !s)
         return s.error();
     if (!q.next())

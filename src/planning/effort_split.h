@@ -40,12 +40,12 @@ struct AllocatedProject {
 };
 DbResult<QList<AllocatedProject>> allocatedProjects(const QSqlDatabase &db, int empid);
 
-// The first project of that name: its id, type and estimate (null when none).
+// The project of that id: its id, type and estimate (null when none).
 struct PlannedProject {
     QString id, type;
     QVariant estimate;
 };
-DbResult<std::optional<PlannedProject>> plannedProject(const QSqlDatabase &db, const QString &name);
+DbResult<std::optional<PlannedProject>> plannedProject(const QSqlDatabase &db, const QVariant &id);
 
 // The project's stored distribution, in the order saved; a null figure is
 // a null variant.

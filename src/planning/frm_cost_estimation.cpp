@@ -5,7 +5,9 @@
 #include "app/framework/messages.h"
 #include "app/shared/windowhelpers.h"
 #include "app/framework/windows.h"
+#include "app/shared/idlists.h"
 #include "data/companyname.h"
+#include "data/projectlookup.h"
 #include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
@@ -58,19 +60,21 @@ frm_cost_estimation::~frm_cost_estimation() = default;
 void frm_cost_estimation::load()
 {
     openConnections(true);
-    const DbResult<QStringList> projects = sql::column(
-        mainDb(), QStringLiteral("list the projects"),
-        QStringLiteral("select distinct fqv_zv_project_name from project where fqv_zv_project_name is not null "
-                       "order by fqv_zv_project_name"));
+    DbResult<ListEntries> projects = projectNames(mainDb());
     const DbResult<QStringList> items = sql::column(
         mainDb(), QStringLiteral("list the cost items"),
         QStringLiteral("select fqv_zv_cst_itm_desc from tqvzv_cost_items order by fqv_zv_cst_itm_desc"));
     if (!succeeded(projects) || !succeeded(items))
         return;
+    ListEntries named;
+    for (const ListEntry &project : *projects)
+        if (!project.name.isNull())
+            named.append(project);
+    sortByName(named);
     {
         const QSignalBlocker block(ui->cmb_proj_name);
         ui->cmb_proj_name->clear();
-        ui->cmb_proj_name->addItems(*projects);
+        addEntries(ui->cmb_proj_name, named);
         ui->cmb_proj_name->setCurrentIndex(-1);
     }
     {
@@ -111,16 +115,17 @@ void frm_cost_estimation::clearFigures()
 void frm_cost_estimation::selectProject()
 {
     openConnections(true);
-    const QString name = ui->cmb_proj_name->currentText();
+    const QVariant chosen = chosenId(ui->cmb_proj_name);
+    const QVariant id = chosen.isValid() ? chosen : QVariant(QString());
     QSqlQuery effort(reportDb());
     if (!succeeded(sql::exec(
             effort, QStringLiteral("read the project's effort"),
-            QStringLiteral("select fqvzv_pd from Report_EstimationData where fqvzv_prjname = ? limit 1"), {name})))
+            QStringLiteral("select fqvzv_pd from Report_EstimationData where fqvzv_prjid = ? limit 1"), {id})))
         return;
     QSqlQuery project(mainDb());
-    if (!succeeded(sql::exec(
-            project, QStringLiteral("read the project"),
-            QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? limit 1"), {name})))
+    if (!succeeded(sql::exec(project, QStringLiteral("read the project"),
+                             QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_id = ?"),
+                             {id})))
         return;
     if (!effort.next() || !project.next()) {
         Messages::info(QStringLiteral("Wrong Project Name"), kAppTitle);
@@ -245,11 +250,8 @@ void frm_cost_estimation::addItem()
         Messages::info(QStringLiteral("Cost item Description is blank"), kAppTitle);
         return;
     }
-    if (ui->txt_qty->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Quantity is blank"), kAppTitle);
-        ui->txt_qty->setFocus();
+    if (!requireText(ui->txt_qty, QStringLiteral("Quantity is blank"), kAppTitle))
         return;
-    }
     if (!readsAsNumber(ui->txt_qty->text())) {
         Messages::info(QStringLiteral("Quantity should be numeric only"), kAppTitle);
         ui->txt_qty->setFocus();
@@ -290,11 +292,8 @@ void frm_cost_estimation::deleteItem()
 
 void frm_cost_estimation::save()
 {
-    if (ui->txt_cost_pd->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Cost Per PD Canot Be Blank...!"), kAppTitle);
-        ui->txt_cost_pd->setFocus();
+    if (!requireText(ui->txt_cost_pd, QStringLiteral("Cost Per PD Canot Be Blank...!"), kAppTitle))
         return;
-    }
     if (!checkFigures({{ui->txt_cost_pd, QStringLiteral("Cost per PD"), NumberKind::OnePoint, kLargestFigure}}, kAppTitle))
         return;
     // Only a loaded project's costing is saved, into that project.
@@ -340,12 +339,10 @@ void frm_cost_estimation::print()
     }
     openConnections();
     const QString company = companyName(mainDb());
-    QSqlQuery q(mainDb());
-    if (!succeeded(sql::exec(
-            q, QStringLiteral("read the project"),
-            QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? limit 1"), {name})))
+    const DbResult<std::optional<QString>> stored = projectIdOf(mainDb(), chosenId(ui->cmb_proj_name));
+    if (!succeeded(stored))
         return;
-    const QString projectId = q.next() ? q.value(0).toString() : QString();
+    const QString projectId = stored->value_or(QString());
     const DbResult<bool> filled = projectId.isEmpty() ? DbResult<bool>(false) : fillCostReport(mainDb(), projectId);
     if (!succeeded(filled))
         return;

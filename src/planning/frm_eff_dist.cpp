@@ -1,6 +1,7 @@
 #include "planning/frm_eff_dist.h"
 #include "ui_frm_eff_dist.h"
 
+#include "app/shared/idlists.h"
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "core/session.h"
@@ -81,17 +82,17 @@ void frm_eff_dist::fillProjects(int empid)
     const DbResult<QList<AllocatedProject>> projects = allocatedProjects(m_connection->cn(), empid);
     if (!succeeded(projects))
         return;
-    QStringList names;
+    ListEntries names;
     for (const AllocatedProject &p : *projects) {
         if (!p.name)
             info(QStringLiteral("Allocation table contains wrong Project ids. Please contact Administrator"));
         else
-            names.append(*p.name);
+            names.append({p.id, *p.name});
     }
     {
         const QSignalBlocker quiet(ui->cmb_prjname);
         ui->cmb_prjname->clear();
-        ui->cmb_prjname->addItems(names);
+        addEntries(ui->cmb_prjname, names);
         ui->cmb_prjname->setCurrentIndex(names.isEmpty() ? -1 : 0);
     }
     if (!names.isEmpty())
@@ -103,7 +104,7 @@ void frm_eff_dist::pickProject()
     m_reportConnection->Conopen();
 
     const DbResult<std::optional<PlannedProject>> project = plannedProject(m_connection->cn(),
-                                                                          ui->cmb_prjname->currentText());
+                                                                          chosenId(ui->cmb_prjname));
     if (!succeeded(project))
         return;
     if (!project->has_value()) {

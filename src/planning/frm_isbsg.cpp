@@ -5,8 +5,10 @@
 #include "app/framework/messages.h"
 #include "core/techniques.h"
 #include "app/framework/windows.h"
+#include "app/shared/idlists.h"
 #include "app/shared/keyfilters.h"
 #include "data/companyname.h"
+#include "data/projectlookup.h"
 #include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "estimation/core/windowsupport.h"
@@ -77,13 +79,13 @@ bool frm_isbsg::eventFilter(QObject *watched, QEvent *event)
 
 void frm_isbsg::fillProjects()
 {
-    const DbResult<QStringList> projects = functionPointProjects(m_connection->cn());
+    const DbResult<ListEntries> projects = projectsOfTechnique(m_connection->cn(), technique::FunctionPoints);
     succeeded(projects);
-    const QStringList &names = *projects;
+    const ListEntries &names = *projects;
     {
         const QSignalBlocker quiet(ui->cmb_project);
         ui->cmb_project->clear();
-        ui->cmb_project->addItems(names);
+        addEntries(ui->cmb_project, names);
         ui->cmb_project->setCurrentIndex(names.isEmpty() ? -1 : 0);
     }
     if (!names.isEmpty())
@@ -93,7 +95,7 @@ void frm_isbsg::fillProjects()
 void frm_isbsg::pickProject()
 {
     QSqlDatabase db = m_connection->cn();
-    const DbResult<std::optional<QString>> id = projectIdOfName(db, ui->cmb_project->currentText());
+    const DbResult<std::optional<QString>> id = projectIdOf(db, chosenId(ui->cmb_project));
     if (!succeeded(id))
         return;
     if (id->has_value())

@@ -4,7 +4,9 @@
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
+#include "app/shared/idlists.h"
 #include "app/shared/windowhelpers.h"
+#include "data/projectlookup.h"
 #include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 #include "estimation/core/windowsupport.h"
@@ -98,19 +100,19 @@ void frm_tstpts::unload() { closeConnections(); }
 
 void frm_tstpts::fill_testpoint_lists()
 {
-    const DbResult<QStringList> projects =
-        sql::column(mainDb(), QStringLiteral("list the projects"),
-                    QStringLiteral("select fqv_zv_project_name from project order by fqv_zv_project_name"));
+    DbResult<ListEntries> projects = projectNames(mainDb());
     const DbResult<QStringList> applications = sql::column(mainDb(), QStringLiteral("list the application types"),
                                                            QStringLiteral("select fqv_zv_aptype from tqvzv_aptypes"));
     const DbResult<QStringList> languages = sql::column(
         mainDb(), QStringLiteral("list the languages"), QStringLiteral("select fqv_zv_lang from tqvzv_langs"));
     if (!succeeded(projects) || !succeeded(applications) || !succeeded(languages))
         return;
+    ListEntries sorted = *projects;
+    sortByName(sorted);
     {
         const QSignalBlocker block(ui->cmb_prjname);
         ui->cmb_prjname->clear();
-        ui->cmb_prjname->addItems(*projects);
+        addEntries(ui->cmb_prjname, sorted);
         ui->cmb_prjname->setCurrentIndex(-1);
     }
     {
@@ -139,8 +141,8 @@ void frm_tstpts::pickProject()
     QSqlQuery q(mainDb());
     if (!succeeded(sql::exec(q, QStringLiteral("read the project"),
                              QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
-                                            "where fqv_zv_project_name = ? limit 1"),
-                             {ui->cmb_prjname->currentText()})))
+                                            "where fqv_zv_project_id = ?"),
+                             {chosenId(ui->cmb_prjname)})))
         return;
     if (q.next()) {
         m_projectId = q.value(0).toString();
@@ -324,11 +326,8 @@ void frm_tstpts::writeTest()
             ui->txt_test->setFocus();
         return;
     }
-    if (ui->txt_wt->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Testing Weight is blank"), kAppTitle);
-        ui->txt_wt->setFocus();
+    if (!requireText(ui->txt_wt, QStringLiteral("Testing Weight is blank"), kAppTitle))
         return;
-    }
     if (!checkFigures({{ui->txt_wt, QStringLiteral("Testing Weight"), NumberKind::OnePoint, largestOfLength(6)}}, kAppTitle))
         return;
     // The row taken by the double-click, whatever row is selected now.
@@ -431,17 +430,14 @@ void frm_tstpts::printReport()
     openConnections(true);
     if (!reportConnection().isOpen())
         return;
-    QSqlQuery find(mainDb());
-    if (!succeeded(
-            sql::exec(find, QStringLiteral("read the project"),
-                      QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? limit 1"),
-                      {ui->cmb_prjname->currentText()})))
+    const DbResult<std::optional<QString>> found = projectIdOf(mainDb(), chosenId(ui->cmb_prjname));
+    if (!succeeded(found))
         return;
-    if (!find.next()) {
+    if (!found->has_value()) {
         Messages::info(QStringLiteral("Select another Project"), kAppTitle);
         return;
     }
-    const QString projectId = find.value(0).toString();
+    const QString projectId = **found;
     currentProject().current_project_id = projectId;
 
     const DbResult<bool> filled = fillTestPointReport(mainDb(), reportDb(), projectId);

@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "app/shared/timeconnectionclass.h"
 #include "planning/schedulestore.h"
 
@@ -37,10 +38,8 @@ void holidays::fillList()
 {
     ui->matlist1->clear();
     const DbResult<QList<QDate>> days = readHolidays(m_connection->cn());
-    if (!days) {
-        Messages::failure(days.error().message());
+    if (!succeeded(days))
         return;
-    }
     QList<QTreeWidgetItem *> items;
     for (const QDate &day : *days)
         items.append(new QTreeWidgetItem({QString::number(items.size() + 1), shortDateText(day)}));
@@ -53,18 +52,14 @@ void holidays::addHoliday()
 {
     const QDate day = ui->dt_hols->date();
     const DbResult<QList<QDate>> days = readHolidays(m_connection->cn());
-    if (!days) {
-        Messages::failure(days.error().message());
+    if (!succeeded(days))
         return;
-    }
     if (days->contains(day)) {
         Messages::info(QStringLiteral("Already a holiday"), kAppTitle);
         return;
     }
-    if (DbStatus added = orvane::addHoliday(m_connection->cn(), day); !added) {
-        Messages::failure(added.error().message());
+    if (DbStatus added = orvane::addHoliday(m_connection->cn(), day); !succeeded(added))
         return;
-    }
     fillList();
 }
 
@@ -83,10 +78,8 @@ void holidays::deleteHoliday()
         != MsgAnswer::Ok)
         return;
     const DbResult<int> deleted = orvane::deleteHoliday(m_connection->cn(), dateFromText(text));
-    if (!deleted) {
-        Messages::failure(deleted.error().message());
+    if (!succeeded(deleted))
         return;
-    }
     if (*deleted == 0)
         Messages::info(QStringLiteral("Non-existent Holiday!!"), kAppTitle);
     fillList();

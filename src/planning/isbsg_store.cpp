@@ -9,25 +9,6 @@
 
 namespace orvane {
 
-DbResult<QStringList> functionPointProjects(const QSqlDatabase &db)
-{
-    return sql::column(db, QStringLiteral("list the function-point projects"),
-                       QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ? order by rowid"),
-                       {technique::FunctionPoints});
-}
-
-DbResult<std::optional<QString>> projectIdOfName(const QSqlDatabase &db, const QString &name)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("find the project"),
-                               QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                                              "order by rowid limit 1"),
-                               {name});
-        !s)
-        return s.error();
-    return q.next() ? std::optional<QString>(q.value(0).toString()) : std::optional<QString>();
-}
-
 DbResult<std::optional<BenchmarkInputs>> storedBenchmark(const QSqlDatabase &db, const QString &projectId)
 {
     QSqlQuery q(db);

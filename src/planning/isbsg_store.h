@@ -6,14 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include "data/listentry.h"
 #include <optional>
 
 namespace orvane {
 
-// The projects estimated with function points, in the order they were made.
-DbResult<QStringList> functionPointProjects(const QSqlDatabase &db);
-// The id of the first project of that name; none when there is none.
-DbResult<std::optional<QString>> projectIdOfName(const QSqlDatabase &db, const QString &name);
 
 // A project's stored benchmark inputs: the size and the team size.
 struct BenchmarkInputs {

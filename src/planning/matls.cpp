@@ -77,16 +77,10 @@ void matls::save()
 {
     const QString description = ui->cmb_matdesc->text();
     const QString rate = ui->matrate->text();
-    if (description.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Cost item Description is blank"), kAppTitle);
-        ui->cmb_matdesc->setFocus();
+    if (!requireText(ui->cmb_matdesc, QStringLiteral("Cost item Description is blank"), kAppTitle))
         return;
-    }
-    if (rate.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Unit Rate is blank"), kAppTitle);
-        ui->matrate->setFocus();
+    if (!requireText(ui->matrate, QStringLiteral("Unit Rate is blank"), kAppTitle))
         return;
-    }
     if (!readsAsNumber(rate)) {
         Messages::info(QStringLiteral("Unit Rate should be numeric only"), kAppTitle);
         ui->matrate->setFocus();

@@ -3,11 +3,14 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "core/programfolder.h"
+#include "app/shared/idlists.h"
 #include "app/shared/keyfilters.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
 #include "planning/scheduleexport.h"
+#include "data/projectlookup.h"
 #include "planning/schedulestore.h"
 
 #include <QDir>
@@ -100,13 +103,16 @@ void Schedule::load()
 {
     if (!m_connection->isOpen())
         m_connection->Conopen();
-    const DbResult<QStringList> names = projectNames(m_connection->cn());
-    if (!names)
-        Messages::failure(names.error().message());
+    const DbResult<ListEntries> projects = projectNames(m_connection->cn());
+    succeeded(projects);
+    ListEntries named;
+    for (const ListEntry &project : *projects)
+        if (!project.name.isNull())
+            named.append(project);
     {
         const QSignalBlocker block(ui->cmb_proj_name);
         ui->cmb_proj_name->clear();
-        ui->cmb_proj_name->addItems(*names);
+        addEntries(ui->cmb_proj_name, named);
         ui->cmb_proj_name->setCurrentIndex(-1);
     }
     ui->Schedule->setCurrentIndex(0);
@@ -138,11 +144,9 @@ void Schedule::pickProject()
     // A phase chosen for another project is not carried over.
     ui->txt_phase->clear();
     ui->txt_ph_pd->clear();
-    const DbResult<ScheduledProject> project = projectNamed(m_connection->cn(), ui->cmb_proj_name->currentText());
-    if (!project) {
-        Messages::failure(project.error().message());
+    const DbResult<ScheduledProject> project = scheduledProject(m_connection->cn(), chosenId(ui->cmb_proj_name));
+    if (!succeeded(project))
         return;
-    }
     if (!project->found) {
         m_projectId.clear();
         computePlan();
@@ -154,10 +158,8 @@ void Schedule::pickProject()
                                                                      : QStringLiteral("0"));
 
     const DbResult<StoredSchedule> stored = readSchedule(m_connection->cn(), m_projectId);
-    if (!stored) {
-        Messages::failure(stored.error().message());
+    if (!succeeded(stored))
         return;
-    }
     if (!stored->found) {
         // The counts and the start date keep what the window shows.
         applyDefaultSplit();
@@ -186,9 +188,7 @@ bool Schedule::saveEfforts()
     if (m_projectId.isEmpty())
         return false;
     const DbStatus saved = orvane::saveEfforts(m_connection->cn(), m_projectId, m_efforts);
-    if (!saved)
-        Messages::failure(saved.error().message());
-    return saved.ok();
+    return succeeded(saved);
 }
 
 void Schedule::computePlan()
@@ -201,10 +201,8 @@ void Schedule::computePlan()
         return;
     }
     const DbResult<QList<QDate>> holidays = readHolidays(m_connection->cn());
-    if (!holidays) {
-        Messages::failure(holidays.error().message());
+    if (!succeeded(holidays))
         return;
-    }
     m_plan = orvane::computePlan(m_efforts, leadingNumber(ui->txt_analysts->text()),
                                  leadingNumber(ui->txt_pgmrs->text()), ui->dt_prj_stdt->date(),
                                  HolidayCalendar(*holidays));
@@ -232,11 +230,8 @@ void Schedule::changePhase()
     const QString phase = ui->txt_phase->text().trimmed();
     if (phase.isEmpty())
         return;
-    if (ui->txt_ph_pd->text().trimmed().isEmpty()) {
-        Messages::info(kBoxEmpty, kAppTitle);
-        ui->txt_ph_pd->setFocus();
+    if (!requireText(ui->txt_ph_pd, kBoxEmpty, kAppTitle))
         return;
-    }
     const double personDays = leadingNumber(ui->txt_ph_pd->text());
     if (personDays < 0) {
         Messages::info(kNegative, kAppTitle);
@@ -286,8 +281,7 @@ void Schedule::saveSchedule()
     figures.analysts = leadingNumber(ui->txt_analysts->text());
     figures.programmers = leadingNumber(ui->txt_pgmrs->text());
     figures.total = static_cast<long long>(leadingNumber(ui->txt_tot_sch_pd->text()));
-    if (const DbStatus saved = orvane::saveSchedule(m_connection->cn(), m_projectId, figures); !saved)
-        Messages::failure(saved.error().message());
+    succeeded(orvane::saveSchedule(m_connection->cn(), m_projectId, figures));
 }
 
 void Schedule::showDetailedSchedule(int tab)
@@ -299,19 +293,15 @@ void Schedule::showDetailedSchedule(int tab)
     if (m_projectId.isEmpty())
         return;
     const DbResult<QList<ScheduleTask>> tasks = readScheduleTasks(m_connection->cn());
-    if (!tasks) {
-        Messages::failure(tasks.error().message());
+    if (!succeeded(tasks))
         return;
-    }
     if (tasks->size() != kScheduleTasks) {
         Messages::info(wrongTaskCount(tasks->size()), kAppTitle);
         return;
     }
     const DbResult<QList<QDate>> holidays = readHolidays(m_connection->cn());
-    if (!holidays) {
-        Messages::failure(holidays.error().message());
+    if (!succeeded(holidays))
         return;
-    }
     m_detail = buildDetailedSchedule(*tasks, m_plan, ui->txt_analysts->text(), ui->txt_pgmrs->text(),
                                      HolidayCalendar(*holidays));
     QList<QTreeWidgetItem *> items;

@@ -37,13 +37,13 @@ DbResult<int> deleteHoliday(const QSqlDatabase &db, const QDate &day)
     return q.numRowsAffected();
 }
 
-DbResult<ScheduledProject> projectNamed(const QSqlDatabase &db, const QString &name)
+DbResult<ScheduledProject> scheduledProject(const QSqlDatabase &db, const QVariant &id)
 {
     QSqlQuery q(db);
     if (DbStatus s = sql::exec(q, QStringLiteral("read the project"),
                                QStringLiteral("SELECT fqv_zv_project_id, fqv_zv_estime FROM project "
-                                              "WHERE fqv_zv_project_name = ? COLLATE BINARY LIMIT 1"),
-                               {name});
+                                              "WHERE fqv_zv_project_id = ?"),
+                               {id.isValid() ? id : QVariant(QString())});
         !s)
         return s.error();
     ScheduledProject project;
@@ -53,13 +53,6 @@ DbResult<ScheduledProject> projectNamed(const QSqlDatabase &db, const QString &n
         project.estimate = q.value(1);
     }
     return project;
-}
-
-DbResult<QStringList> projectNames(const QSqlDatabase &db)
-{
-    return sql::column(db, QStringLiteral("list the projects"),
-                       QStringLiteral("SELECT DISTINCT fqv_zv_project_name FROM project "
-                                      "WHERE fqv_zv_project_name IS NOT NULL"));
 }
 
 DbResult<StoredSchedule> readSchedule(const QSqlDatabase &db, const QString &projectId)

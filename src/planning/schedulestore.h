@@ -21,14 +21,13 @@ DbStatus addHoliday(const QSqlDatabase &db, const QDate &day);
 // Deletes every row of that date; the number of rows deleted.
 DbResult<int> deleteHoliday(const QSqlDatabase &db, const QDate &day);
 
-// The project a name picks: the first row bearing that name.
+// The project of the id chosen.
 struct ScheduledProject {
     bool found = false;
     QString id;
     QVariant estimate; // fqv_zv_estime, null when empty
 };
-DbResult<ScheduledProject> projectNamed(const QSqlDatabase &db, const QString &name);
-DbResult<QStringList> projectNames(const QSqlDatabase &db);
+DbResult<ScheduledProject> scheduledProject(const QSqlDatabase &db, const QVariant &id);
 
 // A project's schedule row; empty columns are empty optionals.
 struct StoredSchedule {

@@ -77,28 +77,6 @@ const char *kEntriesOfStage =
     "JOIN timesheets t ON t.ts_prjid = s.prj AND t.ts_empid = s.emp AND t.ts_module = s.module "
     "AND t.ts_fordate >= s.act_start AND t.ts_fordate <= s.act_end";
 
-// The time entries that count for some stage of the register's items (entry,
-// project, hours), an entry once however many stages it lies in. Each stage
-// joins the time sheets on its own, walking the stage's covering index in
-// the order of the time-sheet index; grouping by the entry's number drops
-// the repeats more cheaply than a UNION of the whole rows would.
-QString entriesOfAnyStage(ReworkItems items)
-{
-    const Register &r = registerOf(items);
-    QStringList parts;
-    for (const Stage &s : r.stages)
-        parts.append(QStringLiteral("SELECT t.ts_slno, t.ts_prjid AS prj, t.ts_totaltime AS h FROM %1 s\n"
-                                    "      JOIN timesheets t ON t.ts_prjid = s.%2 AND t.ts_empid = s.%3 "
-                                    "AND t.ts_module = s.%4\n"
-                                    "       AND t.ts_fordate >= s.%5 AND t.ts_fordate <= s.%6\n"
-                                    "      WHERE s.%5 <> '' AND s.%6 <> '' AND s.%3 <> 0")
-                         .arg(QLatin1String(r.table), QLatin1String(r.project), QLatin1String(s.member),
-                              QLatin1String(r.module), QLatin1String(s.actualStart), QLatin1String(s.actualEnd)));
-    // prj and h belong to the entry, so they are the same on every repeat.
-    return QStringLiteral("SELECT ts_slno, prj, h FROM (\n      %1\n    ) GROUP BY ts_slno")
-        .arg(parts.join(QStringLiteral("\n      UNION ALL ")));
-}
-
 } // namespace
 
 QString activityEffortQuery(ReworkItems items)
@@ -141,20 +119,21 @@ DbStatus fillActivityEffort(const QSqlDatabase &main, const QSqlDatabase &report
 
 QString reworkQuery()
 {
-    const auto counted = [](ReworkItems items) {
-        return QStringLiteral("SELECT prj, sum(h) AS hrs FROM (\n    %1\n  ) GROUP BY prj").arg(entriesOfAnyStage(items));
-    };
-    return QStringLiteral("WITH total AS (SELECT ts_prjid AS prj, sum(ts_totaltime) AS hrs FROM timesheets "
-                          "GROUP BY ts_prjid),\n"
-                          "cr AS (%1),\n"
-                          "df AS (%2)\n"
-                          "SELECT p.fqv_zv_project_name, total.hrs, cr.hrs, df.hrs\n"
-                          "FROM project p\n"
-                          "LEFT JOIN total ON total.prj = p.fqv_zv_project_id\n"
-                          "LEFT JOIN cr ON cr.prj = p.fqv_zv_project_id\n"
-                          "LEFT JOIN df ON df.prj = p.fqv_zv_project_id\n"
-                          "ORDER BY p.rowid")
-        .arg(counted(ReworkItems::ChangeRequests), counted(ReworkItems::Defects));
+    // Each project's hours come from the hours kept per phase and project
+    // (NULL where none of its entries has hours, as sum() gives), and its
+    // rework from the entries kept as counting for some completed stage of a
+    // change request or defect, each entry once per kind.
+    return QStringLiteral(
+        "WITH total AS (SELECT ph_prjid AS prj, CASE WHEN sum(ph_timed) > 0 THEN total(ph_hours) END AS hrs\n"
+        "               FROM timesheet_phase_hours GROUP BY ph_prjid),\n"
+        "cr AS (SELECT re_prjid AS prj, sum(re_hours) AS hrs FROM rework_entries WHERE re_kind = 1 GROUP BY re_prjid),\n"
+        "df AS (SELECT re_prjid AS prj, sum(re_hours) AS hrs FROM rework_entries WHERE re_kind = 2 GROUP BY re_prjid)\n"
+        "SELECT p.fqv_zv_project_name, total.hrs, cr.hrs, df.hrs\n"
+        "FROM project p\n"
+        "LEFT JOIN total ON total.prj = p.fqv_zv_project_id\n"
+        "LEFT JOIN cr ON cr.prj = p.fqv_zv_project_id\n"
+        "LEFT JOIN df ON df.prj = p.fqv_zv_project_id\n"
+        "ORDER BY p.rowid");
 }
 
 DbStatus fillOrganisationRework(const QSqlDatabase &main, const QSqlDatabase &report)

@@ -60,7 +60,7 @@ void frm_def_reports::loadWindow()
 
 void frm_def_reports::generate()
 {
-    if (lookUpProjectId(projectList()->currentText()))
+    if (lookUpProjectId())
         prjid = m_projectId;
     const QString company = reportCompanyName();
     const QString project = projectList()->currentText();

@@ -84,7 +84,7 @@ bool frm_eff_rpts::fl_org_rework()
 
 void frm_eff_rpts::generate()
 {
-    lookUpProjectId(projectList()->currentText());
+    lookUpProjectId();
     const QString company = reportCompanyName();
     const QString project = projectList()->currentText();
     const QString type = chosenType();

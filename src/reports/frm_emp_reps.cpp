@@ -49,12 +49,13 @@ void frm_emp_reps::employeeChosen()
     datesFrame()->setEnabled(true);
     if (allEmployees())
         return;
-    const auto id = selector::employeeIdByName(mainDb(), employeeList()->currentText());
-    if (!succeeded(id))
+    // An entry whose employee has gone chooses nobody, so no report shows the
+    // employee chosen before.
+    const QVariant id = chosenEmployee();
+    const DbResult<bool> exists = selector::employeeExists(mainDb(), id);
+    if (!succeeded(exists))
         return;
-    // A name without an employee chooses nobody, so no report shows the
-    // employee chosen before under this name.
-    m_chosenEmpid = id.value().isNull() ? std::nullopt : std::optional<qint64>(id.value().toLongLong());
+    m_chosenEmpid = *exists ? std::optional<qint64>(id.toLongLong()) : std::nullopt;
 }
 
 bool frm_emp_reps::writePrintTable(const DbResult<QList<EmployeeLine>> &lines, bool *empty)

@@ -48,11 +48,11 @@ void frm_productivity::typeChosen(const QString &text)
         fillAttributes(false);
 }
 
-void frm_productivity::projectChosen() { lookUpProjectId(projectList()->currentText()); }
+void frm_productivity::projectChosen() { lookUpProjectId(); }
 
 void frm_productivity::generate()
 {
-    lookUpProjectId(projectList()->currentText());
+    lookUpProjectId();
     const QString company = reportCompanyName();
     const QString type = chosenType();
     ReportRequest request;
@@ -66,7 +66,7 @@ void frm_productivity::generate()
         request = {QStringLiteral("\\rpt_prj_prod_metrics.rpt"), {{1, ReportDatabase::Report}},
                    {company, projectList()->currentText()}};
     } else if (type == kEmployee) {
-        if (!succeeded(fillEmployeeProductivity(mainDb(), reportDb(), employeeList()->currentText())))
+        if (!succeeded(fillEmployeeProductivity(mainDb(), reportDb(), chosenEmployee())))
             return;
         request = {QStringLiteral("\\rpt_emp_productivity.rpt"), {{1, ReportDatabase::Report}},
                    {company, employeeList()->currentText()}};

@@ -13,15 +13,15 @@ namespace {
 
 const QString kProjectElements = QStringLiteral("fqv_wbs_id = ?");
 const QString kEmployeeElements =
-    QStringLiteral("fqv_construction_empid = (SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1) "
-                   "AND fqv_wbs_com_act_size > 0");
+    QStringLiteral("fqv_construction_empid = ? AND fqv_wbs_com_act_size > 0");
 
 } // namespace
 
 QString productivityQuery(const QString &where)
 {
     // Sizes per component first, so that the component's hours are read
-    // once whatever number of its elements carry the attribute.
+    // once whatever number of its elements carry the attribute; its hours
+    // are the one row the time entries' triggers keep for it.
     return QStringLiteral(
                "WITH component AS (\n"
                "  SELECT fqv_wbs_com_act_attribute AS attr, fqv_wbs_id AS prj, fqv_wbs_module AS module,\n"
@@ -30,8 +30,8 @@ QString productivityQuery(const QString &where)
                "  GROUP BY 1, 2, 3, 4\n"
                ")\n"
                "SELECT a.fqv_yv_attrib, total(c.size) AS size,\n"
-               "       total((SELECT total(t.ts_totaltime) FROM timesheets t WHERE t.ts_prjid = c.prj\n"
-               "              AND t.ts_module = c.module AND t.ts_component = c.com)) AS hrs\n"
+               "       total((SELECT x.eh_hours FROM timesheet_element_hours x WHERE x.eh_prjid = c.prj\n"
+               "              AND x.eh_module = c.module AND x.eh_component = c.com)) AS hrs\n"
                "FROM tqvzv_attributes a JOIN component c ON c.attr = a.fqv_yv_attrib\n"
                "GROUP BY a.rowid ORDER BY a.rowid")
         .arg(where.isEmpty() ? QString() : QStringLiteral(" AND ") + where);
@@ -85,12 +85,13 @@ DbStatus fillProjectProductivity(const QSqlDatabase &main, const QSqlDatabase &r
     return fillProductivity(main, report, kProjectElements, {projectId}, Ratio::PersonDaysPerSize);
 }
 
-DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &employee)
+DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QVariant &empid)
 {
     const QString purpose = QStringLiteral("Reading the employee's productivity");
     QSqlQuery q(main);
     q.setForwardOnly(true);
-    if (DbStatus s = sql::exec(q, purpose, productivityQuery(kEmployeeElements), {employee}); !s)
+    if (DbStatus s = sql::exec(q, purpose, productivityQuery(kEmployeeElements),
+                               {empid.isValid() ? empid : QVariant(0)}); !s)
         return s;
     QList<QVariantList> rows;
     while (q.next()) {

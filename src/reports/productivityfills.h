@@ -30,7 +30,7 @@ DbStatus fillProjectProductivity(const QSqlDatabase &main, const QSqlDatabase &r
 // not hold gives no rows. Person-days are rounded to 2 decimals before they
 // divide, as in the other productivity figures; below 0.005 of them the
 // productivity is empty.
-DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QString &employee);
+DbStatus fillEmployeeProductivity(const QSqlDatabase &main, const QSqlDatabase &report, const QVariant &empid);
 
 // The statement both fills read: attribute, size and hours per attribute.
 // `where` restricts the elements (with one bound value, or empty).

@@ -133,7 +133,7 @@ void RegisterReportWindow::loadWindow()
 
 void RegisterReportWindow::projectChosen()
 {
-    lookUpProjectId(projectList()->currentText());
+    lookUpProjectId();
     fillAllocatedEmployees(m_projectId);
     // Without allocated employees nobody is chosen, so the employee register
     // cannot print the previous project's employee.
@@ -143,9 +143,8 @@ void RegisterReportWindow::projectChosen()
 
 void RegisterReportWindow::employeeChosen()
 {
-    const auto id = selector::employeeIdByName(mainDb(), employeeList()->currentText());
-    if (succeeded(id) && !id.value().isNull())
-        m_employeeId = id.value().toLongLong();
+    if (const QVariant id = chosenEmployee(); id.isValid())
+        m_employeeId = id.toLongLong();
 }
 
 void RegisterReportWindow::generate()

@@ -2,7 +2,9 @@
 #include "ui_reportwindow.h"
 
 #include "core/conventions.h"
+#include "app/shared/idlists.h"
 #include "data/companyname.h"
+#include "data/projectlookup.h"
 #include "reports/selectorlists.h"
 #include "reportview/reportviewer.h"
 
@@ -123,21 +125,29 @@ void ReportWindow::setFrames(const SelectorFrames &frames)
 
 namespace {
 // Refills a list without running its handling for the intermediate states.
-void refill(QComboBox *list, const QStringList &items, bool clearFirst)
+void refill(QComboBox *list, const ListEntries &items, bool clearFirst)
 {
     const QSignalBlocker block(list);
     if (clearFirst)
         list->clear();
-    list->addItems(items);
+    addEntries(list, items);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void refill(QComboBox *list, const QStringList &items, bool clearFirst)
+{
+    ListEntries entries;
+    for (const QString &item : items)
+        entries.append({QVariant(), item});
+    refill(list, entries, clearFirst);
 }
 } // namespace
 
 bool ReportWindow::fillProjects(bool clearFirst)
 {
-    const auto names = selector::projectNames(mainDb());
+    const auto names = projectNames(mainDb());
     if (!succeeded(names)) {
-        refill(ui->cmb_project, {}, true);
+        refill(ui->cmb_project, ListEntries(), true);
         return false;
     }
     refill(ui->cmb_project, names.value(), clearFirst);
@@ -148,10 +158,10 @@ bool ReportWindow::fillProjects(bool clearFirst)
 
 bool ReportWindow::fillEmployees(bool withAll)
 {
-    const auto names = selector::employeeNames(mainDb());
-    QStringList items;
+    const auto names = selector::employees(mainDb());
+    ListEntries items;
     if (withAll)
-        items.append(kAllEmployees);
+        items.append({QVariant(), kAllEmployees});
     const bool ok = succeeded(names);
     if (ok)
         items += names.value();
@@ -163,9 +173,9 @@ bool ReportWindow::fillEmployees(bool withAll)
 
 bool ReportWindow::fillAllocatedEmployees(const QString &projectId)
 {
-    const auto names = selector::allocatedEmployeeNames(mainDb(), projectId);
+    const auto names = selector::allocatedEmployees(mainDb(), projectId);
     const bool ok = succeeded(names);
-    refill(ui->cmb_emp, ok ? names.value() : QStringList(), true);
+    refill(ui->cmb_emp, ok ? names.value() : ListEntries(), true);
     if (ui->cmb_emp->count() > 0)
         employeeChosen();
     return ok;
@@ -187,16 +197,18 @@ bool ReportWindow::fillPhases()
     return ok;
 }
 
-bool ReportWindow::lookUpProjectId(const QString &name)
+bool ReportWindow::lookUpProjectId()
 {
-    const auto id = selector::projectIdByName(mainDb(), name);
+    const auto id = projectIdOf(mainDb(), chosenId(ui->cmb_project));
     if (!succeeded(id))
         return false;
-    if (id.value().isNull())
+    if (!id.value())
         return false;
-    m_projectId = id.value().toString();
+    m_projectId = *id.value();
     return true;
 }
+
+QVariant ReportWindow::chosenEmployee() const { return chosenId(ui->cmb_emp); }
 
 QString ReportWindow::reportCompanyName() { return companyName(mainDb()); }
 

@@ -133,7 +133,10 @@ protected:
 
     // Looks the project up by name (the first row wins) and makes its id the
     // chosen one; a name that matches nothing keeps the earlier id.
-    bool lookUpProjectId(const QString &name);
+    bool lookUpProjectId();
+    // The id of the employee chosen in the list; none for a name typed
+    // that no entry has, or the entry of all employees.
+    QVariant chosenEmployee() const;
     // The company name that heads the reports.
     QString reportCompanyName();
 

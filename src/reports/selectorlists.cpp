@@ -1,27 +1,35 @@
 #include "reports/selectorlists.h"
 
+#include "data/projectlookup.h"
 #include "data/sql.h"
+
+#include <QSqlQuery>
 
 namespace orvane::selector {
 
-DbResult<QStringList> projectNames(const QSqlDatabase &db)
+DbResult<ListEntries> employees(const QSqlDatabase &db)
 {
-    return sql::column(db, QStringLiteral("Reading the project names"),
-                       QStringLiteral("SELECT fqv_zv_project_name FROM project ORDER BY rowid"));
+    return readEntries(db, QStringLiteral("Reading the employee names"),
+                           QStringLiteral("SELECT empid, ename FROM emptable ORDER BY rowid"));
 }
 
-DbResult<QStringList> employeeNames(const QSqlDatabase &db)
+DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QString &projectId)
 {
-    return sql::column(db, QStringLiteral("Reading the employee names"),
-                       QStringLiteral("SELECT ename FROM emptable ORDER BY rowid"));
+    return readEntries(db, QStringLiteral("Reading the employees allocated to the project"),
+                           QStringLiteral("SELECT e.empid, e.ename FROM allocation a "
+                                          "JOIN emptable e ON e.empid = a.fqv_zv_empid "
+                                          "WHERE a.fqv_zv_project_id = ? ORDER BY a.rowid"),
+                           {projectId});
 }
 
-DbResult<QStringList> allocatedEmployeeNames(const QSqlDatabase &db, const QString &projectId)
+DbResult<bool> employeeExists(const QSqlDatabase &db, const QVariant &empid)
 {
-    return sql::column(db, QStringLiteral("Reading the employees allocated to the project"),
-                       QStringLiteral("SELECT e.ename FROM allocation a JOIN emptable e ON e.empid = a.fqv_zv_empid "
-                                      "WHERE a.fqv_zv_project_id = ? ORDER BY a.rowid"),
-                       {projectId});
+    const DbResult<QVariant> found =
+        sql::scalar(db, QStringLiteral("Looking up the employee"),
+                    QStringLiteral("SELECT 1 FROM emptable WHERE empid = ?"), {empid});
+    if (!found)
+        return found.error();
+    return !found->isNull();
 }
 
 DbResult<QStringList> workElementAttributes(const QSqlDatabase &db, bool leaveOutBlank)
@@ -38,20 +46,6 @@ DbResult<QStringList> timesheetPhases(const QSqlDatabase &db)
 {
     return sql::column(db, QStringLiteral("Reading the phases of the time entries"),
                        QStringLiteral("SELECT DISTINCT ts_description FROM timesheets ORDER BY ts_description"));
-}
-
-DbResult<QVariant> projectIdByName(const QSqlDatabase &db, const QString &name)
-{
-    return sql::scalar(db, QStringLiteral("Looking up the project"),
-                       QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? "
-                                      "ORDER BY rowid LIMIT 1"),
-                       {name});
-}
-
-DbResult<QVariant> employeeIdByName(const QSqlDatabase &db, const QString &name)
-{
-    return sql::scalar(db, QStringLiteral("Looking up the employee"),
-                       QStringLiteral("SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1"), {name});
 }
 
 } // namespace orvane::selector

@@ -2,6 +2,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "reportsform/effortspent.h"
 #include "reportsform/modest.h"
 #include "reportview/dataenvironment.h"
@@ -19,8 +20,8 @@ void Timesheet_Report::effortReports(const QString &company)
     const DbResult<bool> shown = effortSpentRun(mainDb(), choice, &run, &tasksWithoutDetails);
     for (int i = 0; i < tasksWithoutDetails; ++i)
         Messages::info(kNoDetailsAvailable, kEstimatedTimeCaption);
-    if (!shown)
-        return Messages::failure(shown.error().message());
+    if (!succeeded(shown))
+        return;
     if (!*shown)
         return;
     DataEnvironment::Command &command = dataEnvironment(run.set).command(run.command);

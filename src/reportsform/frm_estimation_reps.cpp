@@ -3,8 +3,10 @@
 
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
+#include "app/shared/idlists.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
+#include "data/projectlookup.h"
 #include "data/sql.h"
 #include "reportsform/timesheet_report.h"
 #include "reportview/frm_est_reps.h"
@@ -36,12 +38,11 @@ void frm_estimation_reps::load()
 {
     m_cn->Conopen();
     prjname.clear();
+    m_projectId.clear();
     ui->cmb_project->clear();
-    QSqlQuery q(m_cn->cn());
-    if (!q.exec(QStringLiteral("SELECT fqv_zv_project_name FROM project ORDER BY rowid")))
-        Messages::failure(q.lastError().text());
-    while (q.next())
-        ui->cmb_project->addItem(q.value(0).toString());
+    const DbResult<ListEntries> projects = projectNames(m_cn->cn());
+    if (succeeded(projects))
+        addEntries(ui->cmb_project, *projects);
     if (ui->cmb_project->count() > 0)
         ui->cmb_project->setCurrentIndex(0);
     ui->typeofreport->setCurrentIndex(0);
@@ -55,16 +56,20 @@ void frm_estimation_reps::typeofreport_Click()
     const bool summary = ui->typeofreport->currentText() == kSummary;
     ui->Label2->setVisible(!summary);
     ui->cmb_project->setVisible(!summary);
-    if (summary)
+    if (summary) {
         prjname.clear();
+        m_projectId.clear();
+    }
 }
 
 void frm_estimation_reps::cmd_generate_Click()
 {
     if (ui->typeofreport->currentText() == kSummary)
         Timesheet_Report::estimationdata();
-    else
+    else {
         prjname = ui->cmb_project->currentText();
+        m_projectId = chosenId(ui->cmb_project);
+    }
     frm_est_reps::showFor(reportRequest());
 }
 
@@ -75,8 +80,8 @@ EstimationReportRequest frm_estimation_reps::reportRequest() const
     QSqlQuery q(m_cn->cn());
     if (!succeeded(sql::exec(q, QStringLiteral("find the project"),
                              QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
-                                            "where fqv_zv_project_name = ?"),
-                             {prjname}))
+                                            "where fqv_zv_project_id = ?"),
+                             {m_projectId}))
         || !q.next())
         return {};
     return {q.value(1).toString(), q.value(0).toString()};

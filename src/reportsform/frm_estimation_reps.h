@@ -3,6 +3,7 @@
 #include "app/framework/childwindow.h"
 #include "reportview/frm_est_reps.h"
 
+#include <QVariant>
 #include <memory>
 
 namespace Ui {
@@ -31,12 +32,13 @@ protected:
 private:
     void typeofreport_Click();
     void cmd_generate_Click();
-    // The summary while prjname is blank, else the report of the project of
-    // that name (nothing when there is none).
+    // The summary while prjname is blank, else the report of the project
+    // chosen with it (nothing when it is gone).
     EstimationReportRequest reportRequest() const;
 
     std::unique_ptr<Ui::frm_estimation_reps> ui;
     std::unique_ptr<Timeconnectionclass> m_cn;
+    QVariant m_projectId; // of the project named in prjname
 };
 
 inline const QString kEstimationRepsWindow = QStringLiteral("frm_estimation_reps");

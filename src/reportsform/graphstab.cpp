@@ -3,6 +3,7 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
 #include "data/sql.h"
 #include "reportsform/effcmp.h"
 #include "reportsform/timesheet_report.h"
@@ -211,8 +212,8 @@ void Timesheet_Report::Combo2_Click()
         sql::column(mainDb(), QStringLiteral("list the modules of the project's time entries"),
                     QStringLiteral("SELECT DISTINCT ts_module FROM timesheets WHERE ts_prjid = ? ORDER BY ts_module"),
                     {graphProjectId()});
-    if (!modules)
-        return Messages::failure(modules.error().message());
+    if (!succeeded(modules))
+        return;
     ui->CmbMdlNm->clear();
     ui->CmbMdlNm->addItem(kAllModules);
     ui->CmbMdlNm->addItems(*modules);
@@ -234,8 +235,8 @@ void Timesheet_Report::CmbMdlNm_Click()
             QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = ? AND ts_module = ? "
                            "ORDER BY ts_component"),
             {graphProjectId(), module});
-        if (!components)
-            return Messages::failure(components.error().message());
+        if (!succeeded(components))
+            return;
         ui->CmbCmpNm->addItems(*components);
     }
     selectFirst(ui->CmbCmpNm);
@@ -271,8 +272,8 @@ void Timesheet_Report::cmdgenerate_Click()
         const DbResult<QList<ChartEntry>> rows =
             type == kEmployeeWise ? employeeHours(db, id) : phaseHours(db, id, module, component);
         const DbResult<double> total = projectHours(db, id);
-        if (!rows || !total)
-            return Messages::failure((!rows ? rows.error() : total.error()).message());
+        if (!succeeded(rows) || !succeeded(total))
+            return;
         if (rows->isEmpty()) {
             chart->hide();
             Messages::info(kNoRecords);
@@ -284,8 +285,8 @@ void Timesheet_Report::cmdgenerate_Click()
     if (type == kVariance) {
         const bool all = project == kAllProjects;
         const DbResult<QList<ChartRow>> rows = effortVariance(db, all ? QString() : graphProjectId());
-        if (!rows)
-            return Messages::failure(rows.error().message());
+        if (!succeeded(rows))
+            return;
         if (all)
             chart->showGrid(ChartType::Bar, varianceGrid(*rows));
         else if (!rows->isEmpty())
@@ -294,8 +295,8 @@ void Timesheet_Report::cmdgenerate_Click()
     }
     if (type == kAllProjectsPhaseWise) {
         const DbResult<ChartGrid> grid = phaseHoursAllProjects(db);
-        if (!grid)
-            return Messages::failure(grid.error().message());
+        if (!succeeded(grid))
+            return;
         chart->showGrid(ChartType::Line, *grid);
     }
 }

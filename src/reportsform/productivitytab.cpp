@@ -145,9 +145,9 @@ DbStatus rebuildReportMaster(const QSqlDatabase &db)
     if (DbStatus s = sql::exec(db, QStringLiteral("fill the employee overloading table"),
                                QStringLiteral("INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_emp_id, "
                                               "fqv_rep_module, fqv_rep_component, fqv_rep_start_date, "
-                                              "fqv_rep_end_date, fqv_rep_allocation)\n"
+                                              "fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element, fqv_rep_stage)\n"
                                               "SELECT fqv_wbs_id, member, fqv_wbs_module, fqv_wbs_com_name, start, "
-                                              "finish, allocation FROM (\n%1) ORDER BY element, stage")
+                                              "finish, allocation, element, stage FROM (\n%1) ORDER BY element, stage")
                                    .arg(stages));
         !s)
         return s;

@@ -43,15 +43,17 @@ struct LayoutRun {
 };
 
 // The layout, parameters and captions of a choice; false when the kind and
-// scope offer no report. Employee Overloading needs rebuildReportMaster
-// first.
+// scope offer no report. Employee Overloading reads tqvzv_report_master,
+// which the elements' triggers keep current.
 bool productivityRun(const ProductivityChoice &choice, LayoutRun *run);
 
 // Replaces the rows of tqvzv_report_master with one row per stage of every
 // work element that has a member: the element's project, module and
 // component, the member, the stage's scheduled dates and "Review",
 // "Integration", "UnitTesting" or "Construction", elements in table order
-// and each element's stages in that order. One transaction.
+// and each element's stages in that order. One transaction. The elements'
+// triggers keep the same rows on every write, so Generate needs no rebuild;
+// this recount repairs a table and is what the kept rows are tested against.
 DbStatus rebuildReportMaster(const QSqlDatabase &db);
 
 } // namespace orvane

@@ -2,6 +2,8 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
+#include "app/shared/idlists.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "reportsform/timesheet_report.h"
@@ -108,9 +110,7 @@ bool Timesheet_Report::rep_defect()
     if (!openMain())
         return false;
     const DbStatus s = quality::rep_defect(mainDb());
-    if (!s)
-        Messages::failure(s.error().message());
-    return s.ok();
+    return succeeded(s);
 }
 
 bool Timesheet_Report::rep_coding()
@@ -118,9 +118,7 @@ bool Timesheet_Report::rep_coding()
     if (!openMain())
         return false;
     const DbStatus s = quality::rep_coding(mainDb());
-    if (!s)
-        Messages::failure(s.error().message());
-    return s.ok();
+    return succeeded(s);
 }
 
 bool Timesheet_Report::bugs_emp()
@@ -128,9 +126,7 @@ bool Timesheet_Report::bugs_emp()
     if (!openMain())
         return false;
     const DbStatus s = quality::bugs_emp(mainDb());
-    if (!s)
-        Messages::failure(s.error().message());
-    return s.ok();
+    return succeeded(s);
 }
 
 void Timesheet_Report::prj_name()
@@ -138,13 +134,8 @@ void Timesheet_Report::prj_name()
     quality_project_id.clear();
     if (!openMain())
         return;
-    const DbResult<QVariant> id = sql::scalar(
-        mainDb(), QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {ui->cmb_bg_project->currentText()});
-    if (!id)
-        return Messages::failure(id.error().message());
-    quality_project_id = id->toString();
+    const QVariant id = chosenId(ui->cmb_bg_project);
+    quality_project_id = id.isValid() ? id.toString() : QString();
 }
 
 void Timesheet_Report::cmb_bg_tech_Click()
@@ -179,8 +170,8 @@ void Timesheet_Report::cmb_bg_project_Click()
         mainDb(), QStringLiteral("list the modules of the project's defects"),
         QStringLiteral("SELECT DISTINCT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = ? ORDER BY fqvbm_module"),
         {quality_project_id});
-    if (!modules)
-        return Messages::failure(modules.error().message());
+    if (!succeeded(modules))
+        return;
     ui->cmb_bg_module->clear();
     ui->cmb_bg_module->addItem(kAllModules);
     ui->cmb_bg_module->addItems(*modules);

@@ -3,6 +3,9 @@
 
 #include "core/conventions.h"
 #include "app/framework/messages.h"
+#include "app/shared/windowhelpers.h"
+#include "app/shared/idlists.h"
+#include "data/projectlookup.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 #include "reportsform/timesheet_report.h"
@@ -105,10 +108,8 @@ QString Timesheet_Report::project_estimate_text(const QString &projectName)
         sql::scalar(mainDb(), QStringLiteral("read the project's estimate"),
                     QStringLiteral("SELECT fqv_zv_estime FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
                     {projectName});
-    if (!estimate) {
-        Messages::failure(estimate.error().message());
+    if (!succeeded(estimate))
         return QStringLiteral("0");
-    }
     if (estimate->isNull())
         return QStringLiteral("0");
     return numberText(roundHalfEven(estimate->toDouble(), 1)) + QLatin1Char(' ');
@@ -156,12 +157,11 @@ void Timesheet_Report::cmb_for_Click()
         TruFals();
         if (!openMain())
             return;
-        const DbResult<QStringList> projects = sql::column(
-            mainDb(), QStringLiteral("list the projects"), QStringLiteral("SELECT fqv_zv_project_name FROM project"));
-        if (!projects)
-            return Messages::failure(projects.error().message());
+        const DbResult<ListEntries> projects = projectNames(mainDb());
+        if (!succeeded(projects))
+            return;
         ui->cmb_met_projects->clear();
-        ui->cmb_met_projects->addItems(*projects);
+        addEntries(ui->cmb_met_projects, *projects);
         setUsable({ui->cmb_met_projects, ui->lbl_projects}, true);
         selectFirst(ui->cmb_met_projects);
     } else if (scope == kSpentByStaff) {
@@ -170,13 +170,14 @@ void Timesheet_Report::cmb_for_Click()
         TruFals();
         if (!openMain())
             return;
-        const DbResult<QStringList> employees =
-            sql::column(mainDb(), QStringLiteral("list the employees"),
-                        QStringLiteral("SELECT ename FROM emptable WHERE status <> 'D'"));
-        if (!employees)
-            return Messages::failure(employees.error().message());
+        QSqlQuery q(mainDb());
+        if (DbStatus s = sql::exec(q, QStringLiteral("list the employees"),
+                                   QStringLiteral("SELECT empid, ename FROM emptable WHERE status <> 'D'"));
+            !succeeded(s))
+            return;
         ui->cmbemp->clear();
-        ui->cmbemp->addItems(*employees);
+        while (q.next())
+            ui->cmbemp->addItem(q.value(1).toString(), q.value(0));
         ui->cmbemp->setCurrentIndex(-1);
     } else if (scope == kProjectsOfPm) {
         ui->cmb_met_projects->clear();
@@ -187,8 +188,8 @@ void Timesheet_Report::cmb_for_Click()
         const DbResult<QStringList> managers = sql::column(
             mainDb(), QStringLiteral("list the project managers"),
             QStringLiteral("SELECT DISTINCT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL AND fqv_hv_pm <> ''"));
-        if (!managers)
-            return Messages::failure(managers.error().message());
+        if (!succeeded(managers))
+            return;
         ui->cmb_pm->clear();
         ui->cmb_pm->addItems(*managers);
         selectFirst(ui->cmb_pm);
@@ -206,13 +207,8 @@ void Timesheet_Report::cmb_met_projects_Click()
 {
     if (!openMain())
         return;
-    const DbResult<QVariant> id = sql::scalar(
-        mainDb(), QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {ui->cmb_met_projects->currentText()});
-    if (!id)
-        return Messages::failure(id.error().message());
-    m_moduleProjectId = id->toString();
+    const QVariant id = chosenId(ui->cmb_met_projects);
+    m_moduleProjectId = id.isValid() ? id.toString() : QString();
     if (ui->cmb_metrics_type->currentText() != kEffortMetrics || ui->cmb_for->currentText() == kSelectedProject)
         return;
     ui->CmbMdlWs->clear();
@@ -220,8 +216,8 @@ void Timesheet_Report::cmb_met_projects_Click()
         sql::column(mainDb(), QStringLiteral("list the modules of the project's time entries"),
                     QStringLiteral("SELECT DISTINCT ts_module FROM timesheets WHERE ts_prjid = ? ORDER BY ts_module"),
                     {m_moduleProjectId});
-    if (!modules)
-        return Messages::failure(modules.error().message());
+    if (!succeeded(modules))
+        return;
     if (modules->isEmpty()) {
         Messages::info(kNoModules, kNoModulesCaption);
         return;
@@ -234,9 +230,9 @@ void Timesheet_Report::cmb_met_projects_Click()
 
 void Timesheet_Report::cmbemp_Click()
 {
-    const QString name = ui->cmbemp->currentText();
-    if (name.isEmpty())
+    if (ui->cmbemp->currentText().isEmpty())
         return;
+    const QVariant empid = chosenId(ui->cmbemp);
     ui->cmb_met_projects->clear();
     setUsable({ui->cmb_met_projects, ui->lbl_projects}, true);
     ui->cmb_pm->clear();
@@ -251,24 +247,23 @@ void Timesheet_Report::cmbemp_Click()
             q, QStringLiteral("list the projects of the employee's time entries"),
             QStringLiteral("SELECT t.ts_prjid, (SELECT p.fqv_zv_project_name FROM project p "
                            "WHERE p.fqv_zv_project_id = t.ts_prjid ORDER BY p.rowid LIMIT 1) "
-                           "FROM (SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_empid = "
-                           "coalesce((SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1), 0)) t "
+                           "FROM (SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_empid = ?) t "
                            "ORDER BY t.ts_prjid"),
-            {name});
-        !s)
-        return Messages::failure(s.error().message());
+            {empid.isValid() ? empid : QVariant(0)});
+        !succeeded(s))
+        return;
     bool any = false;
-    QStringList projects;
+    ListEntries projects;
     while (q.next()) {
         any = true;
         if (!q.value(1).isNull())
-            projects << q.value(1).toString();
+            projects.append({q.value(0), q.value(1).toString()});
     }
     if (!any) {
         Messages::info(kNoProjects, kNoProjectsCaption);
         return;
     }
-    ui->cmb_met_projects->addItems(projects);
+    addEntries(ui->cmb_met_projects, projects);
     selectFirst(ui->cmb_met_projects);
 }
 
@@ -287,17 +282,15 @@ void Timesheet_Report::CmbMdlWs_Click()
     const DbResult<QStringList> components =
         module == kAllModules
             ? sql::column(mainDb(), QStringLiteral("list the components of the project's time entries"),
-                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = "
-                                         "(SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? "
-                                         "ORDER BY rowid LIMIT 1) ORDER BY ts_component"),
-                          {ui->cmb_met_projects->currentText()})
+                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = ? "
+                                         "ORDER BY ts_component"),
+                          {chosenId(ui->cmb_met_projects)})
             : sql::column(mainDb(), QStringLiteral("list the components of the module's time entries"),
-                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = "
-                                         "(SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? "
-                                         "ORDER BY rowid LIMIT 1) AND ts_module = ? ORDER BY ts_component"),
-                          {ui->cmb_met_projects->currentText(), module});
-    if (!components)
-        return Messages::failure(components.error().message());
+                          QStringLiteral("SELECT DISTINCT ts_component FROM timesheets WHERE ts_prjid = ? "
+                                         "AND ts_module = ? ORDER BY ts_component"),
+                          {chosenId(ui->cmb_met_projects), module});
+    if (!succeeded(components))
+        return;
     ui->CmbCmpWs->clear();
     ui->CmbCmpWs->addItem(kAllComponents);
     ui->CmbCmpWs->addItems(*components);
@@ -323,17 +316,14 @@ void Timesheet_Report::cmd_ok_Click()
     const DbResult<QVariant> company =
         sql::scalar(db, QStringLiteral("read the company name"),
                     QStringLiteral("SELECT fqv_zv_companyname FROM tqvzv_companydetails ORDER BY rowid LIMIT 1"));
-    if (!company)
-        return Messages::failure(company.error().message());
+    if (!succeeded(company))
+        return;
     m_metricsCompany = company->toString();
-    const DbResult<QVariant> id = sql::scalar(
-        db, QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {ui->cmb_met_projects->currentText().trimmed()});
-    if (!id)
-        return Messages::failure(id.error().message());
-    if (!id->isNull())
-        m_metricsProjectId = id->toString();
+    const DbResult<std::optional<QString>> id = projectIdOf(db, chosenId(ui->cmb_met_projects));
+    if (!succeeded(id))
+        return;
+    if (id->has_value())
+        m_metricsProjectId = **id;
 
     for (QComboBox *box : {ui->cmb_met_projects, ui->cmb_for, ui->cmbemp, ui->CmbMdlWs, ui->CmbCmpWs, ui->CmbDetSum}) {
         if (!box->isHidden() && box->currentText().isEmpty()) {
@@ -349,23 +339,23 @@ void Timesheet_Report::cmd_ok_Click()
     if (kind == kEffortMetrics && subtype == kEffortVariance) {
         if (scope == kAllProjects) {
             const DbResult<QList<QVariantList>> rows = effortVarianceRows(db);
-            if (!rows)
-                return Messages::failure(rows.error().message());
-            if (DbStatus s = storeEffortVariance(db, *rows); !s)
-                return Messages::failure(s.error().message());
+            if (!succeeded(rows))
+                return;
+            if (DbStatus s = storeEffortVariance(db, *rows); !succeeded(s))
+                return;
             env.command(QStringLiteral("Command2")).close();
             showLayout(3, QStringLiteral("DataReport10"), {{QStringLiteral("Section4"), QStringLiteral("Label7"), m_metricsCompany}});
         } else if (scope == kProjectsOfPm) {
             const QString manager = ui->cmb_pm->currentText();
             const DbResult<QList<QVariantList>> rows = effortVarianceRows(db, manager.trimmed());
-            if (!rows)
-                return Messages::failure(rows.error().message());
+            if (!succeeded(rows))
+                return;
             if (rows->isEmpty()) {
                 Messages::info(kNoManagerDetails, kNoManagerDetailsCaption);
                 return;
             }
-            if (DbStatus s = storeEffortVariance(db, *rows); !s)
-                return Messages::failure(s.error().message());
+            if (DbStatus s = storeEffortVariance(db, *rows); !succeeded(s))
+                return;
             DataEnvironment::Command &c = env.command(QStringLiteral("Command5"));
             c.close();
             c.setParameter(QStringLiteral("Param1"), manager.trimmed());

@@ -1,10 +1,14 @@
 #include "reportsform/timesheet_report.h"
 #include "ui_timesheet_report.h"
 
+#include "data/projectlookup.h"
+#include "data/sql.h"
+#include "core/techniques.h"
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "core/session.h"
 #include "app/framework/windows.h"
+#include "app/shared/idlists.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/timesheetmodule.h"
 #include "app/shared/windowhelpers.h"
@@ -290,7 +294,7 @@ void Timesheet_Report::fillProductivityAndQualityLists()
 
     for (QComboBox *box : {ui->cmb_prdproject, ui->cmb_bg_project}) {
         box->clear();
-        box->addItems(lists.projects);
+        addEntries(box, lists.projects);
     }
     selectFirst(ui->cmb_prdproject);
     selectFirst(ui->cmb_bg_project);
@@ -395,35 +399,36 @@ void Timesheet_Report::Combo1_Click()
 {
     if (ui->Cmb_reporttype->currentText() != kEmployeewise || !openMain())
         return;
-    const DbResult<QString> id = projectId(mainDb(), ui->Combo1->currentText());
-    if (!succeeded(id))
-        return;
-    selected_project_id = *id;
+    const QVariant id = chosenId(ui->Combo1);
+    selected_project_id = id.isValid() ? id.toString() : QString();
     // The user first, then everyone allocated to the project (the user again
     // when allocated), shown in alphabetical order.
     ui->datacombo1->clear();
-    ui->datacombo1->addItem(currentUser().username.trimmed());
-    const DbResult<QStringList> allocated = allocatedEmployees(mainDb(), selected_project_id);
+    ui->datacombo1->addItem(currentUser().username.trimmed(), currentUser().empid);
+    const DbResult<ListEntries> allocated = allocatedEmployees(mainDb(), selected_project_id);
     succeeded(allocated);
-    ui->datacombo1->addItems(*allocated);
+    addEntries(ui->datacombo1, *allocated);
     sortBox(ui->datacombo1);
 }
 
-bool Timesheet_Report::employeeId(const QString &ename, int *empid)
+bool Timesheet_Report::employeeId(int *empid)
 {
     if (!openMain())
         return false;
-    const DbResult<int> id = timesheetreport::employeeId(mainDb(), ename);
-    if (!succeeded(id))
+    // An entry whose employee has gone since the list was filled is unknown.
+    const DbResult<QVariant> stored =
+        sql::scalar(mainDb(), QStringLiteral("look up the employee"),
+                    QStringLiteral("SELECT empid FROM emptable WHERE empid = ?"), {chosenId(ui->datacombo1)});
+    if (!succeeded(stored))
         return false;
-    *empid = *id;
+    *empid = stored->isNull() ? -1 : stored->toInt();
     return true;
 }
 
 void Timesheet_Report::datacombo1_Click()
 {
     int empid = -1;
-    if (employeeId(ui->datacombo1->currentText().trimmed(), &empid))
+    if (employeeId(&empid))
         selected_empid = empid;
 }
 
@@ -512,7 +517,7 @@ void Timesheet_Report::cmdok_Click()
                     {QStringLiteral("Section4"), QStringLiteral("Label8"), company}});
     } else if (scope == kAllSdp || scope == kNonRevenue) {
         int empid = -1;
-        if (!employeeId(employee, &empid))
+        if (!employeeId(&empid))
             return;
         if (empid < 0)
             return unknownEmployee();
@@ -556,9 +561,9 @@ void Timesheet_Report::cmb_projTech_Click()
         ui->cmb_ProjIndividualName->setEnabled(true);
         ui->cmb_projName->clear();
         ui->cmb_ProjIndividualName->clear();
-        const DbResult<QStringList> names = projectsOfTechnique(mainDb(), ui->cmb_projTech->currentText());
-        succeeded(names);
-        ui->cmb_projName->addItems(*names);
+        const DbResult<ListEntries> projects = projectsOfTechnique(mainDb(), ui->cmb_projTech->currentText());
+        succeeded(projects);
+        addEntries(ui->cmb_projName, *projects);
         selectFirst(ui->cmb_projName);
     }
     const bool cocomo = ui->cmb_projTech->currentText() == QLatin1String("COCOMO-I");
@@ -601,10 +606,8 @@ void Timesheet_Report::cmdGen_Click()
         return;
     }
     const QString projectName = ui->cmb_projName->currentText();
-    const DbResult<QString> id = timesheetreport::projectId(mainDb(), projectName);
-    if (!succeeded(id))
-        return;
-    const QString projectId = id->trimmed();
+    const QVariant chosen = chosenId(ui->cmb_projName);
+    const QString projectId = chosen.isValid() ? chosen.toString().trimmed() : QString();
     const bool detailed = ui->cmb_ProjIndividualName->currentText() == kDetailedReport;
 
     struct Choice {

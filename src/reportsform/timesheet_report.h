@@ -123,7 +123,9 @@ private:
     void datacombo1_Click();
     void cmdok_Click();
     void showTimesheetControls(bool projectList, bool employeeList, bool firstDates, bool secondDates);
-    bool employeeId(const QString &ename, int *empid);
+    // The id of the employee chosen in datacombo1; -1 for a typed name that
+    // no entry has, or an employee gone since the list was filled.
+    bool employeeId(int *empid);
 
     // Graphs (graphstab.cpp)
     void cmb_graph_Click();

@@ -3,6 +3,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
 #include "app/shared/timeconnectionclass.h"
 #include "data/sql.h"
 #include "reportsform/productivitytab.h"
@@ -93,25 +94,12 @@ void Timesheet_Report::Cmd_prdgen_Click()
     choice.task = ui->cmb_prdtask->currentText();
     choice.employee = ui->cmb_prdEN->currentText();
     if (choice.scope == kSelectedProject) {
-        const DbResult<QVariant> id = sql::scalar(
-            mainDb(), QStringLiteral("Reading the project's id"),
-            QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-            {choice.project});
-        if (!id) {
-            Messages::failure(id.error().message());
-            return;
-        }
-        choice.projectId = id.value().toString();
+        const QVariant id = chosenId(ui->cmb_prdproject);
+        choice.projectId = id.isValid() ? id.toString() : QString();
     }
     LayoutRun run;
     if (!productivityRun(choice, &run))
         return;
-    if (choice.kind == kOverloading) {
-        if (const DbStatus s = rebuildReportMaster(mainDb()); !s) {
-            Messages::failure(s.error().message());
-            return;
-        }
-    }
     DataEnvironment::Command &command = dataEnvironment(run.set).command(run.command);
     command.close();
     for (const auto &[name, value] : run.parameters)

@@ -1,5 +1,6 @@
 #include "reportsform/timesheet_report_store.h"
 
+#include "data/projectlookup.h"
 #include "data/sql.h"
 
 #include <QSqlQuery>
@@ -31,40 +32,12 @@ DbResult<QList<QPair<QString, QString>>> projects(const QSqlDatabase &db)
     return list;
 }
 
-DbResult<QString> projectId(const QSqlDatabase &db, const QString &projectName)
+DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QString &projectId)
 {
-    const DbResult<QVariant> id = sql::scalar(
-        db, QStringLiteral("look up the project"),
-        QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-        {projectName});
-    if (!id)
-        return id.error();
-    return id->toString();
-}
-
-DbResult<int> employeeId(const QSqlDatabase &db, const QString &ename)
-{
-    const DbResult<QVariant> id =
-        sql::scalar(db, QStringLiteral("look up the employee"),
-                    QStringLiteral("SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1"), {ename});
-    if (!id)
-        return id.error();
-    return id->isNull() ? -1 : id->toInt();
-}
-
-DbResult<QStringList> allocatedEmployees(const QSqlDatabase &db, const QString &projectId)
-{
-    return sql::column(db, QStringLiteral("list the project's employees"),
-                       QStringLiteral("SELECT e.ename FROM (SELECT DISTINCT fqv_zv_empid FROM allocation "
-                                      "WHERE fqv_zv_project_id = ?) a JOIN emptable e ON e.empid = a.fqv_zv_empid"),
-                       {projectId});
-}
-
-DbResult<QStringList> projectsOfTechnique(const QSqlDatabase &db, const QString &technique)
-{
-    return sql::column(db, QStringLiteral("list the technique's projects"),
-                       QStringLiteral("SELECT DISTINCT fqv_zv_project_name FROM project WHERE fqv_hv_est_tech = ?"),
-                       {technique});
+    return readEntries(db, QStringLiteral("list the project's employees"),
+                   QStringLiteral("SELECT e.empid, e.ename FROM (SELECT DISTINCT fqv_zv_empid FROM allocation "
+                                  "WHERE fqv_zv_project_id = ?) a JOIN emptable e ON e.empid = a.fqv_zv_empid"),
+                   {projectId});
 }
 
 DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db)
@@ -76,7 +49,6 @@ DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db)
         const char *sql;
     } reads[] = {
         {&lists.techniques, "list the techniques", "SELECT fqv_tch_name FROM tqvzv_report_tech"},
-        {&lists.projects, "list the projects", "SELECT fqv_zv_project_name FROM project"},
         {&lists.managers, "list the project managers",
          "SELECT DISTINCT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL"},
         {&lists.employees, "list the employees", "SELECT DISTINCT ename FROM emptable WHERE status <> 'D'"},
@@ -93,6 +65,10 @@ DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db)
             return texts.error();
         *read.list = *texts;
     }
+    DbResult<ListEntries> projects = projectNames(db);
+    if (!projects)
+        return projects.error();
+    lists.projects = *projects;
     return lists;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/listentry.h"
 
 #include <QList>
 #include <QPair>
@@ -18,18 +19,14 @@ namespace orvane::timesheetreport {
 DbResult<std::optional<QString>> companyName(const QSqlDatabase &db);
 // Every project as name and id.
 DbResult<QList<QPair<QString, QString>>> projects(const QSqlDatabase &db);
-// The id of the first project of that name; empty when there is none.
-DbResult<QString> projectId(const QSqlDatabase &db, const QString &projectName);
-// The id of the first employee of that name; -1 when there is none.
-DbResult<int> employeeId(const QSqlDatabase &db, const QString &ename);
-// Names of the employees allocated to the project.
-DbResult<QStringList> allocatedEmployees(const QSqlDatabase &db, const QString &projectId);
-// Names of the projects estimated by the technique.
-DbResult<QStringList> projectsOfTechnique(const QSqlDatabase &db, const QString &technique);
+// The employees allocated to the project, each once with its id.
+DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QString &projectId);
 
 // What the productivity and quality tabs offer to choose from.
 struct ChoiceLists {
-    QStringList techniques, projects, managers, employees, phases, tasks, attributes;
+    QStringList techniques;
+    ListEntries projects;
+    QStringList managers, employees, phases, tasks, attributes;
 };
 DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db);
 

@@ -195,6 +195,41 @@ private slots:
         QCOMPARE(program->scalarMain(QStringLiteral("select fqv_zv_allocated_by from allocation where fqv_zv_empid = 2")).toInt(), 7);
     }
 
+    // Two employees of one name, and two projects of one name, are all
+    // listed; the second of each chosen is the one allocated and ended.
+    void sharedNames()
+    {
+        const int second = program->addEmployee(QStringLiteral("Mira"), QStringLiteral("mira2"), QString(),
+                                                QStringLiteral("Team Member"));
+        program->addProject(QStringLiteral("P3"), QStringLiteral("Billing"));
+        MainForm *w = openAllocationTab();
+        auto *projects = child<QComboBox>(w, "CmbPjNm");
+        QCOMPARE(comboTexts(projects), (QStringList{"Billing", "Archive", "Billing"}));
+        QCOMPARE(listTexts(employees(w)), (QStringList{"velmor", "Asha", "Mira", "Mira"}));
+        projects->setCurrentIndex(2);
+        emit projects->textActivated(projects->currentText());
+        clickRow(employees(w), 3);
+        click(w, "CmdSelSg");
+        clickRow(employees(w), 2);
+        click(w, "CmdSelSg");
+        QCOMPARE(listTexts(allocated(w)), (QStringList{"Mira", "Mira"}));
+        click(w, "CmdAlcSav");
+        QCOMPARE(rec->texts(), QStringList{successText("Billing")});
+        QCOMPARE(program->scalarMain(QStringLiteral("select group_concat(fqv_zv_project_id || ':' || fqv_zv_empid) "
+                                                    "from (select * from allocation order by rowid)"))
+                     .toString(),
+                 QStringLiteral("P3:%1,P3:3").arg(second));
+        // Ending the first listed (the second Mira) ends hers only.
+        rec->clear();
+        clickRow(allocated(w), 0);
+        click(w, "CmdRmvSg");
+        QCOMPARE(program->scalarMain(QStringLiteral("select fqv_zv_empid from allocation "
+                                                    "where fqv_zv_de_allocated_date is not null"))
+                     .toInt(),
+                 second);
+        QCOMPARE(listTexts(allocated(w)), QStringList{"Mira"});
+    }
+
     void unknownProjectNameRefused()
     {
         MainForm *w = openAllocationTab();

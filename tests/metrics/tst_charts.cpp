@@ -6,6 +6,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QChart>
 #include <QHeaderView>
 #include <QLegend>
@@ -166,8 +168,11 @@ private slots:
         }
     }
 
-    // A bar per project of a large organisation: still one series, and the
-    // axis names as many bars as fit, each name on its own bar.
+    // A bar per project of a large organisation: still one series. The bar
+    // chart scrolls sideways with every bar named beneath it and shows its
+    // data grid with every figure; a line chart names as many points as fit,
+    // each name on its own point. Widened until the bars fit, the bar chart
+    // stops scrolling.
     void manyCategories_data()
     {
         QTest::addColumn<int>("type");
@@ -196,6 +201,38 @@ private slots:
 
         const QList<QAbstractAxis *> axes = w.chart()->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
+        if (ChartType(type) == ChartType::Bar) {
+            QVERIFY(w.isScrolled());
+            auto *axis = qobject_cast<QBarCategoryAxis *>(axes.first());
+            QVERIFY(axis);
+            const QStringList names = axis->categories();
+            QCOMPARE(names.size(), 2000);
+            for (int i = 0; i < names.size(); ++i)
+                QCOMPARE(QString(names.at(i)).remove(QChar(0x200B)), w.grid().columnLabels.at(i));
+            auto *view = w.findChild<QWidget *>("chartView");
+            QVERIFY(view->width() > 20 * 2000);
+            auto *scroll = w.findChild<QScrollArea *>("chartScroll");
+            QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+            // The figures in full in the data grid, also for a window that
+            // keeps it hidden otherwise.
+            QVERIFY(w.isDataGridVisible());
+            auto *table = w.findChild<QTableView *>("dataGrid");
+            QCOMPARE(table->model()->columnCount(), 2000);
+            QCOMPARE(table->model()->index(0, 1999).data().toString(), entries.at(1999).value);
+            QVERIFY(!qobject_cast<QBarSeries *>(w.chart()->series().first())->isLabelsVisible());
+
+            // Thirty bars scroll at this width and fit at twice it: no
+            // scrolling, the grid hidden again.
+            w.showEntries(ChartType::Bar, "Effort Variance Metrics", entries.mid(0, 30));
+            w.grab();
+            QVERIFY(w.isScrolled());
+            w.resize(3200, 900);
+            w.grab();
+            QVERIFY(!w.isScrolled());
+            QVERIFY(!w.isDataGridVisible());
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            return;
+        }
         auto *axis = qobject_cast<QCategoryAxis *>(axes.first());
         QVERIFY(axis);
         const QStringList names = axis->categoriesLabels();
@@ -205,10 +242,8 @@ private slots:
             const int at = int(axis->endValue(name));
             QCOMPARE(QString(name).remove(QChar(0x200B)), w.grid().columnLabels.at(at));
         }
-        if (auto *bars = qobject_cast<QBarSeries *>(w.chart()->series().first()))
-            QVERIFY(!bars->isLabelsVisible());
 
-        // A wider window names more bars.
+        // A wider window names more points.
         w.resize(3200, 900);
         w.grab();
         QVERIFY(axis->categoriesLabels().size() > names.size());

@@ -264,6 +264,65 @@ private slots:
                              "GROUP BY ts_prjid, ts_module, ts_component"));
     }
 
+    // The hours per phase and project that the effort figures read follow
+    // every write of the time entries: added (without phase or project too),
+    // hours changed, moved to another phase or project (names in other case
+    // included), deleted. After the writes they equal the hours, entries and
+    // entries with hours counted from the entries themselves, and the effort
+    // tab shows what those give.
+    void effortFollowsTimeEntries_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("as written") << QStringList{};
+        QTest::newRow("entries without phase, project or hours")
+            << QStringList{"INSERT INTO timesheets (ts_prjid, ts_description, ts_totaltime) "
+                           "VALUES ('P2', NULL, 3), (NULL, 'Design', 2), (NULL, NULL, 1), ('P2', 'Design', NULL)"};
+        QTest::newRow("hours changed") << QStringList{"UPDATE timesheets SET ts_totaltime = ts_totaltime + 0.25"};
+        QTest::newRow("moved to another phase and project")
+            << QStringList{"UPDATE timesheets SET ts_description = 'design', ts_prjid = 'p2' WHERE ts_prjid = 'P1'"};
+        QTest::newRow("phase and project taken off, then back")
+            << QStringList{"UPDATE timesheets SET ts_description = NULL, ts_prjid = NULL",
+                           "UPDATE timesheets SET ts_description = 'Testing', ts_prjid = 'P1' WHERE ts_totaltime > 5"};
+        QTest::newRow("hours taken off") << QStringList{"UPDATE timesheets SET ts_totaltime = NULL WHERE ts_prjid = 'P2'"};
+        QTest::newRow("some deleted") << QStringList{"DELETE FROM timesheets WHERE ts_prjid = 'P1'"};
+        QTest::newRow("every entry deleted") << QStringList{"DELETE FROM timesheets"};
+    }
+    void effortFollowsTimeEntries()
+    {
+        QFETCH(QStringList, writes);
+        for (const QString &write : writes)
+            program->execMain(write);
+        const auto pairs = [&](const QString &statement) {
+            QMap<QString, QString> out;
+            QSqlQuery q(program->mainDb());
+            if (!q.exec(statement))
+                qWarning() << q.lastError().text();
+            while (q.next()) {
+                const auto key = [&](int i) { return q.isNull(i) ? QStringLiteral("<none>") : q.value(i).toString().toCaseFolded(); };
+                out.insert(key(0) + u'/' + key(1), QStringLiteral("%1 in %2 (%3 with hours)")
+                                                       .arg(q.value(2).toDouble())
+                                                       .arg(q.value(3).toInt())
+                                                       .arg(q.value(4).toInt()));
+            }
+            return out;
+        };
+        QCOMPARE(pairs("SELECT ph_phase, ph_prjid, ph_hours, ph_entries, ph_timed FROM timesheet_phase_hours"),
+                 pairs("SELECT ts_description, ts_prjid, total(ts_totaltime), count(*), count(ts_totaltime) "
+                       "FROM timesheets GROUP BY ts_description, ts_prjid"));
+        // The effort tab's lists from the kept hours and from the entries.
+        auto *w = open();
+        clickTab(w, 2);
+        const Rows effort = rowsOf(w, "lsw_effort");
+        const Rows phases = rowsOf(w, "lsw_phases");
+        program->execMain("DELETE FROM timesheet_phase_hours");
+        program->execMain("INSERT INTO timesheet_phase_hours (ph_phase, ph_prjid, ph_hours, ph_entries, ph_timed) "
+                          "SELECT ts_description, ts_prjid, total(ts_totaltime), count(*), count(ts_totaltime) "
+                          "FROM timesheets GROUP BY ts_description, ts_prjid");
+        clickTab(w, 2);
+        QCOMPARE(rowsOf(w, "lsw_effort"), effort);
+        QCOMPARE(rowsOf(w, "lsw_phases"), phases);
+    }
+
     // An empty organisation: the fixed rows with zero counts and empty quotients.
     void emptyOrganisation()
     {

@@ -316,7 +316,7 @@ private slots:
         add("Server", "3");
         click(w, "Command1");
         // Beta goes away after the window listed it.
-        program->execMain("update project set fqv_zv_project_name = 'Beta renamed' where fqv_zv_project_id = 'P2'");
+        program->execMain("delete from project where fqv_zv_project_id = 'P2'");
         choose(w, "cmb_proj_name", "Beta");
         QCOMPARE(rec->lastText(), QString("Wrong Project Name"));
         QCOMPARE(text(w, "txt_cost_pd"), QString());

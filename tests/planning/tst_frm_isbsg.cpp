@@ -91,9 +91,9 @@ private slots:
         QCOMPARE(list->topLevelItem(7)->text(1), QString("New Development"));
         QCOMPARE(efforts(w).first(), QString("3.11")); // 0.512 x 100^0.392
 
-        // The second "Billing" loads the first one's id.
+        // The second "Billing" is a project of its own.
         child<QComboBox>(w, "cmb_project")->setCurrentIndex(2);
-        QCOMPARE(w->projectId(), QString("P1"));
+        QCOMPARE(w->projectId(), QString("P4"));
 
         // An adjusted count longer than the box's typing limit is shown whole.
         child<QComboBox>(w, "cmb_project")->setCurrentIndex(1);

@@ -314,6 +314,20 @@ private slots:
         QVERIFY(!w->isViewing());
     }
 
+    // Two employees of one name are both listed; the second chosen is the
+    // one reported.
+    void sharedName()
+    {
+        program->execMain("INSERT INTO emptable (empid, ename, userid, status) VALUES (9, 'Asha', 'asha2', 'A')");
+        auto *w = open();
+        auto *employees = child<QComboBox>(w, "cmb_emp");
+        QCOMPARE(comboTexts(employees).count(QStringLiteral("Asha")), 2);
+        const int second = comboTexts(employees).lastIndexOf(QStringLiteral("Asha"));
+        employees->setCurrentIndex(second);
+        emit employees->activated(second);
+        QCOMPARE(w->chosenEmployeeId(), std::optional<qint64>(9));
+    }
+
     // A listed name whose employee has gone reports nobody: a message
     // instead of the employee chosen before.
     void vanishedEmployee()

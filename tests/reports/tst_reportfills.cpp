@@ -1,3 +1,4 @@
+#include "core/conventions.h"
 #include "metrics/printtable.h"
 #include "reports/activityeffort.h"
 #include "reports/defectfills.h"
@@ -6,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <QTest>
+#include <array>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -90,6 +92,101 @@ private slots:
         }
     }
 
+    // The entries kept as rework follow every write of the time entries and
+    // of both registers: an entry added, moved in date, project and module
+    // (in other case), its hours changed, deleted; a stage's dates widened or
+    // emptied, its member changed where another stage still covers the
+    // entry, an item moved to another project, added, deleted. After the
+    // writes the kept entries equal a recount from the stages, and the
+    // organisation's figures equal those the statement over the entries
+    // gave before the entries were kept.
+    void reworkFollowsWrites_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("as written") << QStringList{};
+        QTest::newRow("entry added in a stage")
+            << QStringList{"INSERT INTO timesheets (ts_prjid, ts_empid, ts_fordate, ts_module, ts_component, ts_totaltime) "
+                           "VALUES ('P1', 1, '2026-03-03', 'M1', 'C1', 7), ('P1', 1, '2026-03-03', NULL, 'C1', 1)"};
+        QTest::newRow("entry moved out of every stage")
+            << QStringList{"UPDATE timesheets SET ts_fordate = '2026-04-01' WHERE ts_empid = 2 AND ts_fordate = '2026-03-06'"};
+        QTest::newRow("entry moved to another project and module")
+            << QStringList{"UPDATE timesheets SET ts_prjid = 'p2', ts_module = 'm1' WHERE ts_empid = 1 AND ts_fordate = '2026-03-02'",
+                           "UPDATE timesheets SET ts_module = 'M2' WHERE ts_empid = 9"};
+        QTest::newRow("hours changed") << QStringList{"UPDATE timesheets SET ts_totaltime = 9 WHERE ts_fordate = '2026-03-12'"};
+        QTest::newRow("entries deleted") << QStringList{"DELETE FROM timesheets WHERE ts_fordate = '2026-03-13'"};
+        QTest::newRow("stage dates widened")
+            << QStringList{"UPDATE tqvcm_chgmgr SET fqvcm_analyzed_act_enddate = '2026-03-05' WHERE fqvm_chm_id = 'CR-1'"};
+        QTest::newRow("member changed, another stage still covers")
+            << QStringList{"UPDATE tqvcm_chgmgr SET fqvcm_fixedby = 3 WHERE fqvm_chm_id = 'CR-1'"};
+        QTest::newRow("stage emptied")
+            << QStringList{"UPDATE tqvcm_chgmgr SET fqvcm_Test_act_stdt = '' WHERE fqvm_chm_id = 'CR-2'",
+                           "UPDATE tqvbm_bug SET fqvbm_review_empid = 0 WHERE fqvbm_id = 1"};
+        QTest::newRow("item moved to another project")
+            << QStringList{"UPDATE tqvbm_bug SET fqvbm_projectid = 'P2' WHERE fqvbm_id = 1"};
+        QTest::newRow("items added and deleted")
+            << QStringList{"INSERT INTO tqvbm_bug (fqvbm_projectid, fqvbm_module, fqvbm_fixed_empid, fqvbm_fixed_act_startdate, "
+                           "fqvbm_fixed_act_enddate) VALUES ('P1', 'M1', 2, '2026-03-07', '2026-03-07')",
+                           "DELETE FROM tqvbm_bug WHERE fqvbm_id = 2", "DELETE FROM tqvcm_chgmgr WHERE fqvm_chm_id = 'CR-2'"};
+        QTest::newRow("every item deleted") << QStringList{"DELETE FROM tqvcm_chgmgr", "DELETE FROM tqvbm_bug"};
+    }
+    void reworkFollowsWrites()
+    {
+        QFETCH(QStringList, writes);
+        TestProgram p;
+        people(p);
+        activityFixture(p);
+        for (const QString &write : writes)
+            p.execMain(write);
+        // Every entry in some completed stage of the kind's items, once.
+        const auto counted = [](int kind) {
+            struct Register {
+                const char *table, *project, *module;
+                QList<std::array<const char *, 3>> stages;
+            };
+            const Register r = kind == 1
+                ? Register{"tqvcm_chgmgr", "fqvcm_project_id", "fqvcm_module",
+                           {{"fqvcm_analyzedby", "fqvcm_analyzed_act_stdate", "fqvcm_analyzed_act_enddate"},
+                            {"fqvcm_fixedby", "fqvcm_fixed_act_stdate", "fqvcm_fixed_act_enddate"},
+                            {"fqvcm_chmtestedby", "fqvcm_Test_act_stdt", "fqvcm_Test_act_enddt"}}}
+                : Register{"tqvbm_bug", "fqvbm_projectid", "fqvbm_module",
+                           {{"fqvbm_analyzed_empid", "fqvbm_analyzed_act_startdate", "fqvbm_analyzed_act_enddate"},
+                            {"fqvbm_fixed_empid", "fqvbm_fixed_act_startdate", "fqvbm_fixed_act_enddate"},
+                            {"fqvbm_review_empid", "fqvbm_review_act_startdate", "fqvbm_review_act_enddate"},
+                            {"fqvbm_unittesting_empid", "fqvbm_unittesting_act_startdate", "fqvbm_unittesting_act_enddate"}}};
+            QStringList parts;
+            for (const auto &[emp, start, end] : r.stages)
+                parts << QStringLiteral("SELECT t.ts_slno, t.ts_prjid AS prj, t.ts_totaltime AS h FROM %1 s JOIN timesheets t "
+                                        "ON t.ts_prjid = s.%2 AND t.ts_empid = s.%4 AND t.ts_module = s.%3 "
+                                        "AND t.ts_fordate >= s.%5 AND t.ts_fordate <= s.%6 "
+                                        "WHERE s.%5 <> '' AND s.%6 <> '' AND s.%4 <> 0")
+                             .arg(QLatin1String(r.table), QLatin1String(r.project), QLatin1String(r.module),
+                                  QLatin1String(emp), QLatin1String(start), QLatin1String(end));
+            return QStringLiteral("SELECT ts_slno, prj, h FROM (%1) GROUP BY ts_slno").arg(parts.join(u" UNION ALL "));
+        };
+        for (int kind : {1, 2})
+            QCOMPARE(rowsOf(p.mainDb(), QStringLiteral("SELECT re_slno, re_prjid, re_hours FROM rework_entries "
+                                                       "WHERE re_kind = %1 ORDER BY re_slno").arg(kind)),
+                     rowsOf(p.mainDb(), counted(kind) + QStringLiteral(" ORDER BY ts_slno")));
+        // The figures as the statement over the entries gave them.
+        QSqlQuery q(p.mainDb());
+        QVERIFY(q.exec(QStringLiteral("WITH total AS (SELECT ts_prjid AS prj, sum(ts_totaltime) AS hrs FROM timesheets "
+                                      "GROUP BY ts_prjid), cr AS (SELECT prj, sum(h) AS hrs FROM (%1) GROUP BY prj), "
+                                      "df AS (SELECT prj, sum(h) AS hrs FROM (%2) GROUP BY prj) "
+                                      "SELECT p.fqv_zv_project_name, total.hrs, cr.hrs, df.hrs FROM project p "
+                                      "LEFT JOIN total ON total.prj = p.fqv_zv_project_id "
+                                      "LEFT JOIN cr ON cr.prj = p.fqv_zv_project_id "
+                                      "LEFT JOIN df ON df.prj = p.fqv_zv_project_id ORDER BY p.rowid")
+                           .arg(counted(1), counted(2))));
+        QList<PrintLine> before;
+        const auto figure = [](const QVariant &v) { return v.isNull() ? QString() : numberText(v.toDouble()); };
+        while (q.next())
+            before.append({q.value(0).toString(), figure(q.value(1)), figure(q.value(2)), figure(q.value(3))});
+        QVERIFY(fillPrintTable(p.reportDb(), before));
+        const QList<PrintLine> printedBefore = readPrintTable(p.reportDb()).value();
+        QVERIFY(fillOrganisationRework(p.mainDb(), p.reportDb()));
+        QCOMPARE(readPrintTable(p.reportDb()).value(), printedBefore);
+    }
+
     // Size per person-day for the organisation, person-days per unit of size
     // for a project: the summed size of the attribute's elements against
     // their hours / 8 (rounded to 2 decimals first, halves to even); entries
@@ -135,17 +232,16 @@ private slots:
     // them, hours of every employee booked on them, size per person-day.
     void employeeProductivity_data()
     {
-        QTest::addColumn<QString>("employee");
+        QTest::addColumn<int>("employee");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("Asha") << "Asha" << Rows{{"LOC", "130", "24", QVariant(130 * 8 / 24.0).toString()}};
+        QTest::newRow("Asha") << 1 << Rows{{"LOC", "130", "24", QVariant(130 * 8 / 24.0).toString()}};
         // 7 hours are 0.88 person-days.
-        QTest::newRow("Bruno") << "Bruno"
-                               << Rows{{"LOC", "50", "4", "100"}, {"Screens", "7", "7", QVariant(7 / 0.88).toString()}};
-        QTest::newRow("unknown name") << "Nobody" << Rows{};
+        QTest::newRow("Bruno") << 2 << Rows{{"LOC", "50", "4", "100"}, {"Screens", "7", "7", QVariant(7 / 0.88).toString()}};
+        QTest::newRow("unknown employee") << 99 << Rows{};
     }
     void employeeProductivity()
     {
-        QFETCH(QString, employee);
+        QFETCH(int, employee);
         QFETCH(Rows, rows);
         TestProgram p;
         people(p);

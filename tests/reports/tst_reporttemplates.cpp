@@ -63,7 +63,7 @@ private slots:
         add("rpt_prj_prod_metrics", [](TestProgram &p) { return fillProjectProductivity(p.mainDb(), p.reportDb(), "P1"); },
             {company, "Apollo"});
         add("rpt_emp_productivity",
-            [](TestProgram &p) { return fillEmployeeProductivity(p.mainDb(), p.reportDb(), "Bruno"); },
+            [](TestProgram &p) { return fillEmployeeProductivity(p.mainDb(), p.reportDb(), 2); },
             {company, "Bruno"});
         add("rpt_attr_productivity_all", none, {company, "LOC"});
         add("rpt_prj_effort", none, apollo);

@@ -7,6 +7,8 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -188,7 +190,8 @@ private slots:
     void reportMasterRows()
     {
         addProductivityFixture(*program);
-        program->execMain(QStringLiteral("INSERT INTO tqvzv_report_master (fqv_rep_prj_id) VALUES ('OLD')"));
+        program->execMain(QStringLiteral("INSERT INTO tqvzv_report_master (fqv_rep_prj_id, fqv_rep_element, "
+                                         "fqv_rep_stage) VALUES ('OLD', -1, 0)"));
         QVERIFY(rebuildReportMaster(program->mainDb()));
         QSqlQuery q(program->mainDb());
         QVERIFY(q.exec(QStringLiteral("SELECT fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component, "
@@ -213,6 +216,60 @@ private slots:
                            "P2 2 Support Tickets 2020-04-06 2020-04-09 UnitTesting",
                            "P2 1 Support Tickets 2020-04-06 2020-04-09 Construction",
                        }));
+    }
+
+    // The stages kept for Employee Overloading follow every write of the
+    // elements: added, a member or a date changed, a stage emptied or given
+    // a member, an element moved to another project, deleted. After the
+    // writes they are the rows the rebuild of the whole table gives, in the
+    // same order.
+    void keptStagesFollowElements_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("as written") << QStringList{};
+        QTest::newRow("element added")
+            << QStringList{"INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, "
+                           "fqv_review_empid, fqv_construction_empid, fqv_construction_sch_startdate) "
+                           "VALUES ('P3', 'Core', 'Parser', 3, 1, '2020-05-01')"};
+        QTest::newRow("member and dates changed")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_construction_empid = 1, "
+                           "fqv_construction_sch_startdate = '2020-03-30' WHERE fqv_wbs_com_name = 'Ledger'"};
+        QTest::newRow("stage emptied, another given a member")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_review_empid = '  ', fqv_unittesting_empid = NULL, "
+                           "fqv_integration_empid = 3 WHERE fqv_wbs_id = 'P2'"};
+        QTest::newRow("element moved to another project and module")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_id = 'P3', fqv_wbs_module = 'Moved' "
+                           "WHERE fqv_wbs_com_name = 'Summary'"};
+        QTest::newRow("other columns changed")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_com_act_size = 99, fqv_review_act_startdate = '2020-06-01'"};
+        QTest::newRow("elements deleted") << QStringList{"DELETE FROM tqvzv_pro_component WHERE fqv_wbs_id = 'P1' "
+                                                         "AND fqv_wbs_module = 'Billing'"};
+        QTest::newRow("every element deleted") << QStringList{"DELETE FROM tqvzv_pro_component"};
+    }
+    void keptStagesFollowElements()
+    {
+        QFETCH(QStringList, writes);
+        addProductivityFixture(*program);
+        for (const QString &write : writes)
+            program->execMain(write);
+        const auto rows = [&] {
+            QSqlQuery q(program->mainDb());
+            if (!q.exec(QStringLiteral("SELECT fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component, "
+                                       "fqv_rep_start_date, fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element, "
+                                       "fqv_rep_stage FROM tqvzv_report_master ORDER BY fqv_rep_element, fqv_rep_stage")))
+                qWarning() << q.lastError().text();
+            QStringList out;
+            while (q.next()) {
+                QStringList cells;
+                for (int i = 0; i < 9; ++i)
+                    cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+                out << cells.join(u' ');
+            }
+            return out;
+        };
+        const QStringList kept = rows();
+        QVERIFY(rebuildReportMaster(program->mainDb()));
+        QCOMPARE(kept, rows());
     }
 
     // Entering the tab fills the kinds from tqvzv_report_tech; each kind

@@ -332,8 +332,8 @@ private slots:
                                                         .arg(shortDateText(kTo), shortDateText(kTo))));
     }
 
-    // No company row, or an employee name that matches no employee: a
-    // message and no report.
+    // No company row, or a chosen employee who has gone: a message and no
+    // report.
     void missingCompanyOrEmployee()
     {
         addTimesheetFixture(*program);
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(!w->lastReport());
 
         program->execMain(QStringLiteral("INSERT INTO tqvzv_companydetails VALUES ('Orvane Test Ltd', NULL)"));
-        program->execMain(QStringLiteral("UPDATE emptable SET ename = 'Asha R.' WHERE empid = 1"));
+        program->execMain(QStringLiteral("DELETE FROM emptable WHERE empid = 1"));
         rec->clear();
         choose(w, QStringLiteral("cmb_timesheet"), 2);
         auto *employees = child<QComboBox>(w, QStringLiteral("datacombo1"));

@@ -1,6 +1,8 @@
 #include "estimatefixture.h"
 
 #include "app/framework/windows.h"
+#include "app/shared/timeconnectionclass.h"
+#include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 #include "reportview/frm_est_reps.h"
 
@@ -8,11 +10,25 @@
 
 namespace orvane::test {
 
+void makeCurrentProject(const QString &name, const QString &id)
+{
+    QString projectId = id;
+    if (projectId.isNull()) {
+        Timeconnectionclass connection;
+        connection.Conopen();
+        projectId = sql::scalar(connection.cn(), QStringLiteral("find the test's project"),
+                                QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ?"),
+                                {name})
+                        .value()
+                        .toString();
+    }
+    currentProject().current_project_id = projectId;
+    currentProject().current_project_name = name;
+}
+
 ChildWindow *openEstimate(const QString &name, const QString &id)
 {
-    if (!id.isNull())
-        currentProject().current_project_id = id;
-    currentProject().current_project_name = name;
+    makeCurrentProject(name, id);
     return open_estimate();
 }
 

@@ -9,9 +9,12 @@
 
 namespace orvane::test {
 
+// Makes the project the current one, as the estimate dialog's OK does: its
+// name, and the id of the project of that name (the test's names are unique)
+// when none is given.
+void makeCurrentProject(const QString &name, const QString &id = QString());
 // Opens a project's estimate through open_estimate, as the estimate dialog
-// does; null when no window opens. The current project id is left as it
-// stands when none is given.
+// does; null when no window opens.
 ChildWindow *openEstimate(const QString &name, const QString &id = QString());
 
 // Technique windows are not single-instance: a test keeps the ones it

@@ -226,7 +226,10 @@ Organisation::Organisation(const QStringList &arguments, QTextStream &out)
     timer.start();
     QString log;
     QTextStream logStream(&log);
-    if (gen::generateOrganisation(m_folder, 1, false, logStream) != 0)
+    // "--scale N" writes an organisation N times the size.
+    const int at = arguments.indexOf(QStringLiteral("--scale"));
+    const int scale = at > 0 ? std::max(1, arguments.value(at + 1).toInt()) : 1;
+    if (gen::generateOrganisation(m_folder, 1, false, logStream, scale) != 0)
         qFatal("%s", qPrintable(log));
     out << QStringLiteral("orvane-gen organisation written in %1 ms\n").arg(timer.elapsed());
     out.flush();

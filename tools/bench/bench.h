@@ -78,7 +78,8 @@ void printComparison(QTextStream &out, const QString &label, double programMs, d
 
 // The program folder a benchmark measures: the folder given as first
 // argument (filled by orvane-gen beforehand), else a temporary folder that
-// orvane-gen's organisation is written to now. Ends the run on failure.
+// orvane-gen's organisation is written to now (N times its size after
+// "--scale N"). Ends the run on failure.
 class Organisation {
 public:
     explicit Organisation(const QStringList &arguments, QTextStream &out);

@@ -55,7 +55,7 @@ void exec(const QSqlDatabase &db, const QString &sql)
 }
 
 
-int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTextStream &log)
+int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTextStream &log, int scale)
 {
 
     const QString mainPath = QDir(folder).filePath(QStringLiteral("orvane.db"));
@@ -84,6 +84,7 @@ int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTe
         }
         Context context{QSqlDatabase::database(mainName), QSqlDatabase::database(reportName),
                         std::mt19937(seed), log};
+        context.scale = std::max(1, scale);
         {
             QSqlQuery q(context.main);
             if (q.exec(QStringLiteral("SELECT count(*) FROM project")) && q.next()

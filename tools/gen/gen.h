@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QVariant>
+#include <algorithm>
 #include <random>
 
 namespace orvane::gen {
@@ -19,6 +20,9 @@ struct Context {
     QSqlDatabase report;
     std::mt19937 random;
     QTextStream &log;
+    // How many times the organisation of scale 1 (500 employees, 2,000
+    // projects) is written: employees, projects, entries and defects alike.
+    int scale = 1;
 
     // Filled by the foundation generator, read by the later ones.
     QList<int> employeeIds;
@@ -30,6 +34,10 @@ struct Context {
         QString start; // ISO
         QString end;   // ISO
         QList<int> team; // employee ids allocated
+        // How much work the project holds against a small one: most are 1,
+        // some 3 and a few 10, with that many times the elements, the team
+        // share of the time entries and the defects.
+        int size = 1;
     };
     QList<Project> projects;
 
@@ -40,6 +48,13 @@ struct Context {
     // True with the given chance (0..1).
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
     template <class T> const T &pick(const QList<T> &items) { return items.at(between(0, int(items.size()) - 1)); }
+    // Draws one of the items with a chance in proportion to its weight; the
+    // cumulative weights are ascending and the last is their total.
+    int pickWeighted(const QList<int> &cumulative)
+    {
+        const int roll = between(1, cumulative.last());
+        return int(std::lower_bound(cumulative.begin(), cumulative.end(), roll) - cumulative.begin());
+    }
 };
 
 // A prepared statement; a failure ends the run with the database's text.
@@ -53,7 +68,8 @@ using Generator = void (*)(Context &);
 
 // Creates (or, with replace, recreates) the databases of the folder and runs
 // every registered generator in order; 0 on success. Prints each step's time.
-int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTextStream &log);
+// The scale multiplies the organisation's size (see Context::scale).
+int generateOrganisation(const QString &folder, unsigned seed, bool replace, QTextStream &log, int scale = 1);
 
 // Each subsystem's generator file registers itself with one line,
 //     ORVANE_GENERATOR(400, "work breakdown", generateWorkBreakdown);

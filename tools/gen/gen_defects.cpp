@@ -1,5 +1,5 @@
-// 200,000 defects and 20,000 change requests over the projects with work
-// elements, reported against those elements, each stage to be allocated,
+// 200,000 defects and 20,000 change requests (per scale) over the projects
+// with work elements, drawn in proportion to the project's size, reported against those elements, each stage to be allocated,
 // allocated or completed in turn, some closed as "Not a Defect" or
 // cancelled.
 #include "tools/gen/gen_batch.h"
@@ -102,6 +102,11 @@ void generate(Context &c)
         c.log << "  no work elements to report defects on\n";
         return;
     }
+    QList<int> weights;
+    for (const Context::Project *p : projects)
+        weights.append((weights.isEmpty() ? 0 : weights.last()) + p->size);
+    const int defects = kDefects * c.scale;
+    const int changeRequests = kChangeRequests * c.scale;
     QStringList bugTypes;
     {
         QSqlQuery q = prepare(c.main, QStringLiteral("SELECT fqvbm_real_bug FROM tqvbm_bug_type "
@@ -132,8 +137,8 @@ void generate(Context &c)
         for (const char *column : {"empid", "sch_startdate", "sch_enddate", "act_startdate", "act_enddate"})
             defectColumns.append(QStringLiteral("fqvbm_%1_%2").arg(QLatin1String(stage), QLatin1String(column)));
     BatchInsert defect(c.main, QStringLiteral("tqvbm_bug"), defectColumns, 50);
-    for (int n = 0; n < kDefects; ++n) {
-        const Context::Project &p = *projects.at(n % projects.size());
+    for (int n = 0; n < defects; ++n) {
+        const Context::Project &p = *projects.at(c.pickWeighted(weights));
         const QList<Element> &els = elements[p.id];
         const Element &e = els.at(c.between(0, int(els.size()) - 1));
         const QDate start = QDate::fromString(p.start, Qt::ISODate);
@@ -168,8 +173,8 @@ void generate(Context &c)
                         "fqvcm_fixed_act_enddate", "fqvcm_chmtestedby", "fqvcm_Test_est_stdt", "fqvcm_Test_est_enddt",
                         "fqvcm_Test_act_stdt", "fqvcm_Test_act_enddt"},
                        50);
-    for (int n = 0; n < kChangeRequests; ++n) {
-        const Context::Project &p = *projects.at((n * 7) % projects.size());
+    for (int n = 0; n < changeRequests; ++n) {
+        const Context::Project &p = *projects.at(c.pickWeighted(weights));
         const QList<Element> &els = elements[p.id];
         const QDate start = QDate::fromString(p.start, Qt::ISODate);
         const QDate end = QDate::fromString(p.end, Qt::ISODate);
@@ -189,7 +194,7 @@ void generate(Context &c)
         change.add(values);
     }
     change.flush();
-    c.log << "  " << kDefects << " defects, " << kChangeRequests << " change requests\n";
+    c.log << "  " << defects << " defects, " << changeRequests << " change requests\n";
 }
 
 } // namespace

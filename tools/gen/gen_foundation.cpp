@@ -36,7 +36,7 @@ void employees(Context &c)
         "INSERT INTO emptable (empid, ename, userid, password, empgroup, designation, location, "
         "status, cname) VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?)"));
     // Employee 1 stays free for the administrator that orvane-setup creates.
-    for (int i = 0; i < kEmployees; ++i) {
+    for (int i = 0; i < kEmployees * c.scale; ++i) {
         const int id = i + 2;
         const QString name = QStringLiteral("%1 %2").arg(c.pick(kFirstNames), c.pick(kLastNames));
         int roll = c.between(1, 100);
@@ -66,19 +66,24 @@ void projects(Context &c)
         "INSERT INTO allocation (fqv_zv_project_id, fqv_zv_empid, fqv_zv_allocated_by, "
         "fqv_zv_allocated_date, fqv_zv_de_allocated_date) VALUES (?, ?, 1, ?, ?)"));
     const QDate first(2019, 1, 1);
-    for (int i = 0; i < kProjects; ++i) {
+    for (int i = 0; i < kProjects * c.scale; ++i) {
         Context::Project p;
+        // Most projects are small; one in ten is three times their size and
+        // one in twenty ten times, with a larger team over a longer span.
+        const int roll = c.between(1, 100);
+        p.size = roll <= 5 ? 10 : roll <= 15 ? 3 : 1;
         p.id = QStringLiteral("PRJ%1").arg(i + 1, 5, 10, QLatin1Char('0'));
         p.name = QStringLiteral("%1 %2 %3").arg(c.pick(kWords), c.pick(kWords)).arg(i + 1);
         p.technique = kTechniques.at(i % kTechniques.size());
         const QDate start = first.addDays(c.between(0, 7 * 365));
-        const QDate end = start.addDays(c.between(60, 720));
+        const QDate end = start.addDays(p.size == 10 ? c.between(540, 1080) : c.between(60, 720));
         p.start = iso(start);
         p.end = iso(end);
         run(project, {p.id, p.name, c.pick(c.employeeNames), p.start, p.end,
                       c.pick(c.employeeNames), c.pick(c.employeeNames), p.technique});
-        // A team of 3 to 12; those who left the project carry their end date.
-        const int size = c.between(3, 12);
+        // A team of 3 to 12 (a large project's up to four times that); those
+        // who left the project carry their end date.
+        const int size = p.size == 10 ? c.between(20, 45) : p.size == 3 ? c.between(6, 20) : c.between(3, 12);
         for (int t = 0; t < size; ++t) {
             const int emp = c.pick(c.employeeIds);
             if (p.team.contains(emp))

@@ -1,6 +1,7 @@
-// A million time entries over three years: every working day each employee
-// books two to four spans on the work elements of the projects they are
-// allocated to and that run on that day, one after another from the morning.
+// A million time entries (per scale) over three years: every working day each
+// employee books two to four spans on the work elements of the projects they
+// are allocated to and that run on that day, one after another from the
+// morning, a larger project drawn in proportion to its size.
 #include "tools/gen/gen_batch.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ struct Assignment {
     QString project;
     QDate start;
     QDate end;
+    int size;
     const QList<Element> *elements;
 };
 
@@ -59,7 +61,7 @@ void generate(Context &c)
             continue;
         for (int emp : p.team)
             work[emp].append({p.id, QDate::fromString(p.start, Qt::ISODate), QDate::fromString(p.end, Qt::ISODate),
-                              &*found});
+                              p.size, &*found});
     }
 
     // The employee-days with work, to spread the entries evenly over them.
@@ -80,7 +82,8 @@ void generate(Context &c)
         c.log << "  no work elements to book time on\n";
         return;
     }
-    const double perDay = double(kEntries) / double(workingDays);
+    const int entries = kEntries * c.scale;
+    const double perDay = double(entries) / double(workingDays);
 
     exec(c.main, QStringLiteral("PRAGMA cache_size = -262144"));
     DeferredIndexes deferred(c.main, QStringLiteral("timesheets"));
@@ -89,26 +92,30 @@ void generate(Context &c)
                         "ts_task", "ts_timefrom", "ts_timeto", "ts_totaltime"});
     int written = 0;
     QList<const Assignment *> active;
+    QList<int> weights;
     for (const QDate &d : days) {
         const QString day = d.toString(Qt::ISODate);
         for (int emp : employees) {
-            if (written >= kEntries)
+            if (written >= entries)
                 break;
             const auto mine = work.constFind(emp);
             if (mine == work.constEnd())
                 continue;
             active.clear();
+            weights.clear();
             for (const Assignment &a : *mine)
-                if (a.start <= d && d <= a.end)
+                if (a.start <= d && d <= a.end) {
                     active.append(&a);
+                    weights.append((weights.isEmpty() ? 0 : weights.last()) + a.size);
+                }
             if (active.isEmpty())
                 continue;
             // A whole number of entries with the right mean.
             const int base = int(perDay);
             const int count = std::min(4, base + (c.chance(perDay - base) ? 1 : 0));
             int minute = 8 * 60 + c.between(0, 60);
-            for (int i = 0; i < count && written < kEntries; ++i) {
-                const Assignment *a = active.at(c.between(0, int(active.size()) - 1));
+            for (int i = 0; i < count && written < entries; ++i) {
+                const Assignment *a = active.at(c.pickWeighted(weights));
                 const Element &e = a->elements->at(c.between(0, int(a->elements->size()) - 1));
                 const int length = c.between(30, 180);
                 insert.add({emp, a->project, day, e.module, e.component, e.phase, e.task, clock().at(minute),

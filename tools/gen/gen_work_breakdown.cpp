@@ -1,4 +1,4 @@
-// Work elements: fifty per project, their stages in every state, with
+// Work elements: thirty per small project (fifty on average), their stages in every state, with
 // members from the project's team and dates inside the project's span.
 #include "tools/gen/gen.h"
 
@@ -7,7 +7,7 @@
 namespace orvane::gen {
 namespace {
 
-constexpr int kElementsPerProject = 50;
+constexpr int kElementsPerSize = 30;
 
 const QStringList kAttributes = {"LOC", "Screens", "Pages", "Function Points", "Classes", "Reports"};
 const QStringList kTypes = {"Screen", "Report", "Business Logic", "Database Table", "Stored Procedure",
@@ -75,8 +75,8 @@ void generateWorkBreakdown(Context &c)
     for (const Context::Project &p : c.projects) {
         const QDate start = QDate::fromString(p.start, Qt::ISODate);
         const QDate end = QDate::fromString(p.end, Qt::ISODate);
-        const int modules = c.between(2, 6);
-        for (int e = 0; e < kElementsPerProject; ++e) {
+        const int modules = c.between(2, 6) * (p.size == 10 ? 3 : 1);
+        for (int e = 0; e < kElementsPerSize * p.size; ++e) {
             const auto &[phase, task] = c.pick(phaseTasks);
             const QString module = QStringLiteral("Module %1").arg(e % modules + 1);
             // The element number keeps the five identity columns unique.

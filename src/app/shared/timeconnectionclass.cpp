@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <functional>
 
@@ -87,7 +88,8 @@ void Timeconnectionclass::ComputerName()
 }
 
 namespace {
-using AddItem = std::function<void(const QString &)>;
+// An item's text and, where the query reads one, its id.
+using AddItem = std::function<void(const QString &, const QVariant &)>;
 
 // The shared frame of the fillers: run the query, add items row by row, and
 // report a failure in a box with the database's text. Items added before a
@@ -103,20 +105,20 @@ void fill(const QSqlDatabase &db, const QString &sql, const std::function<void()
     }
     clear();
     if (addNewFirst)
-        add(QStringLiteral("Add New"));
+        add(QStringLiteral("Add New"), QVariant());
     while (rs.next()) {
         const QVariant v = rs.value(0);
         if (skipEmpty && (v.isNull() || v.toString().isEmpty()))
             continue;
-        add(v.toString());
+        add(v.toString(), rs.record().count() > 1 ? rs.value(1) : QVariant());
     }
 }
 
 void fillCombo(const QSqlDatabase &db, const QString &sql, QComboBox *cbo, bool addNewFirst,
                bool skipEmpty)
 {
-    fill(db, sql, [cbo] { cbo->clear(); }, [cbo](const QString &s) { cbo->addItem(s); },
-         addNewFirst, skipEmpty);
+    fill(db, sql, [cbo] { cbo->clear(); },
+         [cbo](const QString &s, const QVariant &id) { cbo->addItem(s, id); }, addNewFirst, skipEmpty);
 }
 } // namespace
 
@@ -141,14 +143,18 @@ void Timeconnectionclass::projectid(QComboBox *cbo, const QString &)
 
 void Timeconnectionclass::projectnames_list(QComboBox *cbo, const QString &want)
 {
-    fillCombo(cn(), QStringLiteral("select fqv_zv_project_name from project "), cbo,
+    fillCombo(cn(), QStringLiteral("select fqv_zv_project_name, fqv_zv_project_id from project "), cbo,
               want.isEmpty(), false);
 }
 
 void Timeconnectionclass::projectnames_list(QListWidget *list, const QString &want)
 {
-    fill(cn(), QStringLiteral("select fqv_zv_project_name from project "),
-         [list] { list->clear(); }, [list](const QString &s) { list->addItem(s); },
+    fill(cn(), QStringLiteral("select fqv_zv_project_name, fqv_zv_project_id from project "),
+         [list] { list->clear(); },
+         [list](const QString &s, const QVariant &id) {
+             auto *item = new QListWidgetItem(s, list);
+             item->setData(Qt::UserRole, id);
+         },
          want.isEmpty(), false);
 }
 

@@ -33,16 +33,16 @@ QString employeeNamesQuery(const QString &statusFlag, const QString &keepFlag)
     const bool resigned = statusFlag == QLatin1String("D");
     if (adminMode() == kAdminModeOpen) {
         if (!resigned)
-            return QStringLiteral("Select ename from emptable where status<>'D'");
+            return QStringLiteral("Select empid, ename from emptable where status<>'D'");
         if (keepFlag.isEmpty())
-            return QStringLiteral("Select ename from emptable where status ='D'");
-        return QStringLiteral("Select ename from emptable");
+            return QStringLiteral("Select empid, ename from emptable where status ='D'");
+        return QStringLiteral("Select empid, ename from emptable");
     }
     if (resigned && keepFlag.isEmpty())
-        return QStringLiteral("Select ename from emptable where status ='D'");
+        return QStringLiteral("Select empid, ename from emptable where status ='D'");
     if (resigned)
-        return QStringLiteral("Select ename from emptable where status <>'D'");
-    return QStringLiteral("Select ename from emptable");
+        return QStringLiteral("Select empid, ename from emptable where status <>'D'");
+    return QStringLiteral("Select empid, ename from emptable");
 }
 } // namespace
 
@@ -66,12 +66,12 @@ bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString
         QSqlQuery q(openModuleConnection());
         const QString username = currentUser().username;
         if (adminMode() != kAdminModeOpen)
-            box->addItem(username.trimmed());
+            box->addItem(username.trimmed(), currentUser().empid);
         ok = succeeded(sql::exec(q, QStringLiteral("list the employees"), employeeNamesQuery(statusFlag, keepFlag)));
         while (ok && q.next()) {
-            const QString ename = q.value(0).toString();
+            const QString ename = q.value(1).toString();
             if (keepFlag == QLatin1String("Y") || ename.toUpper() != username.toUpper())
-                box->addItem(ename);
+                box->addItem(ename, q.value(0).toInt());
         }
     }
     // The next filler opens a fresh connection.
@@ -100,15 +100,15 @@ bool userprojects_list(QComboBox *box, const QString &username, const QString &f
         } else if (flag == QLatin1String("E")) {
             // The time sheet records entries by employee id and leaves the
             // user id empty: entries count as the user's by either.
-            ok = listed(q, QStringLiteral("SELECT p.fqv_zv_project_name FROM "
+            ok = listed(q, QStringLiteral("SELECT p.fqv_zv_project_name, p.fqv_zv_project_id FROM "
                                             "(SELECT DISTINCT ts_prjid FROM timesheets WHERE ts_userid = ? OR ts_empid = ?) t "
                                             "JOIN project p ON p.fqv_zv_project_id = t.ts_prjid"),
                           {currentUser().userid, int(currentUser().empid)});
         } else {
-            ok = listed(q, QStringLiteral("SELECT fqv_zv_project_name FROM project"));
+            ok = listed(q, QStringLiteral("SELECT fqv_zv_project_name, fqv_zv_project_id FROM project"));
         }
         while (ok && q.next())
-            box->addItem(q.value(0).toString());
+            box->addItem(q.value(0).toString(), q.value(1));
     }
     releaseModuleConnection();
     return ok;

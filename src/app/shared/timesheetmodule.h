@@ -16,7 +16,7 @@ void releaseModuleConnection();
 // True while the module holds an open connection.
 bool moduleConnectionOpen();
 
-// Employee names for a combo box. Which employees depend on the
+// Employee names for a combo box, each with its id as item data. Which employees depend on the
 // administration mode and the status flag ("D" or other); the keep flag "Y"
 // keeps the current user's name among the rows, any other text leaves it out.
 // Outside the administration window the current user comes first. Both flags
@@ -24,7 +24,7 @@ bool moduleConnectionOpen();
 // Returns false when the query failed (already reported).
 bool employeenames_list(QComboBox *box, const QString &statusFlag, const QString &keepFlag);
 
-// Project names for a combo box: with a user name, the projects whose person
+// Project names for a combo box, each with its id as item data: with a user name, the projects whose person
 // in charge is that user (without regard to case); without one and with the
 // flag "E", the projects of the current user's time entries; otherwise every
 // project. The module's connection is closed and released after. Returns

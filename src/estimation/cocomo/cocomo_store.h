@@ -25,7 +25,6 @@ DbResult<std::optional<Stored>> storedEstimate(const QSqlDatabase &db, const QSt
 
 using ::orvane::ProjectFigures;
 using ::orvane::projectFigures;
-using ::orvane::projectIdByName;
 
 // Stores the estimate as the project's row, in one transaction (nested in
 // the caller's when there is one).

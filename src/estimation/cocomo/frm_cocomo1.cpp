@@ -163,7 +163,7 @@ QString frm_cocomo1::saveEstimate()
         m_connection->Conopen();
     QSqlDatabase db = m_connection->cn();
 
-    const DbResult<std::optional<QString>> found = cocomo::projectIdByName(db, m_projectName);
+    const DbResult<std::optional<QString>> found = projectIdOf(db, m_projectId);
     if (!succeeded(found))
         return QString();
     if (!found->has_value()) {

@@ -95,14 +95,14 @@ QHash<QString, QPointer<ChildWindow>> &latestWindows()
 }
 } // namespace
 
-ProjectLeaders projectLeaders(const QString &projectName)
+ProjectLeaders projectLeaders(const QString &projectId)
 {
     ProjectLeaders leaders;
     QSqlQuery q(dispatcherConnection().cn());
     if (!succeeded(sql::exec(q, QStringLiteral("read the project's leaders"),
                              QStringLiteral("select fqv_zv_project_incharge, fqv_hv_pm, fqv_hv_gl from project "
-                                            "where fqv_zv_project_name = ? order by rowid limit 1"),
-                             {projectName})))
+                                            "where fqv_zv_project_id = ?"),
+                             {projectId})))
         return leaders;
     if (q.next()) {
         leaders.incharge = q.value(0).toString();
@@ -146,9 +146,8 @@ ChildWindow *open_estimate()
     CurrentProject &current = currentProject();
     QSqlQuery q(dispatcherConnection().cn());
     if (!succeeded(sql::exec(q, QStringLiteral("read the project's technique"),
-                             QStringLiteral("select fqv_hv_est_tech from project where fqv_zv_project_name = ? "
-                                            "order by rowid limit 1"),
-                             {current.current_project_name})))
+                             QStringLiteral("select fqv_hv_est_tech from project where fqv_zv_project_id = ?"),
+                             {current.current_project_id})))
         return nullptr;
     if (!q.next())
         return nullptr;
@@ -161,6 +160,7 @@ ChildWindow *open_estimate()
         return nullptr;
     const QString tech = current.current_est_tech;
     const QString name = current.current_project_name;
+    const QString projectId = current.current_project_id;
     QPointer<ChildWindow> w = entry.create();
     latestWindows().insert(tech, w);
     w->ensureLoaded();
@@ -170,7 +170,7 @@ ChildWindow *open_estimate()
     Windows::showInstance(w);
     if (!w)
         return nullptr;
-    if (!hasEditRights(tech, projectLeaders(name)))
+    if (!hasEditRights(tech, projectLeaders(projectId)))
         disableWriteControls(w, entry.writeControls, tech == technique::MarkII);
     return w;
 }

@@ -45,8 +45,8 @@ bool hasEditRights(const QString &techniqueValue, const ProjectLeaders &leaders)
 // The stricter test of the task-based window: an administrator, or the
 // person in charge of this project (compared as above).
 bool isAdministratorOrInCharge(const ProjectLeaders &leaders);
-// Reads the leader columns of the first project row with that name.
-ProjectLeaders projectLeaders(const QString &projectName);
+// Reads the leader columns of the project of that id.
+ProjectLeaders projectLeaders(const QString &projectId);
 
 // Technique windows register here; the dispatcher opens a new window of the
 // project's technique each time an estimate is opened.

@@ -6,6 +6,7 @@
 #include "app/shared/talviomod.h"
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/windowhelpers.h"
+#include "data/projectlookup.h"
 #include "data/sql.h"
 #include "estimation/core/estimateframe.h"
 
@@ -63,16 +64,12 @@ void Frm_estimationdialog::cmdok_Click()
         ui->List1->setFocus();
         return;
     }
-    const DbResult<QVariant> id =
-        sql::scalar(m_connection->cn(), QStringLiteral("find the project"),
-                    QStringLiteral("select fqv_zv_project_id from project where fqv_zv_project_name = ? "
-                                   "order by rowid limit 1"),
-                    {name});
+    const DbResult<std::optional<QString>> id = projectIdOf(m_connection->cn(), item->data(Qt::UserRole));
     if (!succeeded(id))
         return;
     CurrentProject &current = currentProject();
     // A project removed since the list was filled leaves no stale id behind.
-    current.current_project_id = id->toString();
+    current.current_project_id = id->value_or(QString());
     current.current_project_name = name;
     if (ui->List1->selectedItems().isEmpty()) {
         Messages::info(QStringLiteral("Select a Estimation detail to open"));

@@ -30,31 +30,13 @@ DbResult<qint64> projectRow(const QSqlDatabase &db, const QString &purpose, cons
 }
 } // namespace
 
-DbResult<QStringList> projectNames(const QSqlDatabase &db)
-{
-    return sql::column(db, QStringLiteral("list the function-point projects"),
-                       QStringLiteral("select fqv_zv_project_name from project where fqv_hv_est_tech = ?"),
-                       {technique::FunctionPoints});
-}
-
-DbResult<std::optional<QString>> projectName(const QSqlDatabase &db, const QString &projectId)
-{
-    QSqlQuery q(db);
-    if (DbStatus s = sql::exec(q, QStringLiteral("read the project's name"),
-                               QStringLiteral("select fqv_zv_project_name from project where fqv_zv_project_id = ?"),
-                               {projectId});
-        !s)
-        return s.error();
-    return q.next() ? std::optional<QString>(q.value(0).toString()) : std::optional<QString>();
-}
-
-DbResult<std::optional<ProjectSettings>> projectSettings(const QSqlDatabase &db, const QString &name)
+DbResult<std::optional<ProjectSettings>> projectSettings(const QSqlDatabase &db, const QString &projectId)
 {
     QSqlQuery q(db);
     if (DbStatus s = sql::exec(q, QStringLiteral("read the project"),
                                QStringLiteral("select fqv_zv_project_id, fqv_zv_productivity, fqv_zv_prod_type "
-                                              "from project where fqv_zv_project_name = ? order by rowid"),
-                               {name});
+                                              "from project where fqv_zv_project_id = ?"),
+                               {projectId});
         !s)
         return s.error();
     if (!q.next())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/listentry.h"
 #include "estimation/fp/fp_counting.h"
 
 #include <QList>
@@ -16,8 +17,6 @@ namespace orvane::fp {
 // The statements of the Function Points window. Each returns the data
 // layer's outcome; the window reports a failure once.
 
-DbResult<QStringList> projectNames(const QSqlDatabase &db);
-DbResult<std::optional<QString>> projectName(const QSqlDatabase &db, const QString &projectId);
 
 // The first project of that name with its stored time per FP and its unit.
 struct ProjectSettings {
@@ -25,7 +24,7 @@ struct ProjectSettings {
     QVariant timePerFp;
     QString prodType;
 };
-DbResult<std::optional<ProjectSettings>> projectSettings(const QSqlDatabase &db, const QString &name);
+DbResult<std::optional<ProjectSettings>> projectSettings(const QSqlDatabase &db, const QString &projectId);
 DbResult<QStringList> modules(const QSqlDatabase &db, const QString &projectId);
 DbResult<ComponentCounts> countComponents(const QSqlDatabase &db, const QString &projectId);
 

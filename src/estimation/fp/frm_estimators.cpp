@@ -1,6 +1,9 @@
 #include "estimation/fp/frm_estimators.h"
 #include "ui_frm_estimators.h"
 
+#include "data/projectlookup.h"
+#include "core/techniques.h"
+#include "app/shared/idlists.h"
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
@@ -153,33 +156,29 @@ void Frm_Estimators::unload() { m_connection->close(); }
 void Frm_Estimators::fill_fp_projects()
 {
     const QSqlDatabase db = m_connection->cn();
-    const DbResult<QStringList> names = projectNames(db);
-    if (!succeeded(names))
+    const DbResult<ListEntries> projects = projectsOfTechnique(db, technique::FunctionPoints);
+    if (!succeeded(projects))
         return;
     {
         QSignalBlocker block(ui->cmb_projname);
         ui->cmb_projname->clear();
-        ui->cmb_projname->addItems(*names);
+        addEntries(ui->cmb_projname, *projects);
         sortCombo(ui->cmb_projname);
     }
     const QString id = currentProject().current_project_id;
-    const DbResult<std::optional<QString>> stored = projectName(db, id);
-    if (!succeeded(stored))
-        return;
-    const QString name = stored->value_or(id);
-    const int index = ui->cmb_projname->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = indexOfId(ui->cmb_projname, id);
     if (index >= 0) {
         QSignalBlocker block(ui->cmb_projname);
         ui->cmb_projname->setCurrentIndex(index);
-        load_fp_project(name);
+        load_fp_project(id);
     }
     ui->cmb_projname->setEnabled(false);
 }
 
-void Frm_Estimators::load_fp_project(const QString &name)
+void Frm_Estimators::load_fp_project(const QString &projectId)
 {
     const QSqlDatabase db = m_connection->cn();
-    const DbResult<std::optional<ProjectSettings>> settings = projectSettings(db, name);
+    const DbResult<std::optional<ProjectSettings>> settings = projectSettings(db, projectId);
     if (!succeeded(settings))
         return;
     if (const std::optional<ProjectSettings> &p = *settings) {

@@ -47,7 +47,7 @@ private:
 
     // Summary side.
     void fill_fp_projects();
-    void load_fp_project(const QString &name);
+    void load_fp_project(const QString &projectId);
     bool count_components();
     void show_fp_summary();
     void refresh_fp_summary();

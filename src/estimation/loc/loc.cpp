@@ -161,9 +161,9 @@ void Loc::locPerDayLeft()
         ui->txt_pd->setText(numberText(leadingNumber(ui->txt_totloc->text()) / perDay));
 }
 
-QString Loc::projectIdByName()
+QString Loc::storedProjectId()
 {
-    const DbResult<std::optional<QString>> id = loc::projectIdByName(m_connection->cn(), m_projectName);
+    const DbResult<std::optional<QString>> id = projectIdOf(m_connection->cn(), m_projectId);
     if (!succeeded(id))
         return QString();
     if (!id->has_value()) {
@@ -177,7 +177,7 @@ void Loc::storeComponent()
 {
     if (!m_connection->isOpen())
         m_connection->Conopen();
-    const QString projectId = projectIdByName();
+    const QString projectId = storedProjectId();
     if (projectId.isEmpty())
         return;
     for (QLineEdit *box : {ui->MinLines, ui->LkLines, ui->MaxLines}) {
@@ -187,16 +187,10 @@ void Loc::storeComponent()
             return;
         }
     }
-    if (ui->CmpName->currentText().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Component name can not be blank"));
-        ui->CmpName->setFocus();
+    if (!requireText(ui->CmpName, QStringLiteral("Component name can not be blank")))
         return;
-    }
-    if (ui->Modname->currentText().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Module name can not be blank"));
-        ui->Modname->setFocus();
+    if (!requireText(ui->Modname, QStringLiteral("Module name can not be blank")))
         return;
-    }
     // The number test above takes a sign and an exponent: a count of lines is neither.
     if (!checkFigures({{ui->MinLines, QStringLiteral("Minimum LOC"), NumberKind::Whole, kLargestWhole},
                        {ui->LkLines, QStringLiteral("Most Likely LOC"), NumberKind::OnePoint, kLargestWhole},

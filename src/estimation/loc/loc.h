@@ -52,7 +52,7 @@ private:
     void columnClicked(int column);
     void nameEdited(QComboBox *box, const QString &text);
     void locPerDayLeft();
-    QString projectIdByName();
+    QString storedProjectId();
 
     std::unique_ptr<Ui::Loc> ui;
     std::unique_ptr<Timeconnectionclass> m_connection;

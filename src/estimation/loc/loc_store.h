@@ -17,7 +17,6 @@ namespace orvane::loc {
 
 DbResult<QStringList> modules(const QSqlDatabase &db, const QString &projectId);
 DbResult<QStringList> componentNames(const QSqlDatabase &db, const QString &projectId, const QString &module);
-using ::orvane::projectIdByName;
 
 using ::orvane::ProjectFigures;
 using ::orvane::projectFigures;

@@ -208,11 +208,8 @@ void mkiifpa::Etr_Load()
 
 void mkiifpa::addEtr()
 {
-    if (ui->txt_etrs->text().trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Enter name of ETR"));
-        ui->txt_etrs->setFocus();
+    if (!requireText(ui->txt_etrs, QStringLiteral("Enter name of ETR")))
         return;
-    }
     if (!mark2::addEtr(m_slots, ui->txt_etrs->text()))
         Messages::info(QStringLiteral("Maximum ten ETRs only allowed"));
     Etr_Show();

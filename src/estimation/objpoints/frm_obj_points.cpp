@@ -1,6 +1,7 @@
 #include "estimation/objpoints/frm_obj_points.h"
 #include "ui_frm_obj_points.h"
 
+#include "app/shared/idlists.h"
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
@@ -83,7 +84,7 @@ void Frm_Obj_Points::load()
     m_projectName = current.current_project_name;
     m_technique = current.current_est_tech;
     ui->Cbo_prj_Name->clear();
-    ui->Cbo_prj_Name->addItem(m_projectName);
+    ui->Cbo_prj_Name->addItem(m_projectName, current.current_project_id);
     ui->Cbo_prj_Name->setCurrentIndex(0);
     projectSelected();
 
@@ -180,7 +181,7 @@ void Frm_Obj_Points::projectSelected()
 {
     if (!ensureConnection())
         return;
-    if (const auto id = objpoints::projectIdByName(m_conn->cn(), ui->Cbo_prj_Name->currentText());
+    if (const auto id = projectIdOf(m_conn->cn(), chosenId(ui->Cbo_prj_Name));
         succeeded(id) && id->has_value())
         m_projectId = **id;
     Obj_Summary();
@@ -250,26 +251,14 @@ void Frm_Obj_Points::saveObject()
     const QString type = ui->Cbo_Obj_Type->currentText();
     const QString complexity = ui->Cbo_Complexity->currentText();
 
-    if (module.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the module name"), kInfoCaps);
-        ui->cmb_module->setFocus();
+    if (!requireText(ui->cmb_module, QStringLiteral("Please Enter the module name"), kInfoCaps))
         return;
-    }
-    if (name.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the object name"), kInfoCaps);
-        ui->Txt_Obj_Name->setFocus();
+    if (!requireText(ui->Txt_Obj_Name, QStringLiteral("Please Enter the object name"), kInfoCaps))
         return;
-    }
-    if (type.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the object type "), kInfoCaps);
-        ui->Cbo_Obj_Type->setFocus();
+    if (!requireText(ui->Cbo_Obj_Type, QStringLiteral("Please Enter the object type "), kInfoCaps))
         return;
-    }
-    if (complexity.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Please Enter the Complexity "), QStringLiteral("INFORMATION'"));
-        ui->Cbo_Complexity->setFocus();
+    if (!requireText(ui->Cbo_Complexity, QStringLiteral("Please Enter the Complexity "), QStringLiteral("INFORMATION'")))
         return;
-    }
     if (module.trimmed().size() > 50) {
         Messages::info(QStringLiteral("max 50 characters only!"));
         ui->cmb_module->lineEdit()->selectAll();

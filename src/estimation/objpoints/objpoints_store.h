@@ -16,7 +16,6 @@ namespace orvane::objpoints {
 // The statements of the Object Points window. Each returns the data layer's
 // outcome; the window reports a failure once.
 
-using ::orvane::projectIdByName;
 
 using ::orvane::ProjectFigures;
 using ::orvane::projectFigures;

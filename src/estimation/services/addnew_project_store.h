@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/listentry.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -16,17 +17,17 @@ namespace orvane::estimatecopy {
 // Names of the employees of the group still in service, in the order entered.
 DbResult<QStringList> employeesOfGroup(const QSqlDatabase &db, const QString &group);
 // The employee's allocated projects without an estimate (none, 0 or empty),
-// in the order allocated, each once.
-DbResult<QStringList> projectsToEstimate(const QSqlDatabase &db, const QVariant &empid);
-// Every project of the technique but the one named, by name.
-DbResult<QStringList> projectsOfTechnique(const QSqlDatabase &db, const QString &technique,
-                                          const QString &exceptName);
+// in the order allocated, each once, with their ids.
+DbResult<ListEntries> projectsToEstimate(const QSqlDatabase &db, const QVariant &empid);
+// Every project of the technique but the one given, by name.
+DbResult<ListEntries> projectsOfTechnique(const QSqlDatabase &db, const QString &technique,
+                                          const QVariant &exceptId);
 
-// What the window shows of a project: the first of that name.
+// What the window shows of a project.
 struct ProjectDetails {
     QString id, technique, type, leader, manager, groupLeader;
     QVariant start, end;
 };
-DbResult<std::optional<ProjectDetails>> projectDetails(const QSqlDatabase &db, const QString &name);
+DbResult<std::optional<ProjectDetails>> projectDetails(const QSqlDatabase &db, const QVariant &id);
 
 } // namespace orvane::estimatecopy

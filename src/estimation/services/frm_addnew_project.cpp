@@ -1,6 +1,7 @@
 #include "estimation/services/frm_addnew_project.h"
 #include "ui_frm_addnew_project.h"
 
+#include "app/shared/idlists.h"
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "core/session.h"
@@ -123,13 +124,13 @@ void Frm_AddNew_Project::fillTargets()
         const QSignalBlocker blocker(ui->txt_new_prjname);
         ui->txt_new_prjname->clear();
     }
-    const DbResult<QStringList> targets = estimatecopy::projectsToEstimate(m_cn->cn(), currentUser().empid);
+    const DbResult<ListEntries> targets = estimatecopy::projectsToEstimate(m_cn->cn(), currentUser().empid);
     if (!succeeded(targets))
         return;
-    const QStringList &names = *targets;
+    const ListEntries &names = *targets;
     {
         const QSignalBlocker blocker(ui->txt_new_prjname);
-        ui->txt_new_prjname->addItems(names);
+        addEntries(ui->txt_new_prjname, names);
         ui->txt_new_prjname->setCurrentIndex(-1);
     }
     if (names.isEmpty()) {
@@ -143,7 +144,7 @@ void Frm_AddNew_Project::fillTargets()
 
 void Frm_AddNew_Project::target_Click()
 {
-    const auto target = estimatecopy::projectDetails(m_cn->cn(), ui->txt_new_prjname->currentText());
+    const auto target = estimatecopy::projectDetails(m_cn->cn(), chosenId(ui->txt_new_prjname));
     if (!succeeded(target))
         return;
     if (target->has_value()) {
@@ -168,14 +169,14 @@ void Frm_AddNew_Project::fillSources()
         const QSignalBlocker blocker(ui->cmb_ext_prjname);
         ui->cmb_ext_prjname->clear();
     }
-    const DbResult<QStringList> sources =
-        estimatecopy::projectsOfTechnique(m_cn->cn(), ui->cmb_ext_tech->text(), ui->txt_new_prjname->currentText());
+    const DbResult<ListEntries> sources =
+        estimatecopy::projectsOfTechnique(m_cn->cn(), ui->cmb_ext_tech->text(), chosenId(ui->txt_new_prjname));
     if (!succeeded(sources))
         return;
-    const QStringList &names = *sources;
+    const ListEntries &names = *sources;
     {
         const QSignalBlocker blocker(ui->cmb_ext_prjname);
-        ui->cmb_ext_prjname->addItems(names);
+        addEntries(ui->cmb_ext_prjname, names);
         ui->cmb_ext_prjname->setCurrentIndex(-1);
     }
     if (names.isEmpty()) {
@@ -189,7 +190,7 @@ void Frm_AddNew_Project::fillSources()
 
 void Frm_AddNew_Project::source_Click()
 {
-    const auto source = estimatecopy::projectDetails(m_cn->cn(), ui->cmb_ext_prjname->currentText());
+    const auto source = estimatecopy::projectDetails(m_cn->cn(), chosenId(ui->cmb_ext_prjname));
     if (!succeeded(source) || !source->has_value())
         return;
     const estimatecopy::ProjectDetails &p = **source;
@@ -203,11 +204,8 @@ void Frm_AddNew_Project::source_Click()
 void Frm_AddNew_Project::cmd_ext_ok_Click()
 {
     const QString sourceId = ui->Txt_ext_prjid->text();
-    if (ui->txt_new_prjname->currentText().trimmed().isEmpty()) {
-        Messages::info(kEnterNewProjectName);
-        ui->txt_new_prjname->setFocus();
+    if (!requireText(ui->txt_new_prjname, kEnterNewProjectName))
         return;
-    }
     if (!m_cn->isOpen())
         m_cn->Conopen();
     QString error;

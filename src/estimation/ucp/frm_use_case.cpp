@@ -1,6 +1,7 @@
 #include "estimation/ucp/frm_use_case.h"
 #include "ui_frm_use_case.h"
 
+#include "app/shared/idlists.h"
 #include "core/conventions.h"
 #include "app/framework/messages.h"
 #include "app/shared/keyfilters.h"
@@ -147,7 +148,7 @@ void Frm_Use_Case::load()
     fqvzv_TF_Clear();
     ui->Cbo_Complexity->setCurrentIndex(0);
     ui->Cbo_prj_Name->clear();
-    ui->Cbo_prj_Name->addItem(currentProject().current_project_name);
+    ui->Cbo_prj_Name->addItem(currentProject().current_project_name, currentProject().current_project_id);
     ui->Cbo_prj_Name->setCurrentIndex(0);
     selectProject();
     fillModules(true);
@@ -190,7 +191,7 @@ void Frm_Use_Case::activated()
 
 void Frm_Use_Case::selectProject()
 {
-    const auto id = ucp::projectIdByName(m_connection->cn(), ui->Cbo_prj_Name->currentText());
+    const auto id = projectIdOf(m_connection->cn(), chosenId(ui->Cbo_prj_Name));
     if (!succeeded(id))
         return;
     if (id->has_value())
@@ -339,16 +340,10 @@ void Frm_Use_Case::saveUseCase()
         ui->Txt_Usename_Desc->selectAll();
         return;
     }
-    if (module.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Module Name Should not be blank"));
-        ui->cmb_module->setFocus();
+    if (!requireText(ui->cmb_module, QStringLiteral("Module Name Should not be blank")))
         return;
-    }
-    if (name.trimmed().isEmpty()) {
-        Messages::info(QStringLiteral("Use Case Name Should not be blank"));
-        ui->Txt_Usename_Desc->setFocus();
+    if (!requireText(ui->Txt_Usename_Desc, QStringLiteral("Use Case Name Should not be blank")))
         return;
-    }
     const QList<QLineEdit *> actors = {ui->Txt_simp, ui->Txt_Aver, ui->Txt_Complex};
     for (QLineEdit *box : actors) {
         if (!ucp::isNumberText(box->text())) {

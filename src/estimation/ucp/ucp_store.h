@@ -16,7 +16,6 @@ namespace orvane::ucp {
 // The statements of the Use Case Points windows. Each returns the data
 // layer's outcome; the window reports a failure once.
 
-using ::orvane::projectIdByName;
 
 using ::orvane::ProjectFigures;
 using ::orvane::projectFigures;

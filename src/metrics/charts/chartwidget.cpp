@@ -16,6 +16,8 @@
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableView>
 #include <QToolTip>
@@ -46,6 +48,9 @@ QStringList distinctCategories(const QStringList &labels)
 // Categories up to this many stand side by side under their bars, each
 // named in full where it fits; more are named every so many bars, upright.
 constexpr int kCategoryWidth = 70;
+// A bar chart of more categories than fit side by side scrolls sideways,
+// each bar this wide with its name upright beneath it.
+constexpr int kScrolledCategoryWidth = 22;
 // Values are printed on the bars while each bar is at least this wide.
 constexpr int kValueLabelWidth = 28;
 // An upright category name longer than this is cut short (the tooltip and
@@ -134,9 +139,15 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setMaximumHeight(180);
     m_table->hide();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("chartScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view, 1);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(m_table);
     m_view->setChart(new QChart);
 }
@@ -200,6 +211,12 @@ void ChartWidget::setLegendVisible(bool visible)
 
 void ChartWidget::setDataGridVisible(bool visible)
 {
+    m_gridAsked = visible;
+    showDataGrid(visible || m_scrolled);
+}
+
+void ChartWidget::showDataGrid(bool visible)
+{
     // Columns fit their contents only while the grid shows: measuring
     // thousands of hidden columns on every chart costs more than drawing it.
     m_table->horizontalHeader()->setSectionResizeMode(visible ? QHeaderView::ResizeToContents
@@ -208,6 +225,11 @@ void ChartWidget::setDataGridVisible(bool visible)
 }
 
 bool ChartWidget::isDataGridVisible() const { return !m_table->isHidden(); }
+
+bool ChartWidget::scrolls(ChartType type, int categories, int width)
+{
+    return type == ChartType::Bar && categories * kCategoryWidth > plotWidth(width);
+}
 
 bool ChartWidget::linesAcrossSeries(ChartType type, const ChartGrid &grid)
 {
@@ -223,6 +245,17 @@ QAbstractAxis *ChartWidget::categoryAxis(const QStringList &categories)
     m_categories = categories;
     m_spacedAxis = nullptr;
     m_named = 0;
+    if (m_scrolled) {
+        // Every bar named upright beneath it, long names cut short.
+        QStringList names;
+        for (const QString &c : categories)
+            names.append(c.size() > kNameLength ? c.left(kNameLength - 1) + QChar(0x2026) : c);
+        auto *axis = new QBarCategoryAxis;
+        axis->append(distinctCategories(names));
+        axis->setLabelsAngle(-90);
+        axis->setGridLineVisible(false);
+        return axis;
+    }
     if (categories.size() * kCategoryWidth <= plotWidth(width())) {
         auto *axis = new QBarCategoryAxis;
         axis->append(distinctCategories(categories));
@@ -271,7 +304,11 @@ void ChartWidget::nameCategories()
 void ChartWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    nameCategories();
+    // A bar chart that now fits, or no longer does, is drawn again.
+    if (scrolls(m_type, int(m_categories.size()), width()) != m_scrolled)
+        draw();
+    else
+        nameCategories();
 }
 
 void ChartWidget::draw()
@@ -310,6 +347,13 @@ void ChartWidget::draw()
         QToolTip::showText(QCursor::pos(), m_categories.value(category), this);
     };
 
+    // A bar chart of more bars than fit side by side scrolls sideways, a
+    // bar to each name; its data grid shows the figures in full.
+    m_scrolled = scrolls(m_type, int(categories.size()), width());
+    m_view->setMinimumWidth(m_scrolled ? int(categories.size()) * kScrolledCategoryWidth * 4 / 3 : 0);
+    m_scroll->setHorizontalScrollBarPolicy(m_scrolled ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    showDataGrid(m_gridAsked || m_scrolled);
+
     switch (m_type) {
     case ChartType::Bar: {
         auto *series = new QBarSeries;
@@ -328,7 +372,7 @@ void ChartWidget::draw()
             series->append(set);
         }
         const qsizetype bars = categories.size() * std::max<qsizetype>(1, seriesNames.size());
-        series->setLabelsVisible(bars * kValueLabelWidth <= plotWidth(width()));
+        series->setLabelsVisible(!m_scrolled && bars * kValueLabelWidth <= plotWidth(width()));
         series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         series->setLabelsFormat(QStringLiteral("@value"));
         chart->addSeries(series);

@@ -11,6 +11,7 @@ class QAbstractAxis;
 class QCategoryAxis;
 class QChart;
 class QChartView;
+class QScrollArea;
 class QTableView;
 
 namespace orvane {
@@ -46,9 +47,12 @@ namespace orvane {
 // its text stays in the grid. Each show replaces the chart and makes the
 // widget visible; hide() hides it until the next show.
 //
-// A chart of more categories than the axis can name (a bar per project of a
-// large organisation) names every so many bars, across the axis, as many as
-// fit its width; every bar shows its own label as a tooltip.
+// A bar chart of more categories than fit side by side (a bar per project
+// of a large organisation) scrolls sideways, every bar named upright
+// beneath it, and shows its data grid with the figures in full. A line
+// chart of more categories than the axis can name names every so many, as
+// many as fit its width. Every bar and point shows its own label as a
+// tooltip.
 //
 // A line chart of more series than a legend can name (a line per project)
 // draws a line per category across the series instead: the legend names the
@@ -105,7 +109,8 @@ public:
     // The legend is shown unless a window turns it off.
     void setLegendVisible(bool visible);
     bool isLegendVisible() const { return m_legend; }
-    // A table of the grid's values under the chart; hidden unless asked for.
+    // A table of the grid's values under the chart; hidden unless asked for
+    // or the chart scrolls.
     void setDataGridVisible(bool visible);
     bool isDataGridVisible() const;
 
@@ -119,6 +124,9 @@ public:
     // Whether a chart of this grid draws its lines across the series, the
     // other way round from the grid.
     static bool linesAcrossSeries(ChartType type, const ChartGrid &grid);
+    // Whether a chart of so many categories, this wide, scrolls sideways.
+    static bool scrolls(ChartType type, int categories, int width);
+    bool isScrolled() const { return m_scrolled; }
     // How many category names the axis of a chart this wide shows at most.
     static int namedCategories(int width, const QFontMetrics &metrics);
 
@@ -131,11 +139,15 @@ private:
     void draw();
     QAbstractAxis *categoryAxis(const QStringList &categories);
     void nameCategories();
+    void showDataGrid(bool visible);
 
     ChartType m_type = ChartType::Bar;
     ChartGrid m_grid;
     bool m_legend = true;
     QChartView *m_view;
+    QScrollArea *m_scroll;
+    bool m_scrolled = false;
+    bool m_gridAsked = false;
     QTableView *m_table;
     GridModel *m_model;
     // The axis that names every so many categories, while one is drawn.

@@ -258,11 +258,12 @@ private slots:
         QVERIFY(!child<QPushButton>(w, "cmd_rep")->isEnabled());
     }
 
-    void renamedProjectIsNonExistent()
+    // A deleted project is non-existent; a renamed one stays the window's.
+    void deletedProjectIsNonExistent()
     {
         MessageRecorder rec;
         frm_cocomo1 *w = open("P1", "Alpha");
-        program->execMain("update project set fqv_zv_project_name = 'Gone' where fqv_zv_project_id = 'P1'");
+        program->execMain("delete from project where fqv_zv_project_id = 'P1'");
         choose(w, "ORGANIC", "1000", "NOMINAL");
         click(w, "Command1");
         QCOMPARE(rec.texts(), QStringList{"Non-Existent Project"});

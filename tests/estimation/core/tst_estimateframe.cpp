@@ -114,7 +114,7 @@ private slots:
         program.execMain(QStringLiteral("UPDATE project SET fqv_zv_project_incharge = ?, fqv_hv_pm = ?, "
                                         "fqv_hv_gl = ?"),
                          {incharge, pm, gl});
-        QCOMPARE(hasEditRights(technique, projectLeaders(QStringLiteral("Billing"))), rights);
+        QCOMPARE(hasEditRights(technique, projectLeaders(QStringLiteral("P1"))), rights);
     }
 
     void nobodySignedInHasNoRights()

@@ -229,11 +229,18 @@ private slots:
         QVERIFY(focused->objectName() == focus || focused->parentWidget()->objectName() == focus);
     }
 
-    void renamedProjectIsNonExistent()
+    // The window stays with the project it opened for: a renamed project is
+    // still that project, a deleted one is non-existent.
+    void deletedProjectIsNonExistent()
     {
         MessageRecorder rec;
         Loc *w = open("P1", "Alpha");
         program->execMain("update project set fqv_zv_project_name = 'Alpha 2' where fqv_zv_project_id = 'P1'");
+        store(w, "M", "C", "1", "2", "3");
+        QVERIFY(rec.messages.isEmpty());
+        QCOMPARE(rowCount("P1"), 1);
+        program->execMain("delete from tqvzv_loc");
+        program->execMain("delete from project where fqv_zv_project_id = 'P1'");
         store(w, "M", "C", "1", "2", "3");
         QCOMPARE(rec.texts(), QStringList{"Non-Existent Project"});
         QCOMPARE(rowCount("P1"), 0);

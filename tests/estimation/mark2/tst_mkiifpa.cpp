@@ -122,11 +122,14 @@ private slots:
 
     void wrongProject()
     {
+        // The project went away after it was made the current one.
         MessageRecorder messages;
-        auto *w = open("nope", "Ledger");
+        makeCurrentProject("Ledger", "nope");
+        auto w = std::make_unique<mkiifpa>();
+        w->ensureLoaded();
         QCOMPARE(messages.texts(), QStringList{"Wrong Project Name selected"});
-        QCOMPARE(text(w, "txt_tcaf"), QStringLiteral("0.65"));
-        QVERIFY(text(w, "txt_fpi").isEmpty());
+        QCOMPARE(text(w.get(), "txt_tcaf"), QStringLiteral("0.65"));
+        QVERIFY(text(w.get(), "txt_fpi").isEmpty());
     }
 
     void transactionTotals()

@@ -76,7 +76,7 @@ class TestFrmUseCase : public FreshProgramTest {
 
     Frm_Use_Case *open(const QString &projectName = QStringLiteral("Shop"))
     {
-        currentProject().current_project_name = projectName;
+        makeCurrentProject(projectName);
         auto *w = new Frm_Use_Case;
         windows.append(w);
         Windows::showInstance(w);

@@ -40,6 +40,7 @@ private slots:
         program.addProject(QStringLiteral("P7"), QStringLiteral("Payroll"), QStringLiteral("Use Case Points"));
 
         currentProject().current_project_name = QStringLiteral("Payroll");
+        currentProject().current_project_id = QStringLiteral("P7");
         auto *w = new Frm_Use_Case;
         w->ensureLoaded();
         auto *tabs = child<QTabWidget>(w, "UseTab");
