@@ -12,8 +12,7 @@
 namespace orvane {
 
 Frm_CompanyDetails::Frm_CompanyDetails(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_CompanyDetails>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_CompanyDetails>())
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -35,9 +34,9 @@ bool Frm_CompanyDetails::event(QEvent *event)
 
 void Frm_CompanyDetails::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    if (const auto details = admin::companyDetails(m_connection->cn()); succeeded(details) && details->has_value()) {
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    if (const auto details = admin::companyDetails(mainConnection().cn()); succeeded(details) && details->has_value()) {
         ui->txt_companyname->setText((*details)->name);
         ui->RTB_Address->setPlainText((*details)->address);
     }
@@ -50,7 +49,7 @@ void Frm_CompanyDetails::load()
     }
 }
 
-void Frm_CompanyDetails::unload() { m_connection->close(); }
+void Frm_CompanyDetails::unload() { mainConnection().close(); }
 
 void Frm_CompanyDetails::save()
 {
@@ -61,7 +60,7 @@ void Frm_CompanyDetails::save()
         return;
     }
     // The table holds one row: replace it whole, or keep the old one.
-    succeeded(admin::saveCompanyDetails(m_connection->cn(),
+    succeeded(admin::saveCompanyDetails(mainConnection().cn(),
                                         {ui->txt_companyname->text(), ui->RTB_Address->toPlainText()}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -10,11 +10,10 @@ class Frm_CompanyDetails;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // The name and address of the organisation using the program (one row of
 // tqvzv_companydetails); the name heads reports, the splash and About.
-class Frm_CompanyDetails : public ChildWindow {
+class Frm_CompanyDetails : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_CompanyDetails(QWidget *parent = nullptr);
@@ -32,7 +31,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::Frm_CompanyDetails> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

@@ -19,7 +19,7 @@ constexpr int kEmployeeTab = 1;
 constexpr int kSizeMeasureTab = 4;
 } // namespace
 
-MainForm::MainForm(QWidget *parent) : ChildWindow(parent), ui(std::make_unique<Ui::MainForm>())
+MainForm::MainForm(QWidget *parent) : DatabaseWindow(parent), ui(std::make_unique<Ui::MainForm>())
 {
     ui->setupUi(this);
     connect(ui->tabEmployee, &EmployeesTab::employeeClicked, this, &MainForm::employeeClicked);
@@ -37,12 +37,11 @@ void MainForm::showdetails() { ui->tabLock->showdetails(); }
 void MainForm::load()
 {
     ui->SSTab1->setTabVisible(kSizeMeasureTab, false);
-    m_connection = std::make_unique<Timeconnectionclass>();
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     for (AdminTab *tab : std::initializer_list<AdminTab *>{ui->tabLock, ui->tabEmployee, ui->tabProjects,
                                                            ui->tabAllocation})
-        tab->setDatabase(m_connection->cn());
+        tab->setDatabase(mainConnection().cn());
     ui->SSTab1->setCurrentIndex(kEmployeeTab);
     tabChanged(kEmployeeTab);
     connect(ui->SSTab1, &QTabWidget::currentChanged, this, &MainForm::tabChanged);
@@ -57,7 +56,7 @@ void MainForm::unload()
     }
     adminMode().clear();
     ui->tabEmployee->closePasswordWindows();
-    m_connection.reset();
+    closeConnections();
 }
 
 void MainForm::tabChanged(int index)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/admin_store.h"
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QDate>
 #include <memory>
@@ -14,13 +14,12 @@ class MainForm;
 
 namespace orvane {
 
-class Timeconnectionclass;
 class Frm_ChangePassword;
 class Frm_ForgotPW;
 
 // The administration window: timesheet lock, employees, projects and the
 // allocation of employees to projects, one tab widget each (admin/*tab.h).
-class MainForm : public ChildWindow {
+class MainForm : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit MainForm(QWidget *parent = nullptr);
@@ -58,7 +57,6 @@ private:
     void employeeClicked(const admin::EmployeeRecord &e);
 
     std::unique_ptr<Ui::MainForm> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

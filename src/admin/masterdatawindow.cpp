@@ -14,7 +14,7 @@
 namespace orvane {
 
 MasterDataWindow::MasterDataWindow(QWidget *parent)
-    : ChildWindow(parent), m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent)
 {
 }
 
@@ -44,11 +44,11 @@ void MasterDataWindow::setUpEntry(QLineEdit *box, QTreeWidget *list, QAbstractBu
 
 void MasterDataWindow::openConnection()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
 }
 
-void MasterDataWindow::unload() { m_connection->close(); }
+void MasterDataWindow::unload() { mainConnection().close(); }
 
 bool MasterDataWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -64,7 +64,7 @@ void MasterDataWindow::warnTooLong()
     m_box->setFocus();
 }
 
-TaskMaster MasterDataWindow::taskMaster() const { return TaskMaster(m_connection->cn()); }
+TaskMaster MasterDataWindow::taskMaster() const { return TaskMaster(mainConnection().cn()); }
 
 bool MasterDataWindow::failureShown(const TaskMaster &master)
 {

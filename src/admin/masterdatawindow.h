@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/taskmaster.h"
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -12,13 +12,12 @@ class QTreeWidget;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // What the project type, phase and task windows have in common: a name box,
 // a numbered list of the names held, a save button and a delete button,
 // all working on tqvzv_task_master. Each window says which names it lists
 // and how one is found, added and removed.
-class MasterDataWindow : public ChildWindow {
+class MasterDataWindow : public DatabaseWindow {
     Q_OBJECT
 public:
     ~MasterDataWindow() override;
@@ -67,8 +66,6 @@ protected:
 private:
     void warnTooLong();
     static bool fillChoices(QComboBox *box, const TaskMaster &master, const QStringList &names);
-
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QLineEdit *m_box = nullptr;
     QTreeWidget *m_list = nullptr;
     Entry m_entry;

@@ -34,8 +34,7 @@ QStringList personDaysTexts(const QTreeWidget *list)
 } // namespace
 
 frm_eff_dist::frm_eff_dist(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_eff_dist>()),
-      m_connection(std::make_unique<Timeconnectionclass>()), m_reportConnection(std::make_unique<AccessClass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_eff_dist>())
 {
     ui->setupUi(this);
     ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -53,12 +52,12 @@ frm_eff_dist::~frm_eff_dist() = default;
 
 void frm_eff_dist::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    if (!m_reportConnection->isOpen())
-        m_reportConnection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    if (!reportConnection().isOpen())
+        reportConnection().Conopen();
 
-    const DbResult<std::optional<int>> user = employeeIdOfUser(m_connection->cn(), currentUser().userid);
+    const DbResult<std::optional<int>> user = employeeIdOfUser(mainConnection().cn(), currentUser().userid);
     if (!succeeded(user))
         return;
     if (!user->has_value()) {
@@ -71,15 +70,15 @@ void frm_eff_dist::load()
 
 void frm_eff_dist::unload()
 {
-    m_reportConnection->close();
-    m_connection->close();
+    reportConnection().close();
+    mainConnection().close();
 }
 
 void frm_eff_dist::fillProjects(int empid)
 {
     // The user's current allocations in the order they were made, each with
     // its project's name when the project exists.
-    const DbResult<QList<AllocatedProject>> projects = allocatedProjects(m_connection->cn(), empid);
+    const DbResult<QList<AllocatedProject>> projects = allocatedProjects(mainConnection().cn(), empid);
     if (!succeeded(projects))
         return;
     ListEntries names;
@@ -101,9 +100,9 @@ void frm_eff_dist::fillProjects(int empid)
 
 void frm_eff_dist::pickProject()
 {
-    m_reportConnection->Conopen();
+    reportConnection().Conopen();
 
-    const DbResult<std::optional<PlannedProject>> project = plannedProject(m_connection->cn(),
+    const DbResult<std::optional<PlannedProject>> project = plannedProject(mainConnection().cn(),
                                                                           chosenId(ui->cmb_prjname));
     if (!succeeded(project))
         return;
@@ -129,7 +128,7 @@ void frm_eff_dist::loadDistribution()
     m_chosenRow = -1;
     if (!m_haveProject)
         return;
-    QSqlDatabase db = m_connection->cn();
+    QSqlDatabase db = mainConnection().cn();
     auto addItem = [this](const QString &phase, const QString &personDays) {
         auto *item = new QTreeWidgetItem(
             ui->matlist1, {QString::number(ui->matlist1->topLevelItemCount() + 1), phase, personDays});
@@ -214,7 +213,7 @@ void frm_eff_dist::saveDistribution()
         const QTreeWidgetItem *item = ui->matlist1->topLevelItem(i);
         phases.append({item->text(1), leadingNumber(item->text(2))});
     }
-    succeeded(saveEffortDistribution(m_connection->cn(), m_projectId, phases));
+    succeeded(saveEffortDistribution(mainConnection().cn(), m_projectId, phases));
 }
 
 void registerEffortDistributionWindow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -13,13 +13,11 @@ class frm_eff_dist;
 
 namespace orvane {
 
-class AccessClass;
-class Timeconnectionclass;
 
 // A project's plan of person-days per phase: the phases of its type, each
 // with its share of the estimate. Without a stored plan the estimate is split
 // equally; the user changes any phase and saves the plan as a whole.
-class frm_eff_dist : public ChildWindow {
+class frm_eff_dist : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_eff_dist(QWidget *parent = nullptr);
@@ -41,8 +39,6 @@ private:
     void showTotals();
 
     std::unique_ptr<Ui::frm_eff_dist> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
-    std::unique_ptr<AccessClass> m_reportConnection;
     bool m_haveProject = false;
     QString m_projectId;
     QString m_projectType;

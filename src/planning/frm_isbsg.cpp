@@ -30,8 +30,7 @@ constexpr int kSizeChars = 5;
 }
 
 frm_isbsg::frm_isbsg(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_isbsg>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_isbsg>())
 {
     ui->setupUi(this);
     ui->matlist1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -51,15 +50,15 @@ frm_isbsg::~frm_isbsg() = default;
 
 void frm_isbsg::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     fillProjects();
 }
 
 void frm_isbsg::unload()
 {
     closeReport();
-    m_connection->close();
+    mainConnection().close();
 }
 
 bool frm_isbsg::eventFilter(QObject *watched, QEvent *event)
@@ -79,7 +78,7 @@ bool frm_isbsg::eventFilter(QObject *watched, QEvent *event)
 
 void frm_isbsg::fillProjects()
 {
-    const DbResult<ListEntries> projects = projectsOfTechnique(m_connection->cn(), technique::FunctionPoints);
+    const DbResult<ListEntries> projects = projectsOfTechnique(mainConnection().cn(), technique::FunctionPoints);
     succeeded(projects);
     const ListEntries &names = *projects;
     {
@@ -94,7 +93,7 @@ void frm_isbsg::fillProjects()
 
 void frm_isbsg::pickProject()
 {
-    QSqlDatabase db = m_connection->cn();
+    QSqlDatabase db = mainConnection().cn();
     const DbResult<std::optional<QString>> id = projectIdOf(db, chosenId(ui->cmb_project));
     if (!succeeded(id))
         return;
@@ -153,7 +152,7 @@ bool frm_isbsg::storeBenchmark()
     QStringList efforts;
     for (int i = 0; i < ui->matlist1->topLevelItemCount(); ++i)
         efforts.append(ui->matlist1->topLevelItem(i)->text(2));
-    return succeeded(orvane::storeBenchmark(m_connection->cn(), m_projectId, ui->cmb_project->currentText(),
+    return succeeded(orvane::storeBenchmark(mainConnection().cn(), m_projectId, ui->cmb_project->currentText(),
                                             ui->txt_wt->text(), leadingNumber(ui->txt_team->text()), efforts));
 }
 
@@ -165,7 +164,7 @@ void frm_isbsg::printReport()
         return;
     if (!storeBenchmark())
         return;
-    const QString company = companyName(m_connection->cn());
+    const QString company = companyName(mainConnection().cn());
 
     ui->fra_isbsg->hide();
     ui->RptView->show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -11,13 +11,12 @@ class frm_isbsg;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // The ISBSG benchmark of a Function Points project: the effort the published
 // regression equations give for eight kinds of project, from the size in
 // function points and the maximum team size; printed in the window's own
 // report viewer.
-class frm_isbsg : public ChildWindow {
+class frm_isbsg : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_isbsg(QWidget *parent = nullptr);
@@ -40,7 +39,6 @@ private:
     void closeReport();
 
     std::unique_ptr<Ui::frm_isbsg> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_projectId;
     float m_sizeBeforeEdit = 0;
 };

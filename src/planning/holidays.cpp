@@ -12,8 +12,7 @@
 namespace orvane {
 
 holidays::holidays(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::holidays>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::holidays>())
 {
     ui->setupUi(this);
     ui->dt_hols->setDisplayFormat(shortDateFormat());
@@ -27,17 +26,17 @@ holidays::~holidays() = default;
 
 void holidays::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     fillList();
 }
 
-void holidays::unload() { m_connection->close(); }
+void holidays::unload() { mainConnection().close(); }
 
 void holidays::fillList()
 {
     ui->matlist1->clear();
-    const DbResult<QList<QDate>> days = readHolidays(m_connection->cn());
+    const DbResult<QList<QDate>> days = readHolidays(mainConnection().cn());
     if (!succeeded(days))
         return;
     QList<QTreeWidgetItem *> items;
@@ -51,14 +50,14 @@ void holidays::fillList()
 void holidays::addHoliday()
 {
     const QDate day = ui->dt_hols->date();
-    const DbResult<QList<QDate>> days = readHolidays(m_connection->cn());
+    const DbResult<QList<QDate>> days = readHolidays(mainConnection().cn());
     if (!succeeded(days))
         return;
     if (days->contains(day)) {
         Messages::info(QStringLiteral("Already a holiday"), kAppTitle);
         return;
     }
-    if (DbStatus added = orvane::addHoliday(m_connection->cn(), day); !succeeded(added))
+    if (DbStatus added = orvane::addHoliday(mainConnection().cn(), day); !succeeded(added))
         return;
     fillList();
 }
@@ -77,7 +76,7 @@ void holidays::deleteHoliday()
                       MsgIcon::Question)
         != MsgAnswer::Ok)
         return;
-    const DbResult<int> deleted = orvane::deleteHoliday(m_connection->cn(), dateFromText(text));
+    const DbResult<int> deleted = orvane::deleteHoliday(mainConnection().cn(), dateFromText(text));
     if (!succeeded(deleted))
         return;
     if (*deleted == 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -10,11 +10,10 @@ class holidays;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Maintain Holidays: the organisation's non-working dates, which the
 // schedule window plans around.
-class holidays : public ChildWindow {
+class holidays : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit holidays(QWidget *parent = nullptr);
@@ -31,7 +30,6 @@ private:
     void fillList();
 
     std::unique_ptr<Ui::holidays> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

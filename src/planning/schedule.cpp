@@ -56,8 +56,7 @@ bool isUserVolume(const QStorageInfo &volume)
 } // namespace
 
 Schedule::Schedule(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::ScheduleForm>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::ScheduleForm>())
 {
     ui->setupUi(this);
     ui->dt_prj_stdt->setDisplayFormat(shortDateFormat());
@@ -101,9 +100,9 @@ Schedule::~Schedule() = default;
 
 void Schedule::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    const DbResult<ListEntries> projects = projectNames(m_connection->cn());
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    const DbResult<ListEntries> projects = projectNames(mainConnection().cn());
     succeeded(projects);
     ListEntries named;
     for (const ListEntry &project : *projects)
@@ -122,7 +121,7 @@ void Schedule::load()
         computePlan();
 }
 
-void Schedule::unload() { m_connection->close(); }
+void Schedule::unload() { mainConnection().close(); }
 
 bool Schedule::eventFilter(QObject *watched, QEvent *event)
 {
@@ -144,7 +143,7 @@ void Schedule::pickProject()
     // A phase chosen for another project is not carried over.
     ui->txt_phase->clear();
     ui->txt_ph_pd->clear();
-    const DbResult<ScheduledProject> project = scheduledProject(m_connection->cn(), chosenId(ui->cmb_proj_name));
+    const DbResult<ScheduledProject> project = scheduledProject(mainConnection().cn(), chosenId(ui->cmb_proj_name));
     if (!succeeded(project))
         return;
     if (!project->found) {
@@ -157,7 +156,7 @@ void Schedule::pickProject()
     ui->txt_pd->setText(!project->estimate.isNull() && estimate >= 0 ? numberText(estimate)
                                                                      : QStringLiteral("0"));
 
-    const DbResult<StoredSchedule> stored = readSchedule(m_connection->cn(), m_projectId);
+    const DbResult<StoredSchedule> stored = readSchedule(mainConnection().cn(), m_projectId);
     if (!succeeded(stored))
         return;
     if (!stored->found) {
@@ -187,7 +186,7 @@ bool Schedule::saveEfforts()
 {
     if (m_projectId.isEmpty())
         return false;
-    const DbStatus saved = orvane::saveEfforts(m_connection->cn(), m_projectId, m_efforts);
+    const DbStatus saved = orvane::saveEfforts(mainConnection().cn(), m_projectId, m_efforts);
     return succeeded(saved);
 }
 
@@ -200,7 +199,7 @@ void Schedule::computePlan()
         ui->txt_tot_sch_pd->clear();
         return;
     }
-    const DbResult<QList<QDate>> holidays = readHolidays(m_connection->cn());
+    const DbResult<QList<QDate>> holidays = readHolidays(mainConnection().cn());
     if (!succeeded(holidays))
         return;
     m_plan = orvane::computePlan(m_efforts, leadingNumber(ui->txt_analysts->text()),
@@ -281,7 +280,7 @@ void Schedule::saveSchedule()
     figures.analysts = leadingNumber(ui->txt_analysts->text());
     figures.programmers = leadingNumber(ui->txt_pgmrs->text());
     figures.total = static_cast<long long>(leadingNumber(ui->txt_tot_sch_pd->text()));
-    succeeded(orvane::saveSchedule(m_connection->cn(), m_projectId, figures));
+    succeeded(orvane::saveSchedule(mainConnection().cn(), m_projectId, figures));
 }
 
 void Schedule::showDetailedSchedule(int tab)
@@ -292,14 +291,14 @@ void Schedule::showDetailedSchedule(int tab)
     ui->lvw_det_sch->clear();
     if (m_projectId.isEmpty())
         return;
-    const DbResult<QList<ScheduleTask>> tasks = readScheduleTasks(m_connection->cn());
+    const DbResult<QList<ScheduleTask>> tasks = readScheduleTasks(mainConnection().cn());
     if (!succeeded(tasks))
         return;
     if (tasks->size() != kScheduleTasks) {
         Messages::info(wrongTaskCount(tasks->size()), kAppTitle);
         return;
     }
-    const DbResult<QList<QDate>> holidays = readHolidays(m_connection->cn());
+    const DbResult<QList<QDate>> holidays = readHolidays(mainConnection().cn());
     if (!succeeded(holidays))
         return;
     m_detail = buildDetailedSchedule(*tasks, m_plan, ui->txt_analysts->text(), ui->txt_pgmrs->text(),

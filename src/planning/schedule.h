@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "planning/detailedschedule.h"
 #include "planning/scheduleplan.h"
 
@@ -14,11 +14,10 @@ class ScheduleForm;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Schedule a Project: the phase plan of a project's estimate over working
 // days (first tab) and its 54 tasks with the workbook export (second tab).
-class Schedule : public ChildWindow {
+class Schedule : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Schedule(QWidget *parent = nullptr);
@@ -51,7 +50,6 @@ private:
     void hideExportChoice();
 
     std::unique_ptr<Ui::ScheduleForm> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QFileSystemModel *m_folders = nullptr;
 
     QString m_projectId; // empty while no project is picked

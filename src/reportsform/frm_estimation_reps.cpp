@@ -22,8 +22,7 @@ const QString kProjectReport = QStringLiteral("Estimate Report for a Project");
 } // namespace
 
 frm_estimation_reps::frm_estimation_reps(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_estimation_reps>()),
-      m_cn(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_estimation_reps>())
 {
     ui->setupUi(this);
     ui->typeofreport->addItems({kSummary, kProjectReport});
@@ -36,11 +35,11 @@ frm_estimation_reps::~frm_estimation_reps() = default;
 
 void frm_estimation_reps::load()
 {
-    m_cn->Conopen();
+    mainConnection().Conopen();
     prjname.clear();
     m_projectId.clear();
     ui->cmb_project->clear();
-    const DbResult<ListEntries> projects = projectNames(m_cn->cn());
+    const DbResult<ListEntries> projects = projectNames(mainConnection().cn());
     if (succeeded(projects))
         addEntries(ui->cmb_project, *projects);
     if (ui->cmb_project->count() > 0)
@@ -49,7 +48,7 @@ void frm_estimation_reps::load()
     typeofreport_Click();
 }
 
-void frm_estimation_reps::unload() { m_cn->close(); }
+void frm_estimation_reps::unload() { mainConnection().close(); }
 
 void frm_estimation_reps::typeofreport_Click()
 {
@@ -77,7 +76,7 @@ EstimationReportRequest frm_estimation_reps::reportRequest() const
 {
     if (prjname.trimmed().isEmpty())
         return {kEstimationSummaryReport, {}};
-    QSqlQuery q(m_cn->cn());
+    QSqlQuery q(mainConnection().cn());
     if (!succeeded(sql::exec(q, QStringLiteral("find the project"),
                              QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
                                             "where fqv_zv_project_id = ?"),

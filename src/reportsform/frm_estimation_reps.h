@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "reportview/frm_est_reps.h"
 
 #include <QVariant>
@@ -12,11 +12,10 @@ class frm_estimation_reps;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // "Estimation Reports": the summary of all estimates or the estimate report
 // of one project, shown by the estimation report viewer.
-class frm_estimation_reps : public ChildWindow {
+class frm_estimation_reps : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_estimation_reps(QWidget *parent = nullptr);
@@ -37,7 +36,6 @@ private:
     EstimationReportRequest reportRequest() const;
 
     std::unique_ptr<Ui::frm_estimation_reps> ui;
-    std::unique_ptr<Timeconnectionclass> m_cn;
     QVariant m_projectId; // of the project named in prjname
 };
 

@@ -50,8 +50,7 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
 } // namespace
 
 Timesheet_Report::Timesheet_Report(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Timesheet_Report>()),
-      m_cn(std::make_unique<Timeconnectionclass>()), m_acn(std::make_unique<AccessClass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Timesheet_Report>())
 {
     ui->setupUi(this);
     for (QDateEdit *picker : {ui->DTPicker1, ui->DTPicker2, ui->DTPicker4, ui->DTPicker5})
@@ -152,12 +151,11 @@ bool Timesheet_Report::estimationdata() { return runEstimateConsolidation(); }
 
 bool Timesheet_Report::openMain()
 {
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
-    return m_cn->isOpen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    return mainConnection().isOpen();
 }
 
-QSqlDatabase Timesheet_Report::mainDb() const { return m_cn->cn(); }
 
 bool Timesheet_Report::companyForReport(QString *company)
 {
@@ -195,7 +193,7 @@ QList<double> Timesheet_Report::ModEst(const QString &projectName, const QString
     for (const QString &module : modules) {
         ModuleEstimate result;
         QString error;
-        if (!moduleEstimate(m_cn->cn(), projectName, module, &result, &error)) {
+        if (!moduleEstimate(mainConnection().cn(), projectName, module, &result, &error)) {
             Messages::failure(error);
             return estimates;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "reportview/reportviewer.h"
 
 #include <QList>
@@ -18,8 +18,6 @@ class Timesheet_Report;
 
 namespace orvane {
 
-class Timeconnectionclass;
-class AccessClass;
 class DataEnvironment;
 namespace report {
 struct LabelCaption;
@@ -32,7 +30,7 @@ struct LabelCaption;
 // Other windows call its public members on the single instance without
 // loading or showing it; those members use only the window's own two
 // connections, which stay with the object.
-class Timesheet_Report : public ChildWindow {
+class Timesheet_Report : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Timesheet_Report(QWidget *parent = nullptr);
@@ -107,7 +105,6 @@ protected:
 private:
     // False when the main connection cannot be opened.
     bool openMain();
-    QSqlDatabase mainDb() const;
     // The company name for a report heading; false (after a message) when the
     // company details have no row or cannot be read.
     bool companyForReport(QString *company);
@@ -165,8 +162,6 @@ private:
     void Cmd_prdgen_Click();
 
     std::unique_ptr<Ui::Timesheet_Report> ui;
-    std::unique_ptr<Timeconnectionclass> m_cn;
-    std::unique_ptr<AccessClass> m_acn;
     std::array<std::unique_ptr<DataEnvironment>, 5> m_environments;
     QPointer<ReportViewer> m_lastReport;
     QString m_metricsCompany;

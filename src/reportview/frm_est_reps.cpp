@@ -13,8 +13,7 @@
 namespace orvane {
 
 frm_est_reps::frm_est_reps(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_est_reps>()), m_cn(std::make_unique<Timeconnectionclass>()),
-      m_acn(std::make_unique<AccessClass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_est_reps>())
 {
     ui->setupUi(this);
 }
@@ -25,14 +24,10 @@ ReportViewer *frm_est_reps::viewer() const { return ui->rptview1; }
 
 void frm_est_reps::load()
 {
-    if (!m_acn)
-        m_acn = std::make_unique<AccessClass>();
-    if (!m_cn)
-        m_cn = std::make_unique<Timeconnectionclass>();
-    if (!m_acn->isOpen())
-        m_acn->Conopen();
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
+    if (!reportConnection().isOpen())
+        reportConnection().Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     showRequestedReport();
 }
 
@@ -50,10 +45,10 @@ frm_est_reps *frm_est_reps::showFor(const EstimationReportRequest &request)
 
 void frm_est_reps::showRequestedReport()
 {
-    if (!m_cn || !m_cn->isOpen())
+    if (!mainConnection().isOpen())
         return;
     ui->rptview1->clear();
-    const auto request = estimationReportRequest(m_request.reportKey, m_request.project, companyName(m_cn->cn()));
+    const auto request = estimationReportRequest(m_request.reportKey, m_request.project, companyName(mainConnection().cn()));
     if (!request)
         return;
     ReportService::show(ui->rptview1, *request);
@@ -61,12 +56,10 @@ void frm_est_reps::showRequestedReport()
 
 void frm_est_reps::unload()
 {
-    if (m_cn && m_cn->isOpen())
-        m_cn->close();
-    if (m_acn && m_acn->isOpen())
-        m_acn->close();
-    m_cn.reset();
-    m_acn.reset();
+    if (mainConnection().isOpen())
+        mainConnection().close();
+    if (reportConnection().isOpen())
+        reportConnection().close();
     ui->rptview1->clear();
     if (QMdiArea *area = Windows::mdiArea()) {
         if (QMdiSubWindow *active = area->activeSubWindow(); active && active->widget() != this)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -11,9 +11,7 @@ class frm_est_reps;
 
 namespace orvane {
 
-class AccessClass;
 class ReportViewer;
-class Timeconnectionclass;
 
 inline const QString kEstimationReportViewer = QStringLiteral("frm_est_reps");
 
@@ -32,7 +30,7 @@ struct EstimationReportRequest {
 
 // "Estimation Reports": shows the estimation report that the window which
 // opened it asked for.
-class frm_est_reps : public ChildWindow {
+class frm_est_reps : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_est_reps(QWidget *parent = nullptr);
@@ -55,8 +53,6 @@ private:
 
     EstimationReportRequest m_request;
     std::unique_ptr<Ui::frm_est_reps> ui;
-    std::unique_ptr<Timeconnectionclass> m_cn;
-    std::unique_ptr<AccessClass> m_acn;
 };
 
 } // namespace orvane

@@ -9,7 +9,7 @@
 namespace orvane {
 
 frm_sql_reports::frm_sql_reports(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_sql_reports>()), m_cn(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_sql_reports>())
 {
     ui->setupUi(this);
 }
@@ -40,25 +40,23 @@ frm_sql_reports *frm_sql_reports::showPrintOut(const MetricPrintSource &caller)
 
 void frm_sql_reports::load()
 {
-    if (!m_cn)
-        m_cn = std::make_unique<Timeconnectionclass>();
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
 }
 
 void frm_sql_reports::showReport(const MetricPrintSource &caller)
 {
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     m_reportName = caller.printLayout();
-    const QString company = m_cn->isOpen() ? companyName(m_cn->cn()) : QString();
+    const QString company = mainConnection().isOpen() ? companyName(mainConnection().cn()) : QString();
     ReportService::show(ui->rptview1, printOutRequest(m_reportName, company, caller.printedProjectName()));
 }
 
 void frm_sql_reports::unload()
 {
-    if (m_cn && m_cn->isOpen())
-        m_cn->close();
+    if (mainConnection().isOpen())
+        mainConnection().close();
     ui->rptview1->clear();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "reportview/reportservice.h"
 
 #include <memory>
@@ -13,7 +13,6 @@ class frm_sql_reports;
 namespace orvane {
 
 class ReportViewer;
-class Timeconnectionclass;
 
 // What a metric window hands the print viewer when it prints: the layout it
 // filled the print table for and, for a project window, the project printed.
@@ -31,7 +30,7 @@ protected:
 // The caller hands itself over on every print, so the viewer always shows the
 // print-out just made, whether or not the caller is maximised and whether or
 // not the viewer was already open.
-class frm_sql_reports : public ChildWindow {
+class frm_sql_reports : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_sql_reports(QWidget *parent = nullptr);
@@ -58,7 +57,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::frm_sql_reports> ui;
-    std::unique_ptr<Timeconnectionclass> m_cn;
     QString m_reportName;
 };
 

@@ -20,7 +20,7 @@ void DatabaseWindow::closeConnections()
     m_report.close();
 }
 
-bool DatabaseWindow::succeeded(const DbStatus &status)
+bool DatabaseWindow::succeeded(const DbStatus &status) const
 {
     return orvane::succeeded(status);
 }

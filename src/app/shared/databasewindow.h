@@ -21,7 +21,9 @@ public:
 
 protected:
     Timeconnectionclass &mainConnection() { return m_main; }
+    const Timeconnectionclass &mainConnection() const { return m_main; }
     AccessClass &reportConnection() { return m_report; }
+    const AccessClass &reportConnection() const { return m_report; }
     QSqlDatabase mainDb() const { return m_main.cn(); }
     QSqlDatabase reportDb() const { return m_report.acn(); }
 
@@ -32,7 +34,7 @@ protected:
 
     // True when the call succeeded; otherwise shows the database's text once
     // (OK button, the application title as caption) and returns false.
-    bool succeeded(const DbStatus &status);
+    bool succeeded(const DbStatus &status) const;
 
 private:
     Timeconnectionclass m_main;

@@ -25,8 +25,7 @@ int exactIndex(const QComboBox *box, const QString &text)
 } // namespace
 
 frm_cocomo1::frm_cocomo1(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_cocomo1>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_cocomo1>())
 {
     ui->setupUi(this);
     // The second save lies beneath the details frame: only the keyboard reaches it.
@@ -69,8 +68,8 @@ void frm_cocomo1::load()
     m_projectId = current.current_project_id;
     m_projectName = current.current_project_name;
 
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->TxtPdFp->setText(QStringLiteral("0.66"));
     const bool computed = loadStoredEstimate();
     loadProjectFigures(computed);
@@ -78,12 +77,12 @@ void frm_cocomo1::load()
 
 void frm_cocomo1::unload()
 {
-    m_connection->close();
+    mainConnection().close();
 }
 
 bool frm_cocomo1::loadStoredEstimate()
 {
-    const DbResult<std::optional<cocomo::Stored>> stored = cocomo::storedEstimate(m_connection->cn(), m_projectId);
+    const DbResult<std::optional<cocomo::Stored>> stored = cocomo::storedEstimate(mainConnection().cn(), m_projectId);
     if (!succeeded(stored))
         return false;
     if (!stored->has_value()) {
@@ -107,7 +106,7 @@ bool frm_cocomo1::loadStoredEstimate()
 void frm_cocomo1::loadProjectFigures(bool computed)
 {
     const DbResult<std::optional<cocomo::ProjectFigures>> figures =
-        cocomo::projectFigures(m_connection->cn(), m_projectId);
+        cocomo::projectFigures(mainConnection().cn(), m_projectId);
     if (!succeeded(figures) || !figures->has_value())
         return;
     const cocomo::ProjectFigures &f = **figures;
@@ -159,9 +158,9 @@ QString frm_cocomo1::saveEstimate()
     }
     if (!checkFigures({{ui->txt_loc, QStringLiteral("Project size in LOC"), NumberKind::Whole, largestOfLength(6)}}))
         return QString();
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    QSqlDatabase db = m_connection->cn();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    QSqlDatabase db = mainConnection().cn();
 
     const DbResult<std::optional<QString>> found = projectIdOf(db, m_projectId);
     if (!succeeded(found))
@@ -186,9 +185,9 @@ QString frm_cocomo1::saveEstimate()
 
 void frm_cocomo1::saveAll()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    QSqlDatabase db = m_connection->cn();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    QSqlDatabase db = mainConnection().cn();
     // The estimate and the project's figures are saved as one.
     Transaction transaction(db, QStringLiteral("save the COCOMO estimate"));
     if (!succeeded(transaction.status()))

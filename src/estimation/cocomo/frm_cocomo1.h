@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -14,11 +14,10 @@ class frm_cocomo1;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Intermediate COCOMO estimate of one project: size, mode and the 15 cost
 // drivers give the effort in person-months and the equivalent function points.
-class frm_cocomo1 : public ChildWindow {
+class frm_cocomo1 : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_cocomo1(QWidget *parent = nullptr);
@@ -48,7 +47,6 @@ private:
     QComboBox *driverBox(const QString &control) const;
 
     std::unique_ptr<Ui::frm_cocomo1> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_projectId;
     QString m_projectName;
 };

@@ -15,8 +15,7 @@
 namespace orvane {
 
 Frm_estimationdialog::Frm_estimationdialog(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_estimationdialog>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_estimationdialog>())
 {
     ui->setupUi(this);
     connect(ui->cmdok, &QPushButton::clicked, this, &Frm_estimationdialog::cmdok_Click);
@@ -30,13 +29,13 @@ Frm_estimationdialog::~Frm_estimationdialog() = default;
 
 void Frm_estimationdialog::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     flat_buttons(this);
-    m_connection->projectnames_list(ui->List1, QStringLiteral("N"));
+    mainConnection().projectnames_list(ui->List1, QStringLiteral("N"));
 }
 
-void Frm_estimationdialog::unload() { m_connection->close(); }
+void Frm_estimationdialog::unload() { mainConnection().close(); }
 
 void Frm_estimationdialog::keyPressEvent(QKeyEvent *event)
 {
@@ -64,7 +63,7 @@ void Frm_estimationdialog::cmdok_Click()
         ui->List1->setFocus();
         return;
     }
-    const DbResult<std::optional<QString>> id = projectIdOf(m_connection->cn(), item->data(Qt::UserRole));
+    const DbResult<std::optional<QString>> id = projectIdOf(mainConnection().cn(), item->data(Qt::UserRole));
     if (!succeeded(id))
         return;
     CurrentProject &current = currentProject();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -10,11 +10,10 @@ class Frm_estimationdialog;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // "Open / Copy a Project": picks the project whose estimate is opened, or
 // leads to the copy of an estimate.
-class Frm_estimationdialog : public ChildWindow {
+class Frm_estimationdialog : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_estimationdialog(QWidget *parent = nullptr);
@@ -30,7 +29,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::Frm_estimationdialog> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

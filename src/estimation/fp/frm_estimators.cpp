@@ -36,8 +36,7 @@ QVariant nullAsEmpty(const QVariant &v) { return v.isNull() ? QString() : v.toSt
 } // namespace
 
 Frm_Estimators::Frm_Estimators(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_Estimators>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_Estimators>())
 {
     ui->setupUi(this);
     ui->cmd_delete->hide();
@@ -138,8 +137,8 @@ bool Frm_Estimators::eventFilter(QObject *watched, QEvent *event)
 
 void Frm_Estimators::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->cbo_comp_Type->setCurrentIndex(0);
     cbo_comp_Type_Click();
     if (ui->cmb_productivity->currentIndex() < 0) {
@@ -151,11 +150,11 @@ void Frm_Estimators::load()
     ui->SSTab1->setCurrentIndex(0);
 }
 
-void Frm_Estimators::unload() { m_connection->close(); }
+void Frm_Estimators::unload() { mainConnection().close(); }
 
 void Frm_Estimators::fill_fp_projects()
 {
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const DbResult<ListEntries> projects = projectsOfTechnique(db, technique::FunctionPoints);
     if (!succeeded(projects))
         return;
@@ -177,7 +176,7 @@ void Frm_Estimators::fill_fp_projects()
 
 void Frm_Estimators::load_fp_project(const QString &projectId)
 {
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const DbResult<std::optional<ProjectSettings>> settings = projectSettings(db, projectId);
     if (!succeeded(settings))
         return;
@@ -210,7 +209,7 @@ void Frm_Estimators::load_fp_project(const QString &projectId)
 bool Frm_Estimators::count_components()
 {
     m_counts = ComponentCounts{};
-    const DbResult<ComponentCounts> counts = countComponents(m_connection->cn(), m_projectId);
+    const DbResult<ComponentCounts> counts = countComponents(mainConnection().cn(), m_projectId);
     if (!succeeded(counts))
         return false;
     m_counts = *counts;
@@ -284,7 +283,7 @@ void Frm_Estimators::tabChanged(int index)
 
 void Frm_Estimators::Zv_VAF_Display()
 {
-    const DbResult<QStringList> names = characteristics(m_connection->cn());
+    const DbResult<QStringList> names = characteristics(mainConnection().cn());
     if (!succeeded(names))
         return;
     {
@@ -304,7 +303,7 @@ void Frm_Estimators::gscChanged()
     ui->cmb_deg_inf->clear();
     if (ui->cmb_gsc->currentIndex() < 0)
         return;
-    const DbResult<QStringList> texts = degreeTexts(m_connection->cn(), ui->cmb_gsc->currentText());
+    const DbResult<QStringList> texts = degreeTexts(mainConnection().cn(), ui->cmb_gsc->currentText());
     if (!succeeded(texts))
         return;
     ui->cmb_deg_inf->addItems(*texts);
@@ -316,7 +315,7 @@ void Frm_Estimators::fill_vaf_list()
 {
     ui->Lvw_vaf->clear();
     ui->Txt_Zv_Vaf->clear();
-    const DbResult<std::optional<std::array<int, 14>>> stored = storedDegrees(m_connection->cn(), m_projectId);
+    const DbResult<std::optional<std::array<int, 14>>> stored = storedDegrees(mainConnection().cn(), m_projectId);
     if (!succeeded(stored) || !stored->has_value())
         return;
     const QStringList names = gscNames();
@@ -329,7 +328,7 @@ void Frm_Estimators::fill_vaf_list()
 
 void Frm_Estimators::ZV_VAF_Save()
 {
-    const DbResult<double> saved = saveDegree(m_connection->cn(), m_projectId,
+    const DbResult<double> saved = saveDegree(mainConnection().cn(), m_projectId,
                                               gscNames().indexOf(ui->cmb_gsc->currentText()),
                                               std::max(0, ui->cmb_deg_inf->currentIndex()));
     if (!succeeded(saved))
@@ -364,7 +363,7 @@ void Frm_Estimators::Save_Project_Click()
     e.effort = leadingNumber(ui->Txt_Per_Days->text());
     e.timePerFp = leadingNumber(ui->txt_productivity->text());
     e.prodType = prodTypeText(ui->cmb_productivity->currentText());
-    if (!succeeded(saveEstimate(m_connection->cn(), m_projectId, e)))
+    if (!succeeded(saveEstimate(mainConnection().cn(), m_projectId, e)))
         return;
     ui->cmd_rep->setEnabled(true);
 }
@@ -423,7 +422,7 @@ void Frm_Estimators::cmd_save_Click()
     c.ftrs = qint64(ftrs);
     c.dets = qint64(dets);
     c.notes = ui->txt_notes->toPlainText();
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     // The component, the project's size and the summary are saved as one:
     // the summary is counted after the component is written.
     Transaction transaction(db, QStringLiteral("save the component"));
@@ -450,7 +449,7 @@ void Frm_Estimators::cmd_delete_Click()
                       MsgIcon::None)
         != MsgAnswer::Ok)
         return;
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     Transaction transaction(db, QStringLiteral("delete the component"));
     if (!succeeded(transaction.status())
         || !succeeded(deleteComponent(db, m_projectId, storedModuleName(ui->cmb_module_name->currentText()), name)))
@@ -469,7 +468,7 @@ void Frm_Estimators::fill_component_list(int typeIndex)
     QTreeWidget *list = listOf(typeIndex);
     list->clear();
     const DbResult<QList<Component>> rows =
-        components(m_connection->cn(), m_projectId, componentTypeNames().at(typeIndex));
+        components(mainConnection().cn(), m_projectId, componentTypeNames().at(typeIndex));
     if (!succeeded(rows))
         return;
     int number = 0;
@@ -485,7 +484,7 @@ void Frm_Estimators::editComponent(QTreeWidget *list, int typeIndex)
     if (list->topLevelItemCount() == 0 || !item)
         return;
     const DbResult<std::optional<ComponentDetail>> detail =
-        componentDetail(m_connection->cn(), m_projectId, item->text(1), item->text(2));
+        componentDetail(mainConnection().cn(), m_projectId, item->text(1), item->text(2));
     if (!succeeded(detail) || !detail->has_value())
         return;
     ui->cmb_module_name->setCurrentText(item->text(1));

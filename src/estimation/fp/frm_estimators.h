@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "estimation/fp/fp_counting.h"
 
 #include <memory>
@@ -13,11 +13,10 @@ class Frm_Estimators;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // The Function Points window: component entry and lists, the summary, the
 // value adjustment, the effort and the project save of one project.
-class Frm_Estimators : public ChildWindow {
+class Frm_Estimators : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_Estimators(QWidget *parent = nullptr);
@@ -65,7 +64,6 @@ private:
     QTreeWidget *listOf(int typeIndex) const;
 
     std::unique_ptr<Ui::Frm_Estimators> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_projectId;
     QString m_listType;
     fp::ComponentCounts m_counts;

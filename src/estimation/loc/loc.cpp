@@ -32,8 +32,7 @@ void selectAllLater(QLineEdit *edit)
 } // namespace
 
 Loc::Loc(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Loc>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Loc>())
 {
     ui->setupUi(this);
     ui->CmpType->addItems(locComponentTypes());
@@ -75,8 +74,8 @@ void Loc::load()
     m_projectId = current.current_project_id;
     m_projectName = current.current_project_name;
 
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     fillModuleNames();
     ui->CmpType->setCurrentIndex(ui->CmpType->findText(QStringLiteral("Program")));
     Loc_List_Show();
@@ -85,13 +84,13 @@ void Loc::load()
 
 void Loc::unload()
 {
-    m_connection->close();
+    mainConnection().close();
 }
 
 void Loc::fillModuleNames()
 {
     ui->Modname->clear();
-    const DbResult<QStringList> names = loc::modules(m_connection->cn(), m_projectId);
+    const DbResult<QStringList> names = loc::modules(mainConnection().cn(), m_projectId);
     if (!succeeded(names))
         return;
     ui->Modname->addItems(*names);
@@ -101,7 +100,7 @@ void Loc::fillModuleNames()
 
 void Loc::loadProjectFigures()
 {
-    const DbResult<std::optional<loc::ProjectFigures>> figures = loc::projectFigures(m_connection->cn(), m_projectId);
+    const DbResult<std::optional<loc::ProjectFigures>> figures = loc::projectFigures(mainConnection().cn(), m_projectId);
     if (!succeeded(figures))
         return;
     const std::optional<loc::ProjectFigures> &f = *figures;
@@ -124,7 +123,7 @@ void Loc::loadProjectFigures()
 void Loc::Loc_List_Show()
 {
     ui->Loc_list->clear();
-    const DbResult<QList<loc::Component>> rows = loc::components(m_connection->cn(), m_projectId);
+    const DbResult<QList<loc::Component>> rows = loc::components(mainConnection().cn(), m_projectId);
     succeeded(rows);
     QList<long long> sizes;
     int ref = 0;
@@ -163,7 +162,7 @@ void Loc::locPerDayLeft()
 
 QString Loc::storedProjectId()
 {
-    const DbResult<std::optional<QString>> id = projectIdOf(m_connection->cn(), m_projectId);
+    const DbResult<std::optional<QString>> id = projectIdOf(mainConnection().cn(), m_projectId);
     if (!succeeded(id))
         return QString();
     if (!id->has_value()) {
@@ -175,8 +174,8 @@ QString Loc::storedProjectId()
 
 void Loc::storeComponent()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     const QString projectId = storedProjectId();
     if (projectId.isEmpty())
         return;
@@ -210,7 +209,7 @@ void Loc::storeComponent()
     const double expected = static_cast<double>(expectedLoc(minimum, likely, maximum));
 
     const loc::Component c{module, component, ui->CmpType->currentText(), minimum, likely, maximum};
-    if (!succeeded(loc::saveComponent(m_connection->cn(), projectId, c, expected)))
+    if (!succeeded(loc::saveComponent(mainConnection().cn(), projectId, c, expected)))
         return;
     Loc_List_Show();
     Loc_Effort_Calc();
@@ -235,9 +234,9 @@ void Loc::deleteComponent()
         list->setFocus();
         return;
     }
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    if (!succeeded(loc::deleteComponent(m_connection->cn(), m_projectId, module, component)))
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    if (!succeeded(loc::deleteComponent(mainConnection().cn(), m_projectId, module, component)))
         return;
     Loc_List_Show();
     Loc_Effort_Calc();
@@ -249,14 +248,14 @@ void Loc::saveProject()
 {
     if (!checkFigures({{ui->txt_locpd, QStringLiteral("LOC/Person Day"), NumberKind::Whole, largestOfLength(4)}}))
         return;
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     const double productivity = leadingNumber(ui->txt_locpd->text());
     // An empty or 0 box means the usual 0.66, both stored and divided by.
     const double perDays = perDaysPerFp(leadingNumber(ui->TxtPdFp->text()));
     const double equiFp = equivalentFp(leadingNumber(ui->txt_pd->text()), false, perDays);
 
-    const DbResult<int> changed = loc::saveProjectFigures(m_connection->cn(), m_projectId, productivity, perDays, equiFp);
+    const DbResult<int> changed = loc::saveProjectFigures(mainConnection().cn(), m_projectId, productivity, perDays, equiFp);
     if (!succeeded(changed))
         return;
     if (*changed == 0) {
@@ -296,9 +295,9 @@ void Loc::columnClicked(int column)
 
 void Loc::fillComponentNames()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    const DbResult<QStringList> found = loc::componentNames(m_connection->cn(), m_projectId, ui->Modname->currentText());
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    const DbResult<QStringList> found = loc::componentNames(mainConnection().cn(), m_projectId, ui->Modname->currentText());
     if (!succeeded(found))
         return;
     const QStringList &names = *found;

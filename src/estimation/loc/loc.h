@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -14,12 +14,11 @@ class Loc;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Lines-of-code estimate of one project: components with a three-point size,
 // the total, the effort at a productivity in LOC per person-day, and the
 // project's equivalent function points.
-class Loc : public ChildWindow {
+class Loc : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Loc(QWidget *parent = nullptr);
@@ -55,7 +54,6 @@ private:
     QString storedProjectId();
 
     std::unique_ptr<Ui::Loc> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_projectId;
     QString m_projectName;
     int m_clickedRow = 0; // 1-based; 0 while no row was clicked

@@ -19,8 +19,7 @@
 namespace orvane {
 
 mkiifpa::mkiifpa(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::mkiifpa>()), m_conn(std::make_unique<Timeconnectionclass>()),
-      m_report(std::make_unique<AccessClass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::mkiifpa>())
 {
     ui->setupUi(this);
     ui->cmb_productivity->setCurrentIndex(-1);
@@ -60,16 +59,16 @@ mkiifpa::~mkiifpa() = default;
 
 bool mkiifpa::ensureMain()
 {
-    if (!m_conn->isOpen())
-        m_conn->Conopen();
-    return m_conn->isOpen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    return mainConnection().isOpen();
 }
 
 bool mkiifpa::ensureReport()
 {
-    if (!m_report->isOpen())
-        m_report->Conopen();
-    return m_report->isOpen();
+    if (!reportConnection().isOpen())
+        reportConnection().Conopen();
+    return reportConnection().isOpen();
 }
 
 QString mkiifpa::unitText() const { return ui->cmb_productivity->currentText(); }
@@ -85,7 +84,7 @@ void mkiifpa::load()
     ui->SSTab1->setCurrentIndex(0);
     Zv_VAF_Display();
 
-    const DbResult<std::optional<mark2::ProjectSettings>> settings = mark2::projectSettings(m_conn->cn(), m_projectId);
+    const DbResult<std::optional<mark2::ProjectSettings>> settings = mark2::projectSettings(mainConnection().cn(), m_projectId);
     if (!succeeded(settings))
         return;
     if (!settings->has_value()) {
@@ -112,8 +111,8 @@ void mkiifpa::load()
 
 void mkiifpa::unload()
 {
-    m_conn->close();
-    m_report->close();
+    mainConnection().close();
+    reportConnection().close();
 }
 
 bool mkiifpa::eventFilter(QObject *watched, QEvent *e)
@@ -170,7 +169,7 @@ void mkiifpa::Mk2_Totals()
 {
     if (!ensureMain())
         return;
-    const DbResult<mark2::ProjectSums> totals = mark2::projectSums(m_conn->cn(), m_projectId);
+    const DbResult<mark2::ProjectSums> totals = mark2::projectSums(mainConnection().cn(), m_projectId);
     if (!succeeded(totals))
         return;
     const mark2::ProjectSums &sums = *totals;
@@ -200,7 +199,7 @@ void mkiifpa::Etr_Load()
     m_slots = {};
     if (!ensureMain())
         return;
-    const DbResult<mark2::EtrSlots> stored = mark2::transactionEtrs(m_conn->cn(), m_projectId, ui->Txt_comp_Desc->text());
+    const DbResult<mark2::EtrSlots> stored = mark2::transactionEtrs(mainConnection().cn(), m_projectId, ui->Txt_comp_Desc->text());
     if (succeeded(stored))
         m_slots = *stored;
     Etr_Show();
@@ -257,7 +256,7 @@ void mkiifpa::saveTransaction()
         return;
     if (!ensureMain())
         return;
-    if (!succeeded(mark2::saveTransaction(m_conn->cn(), m_projectId, ui->Txt_comp_Desc->text(),
+    if (!succeeded(mark2::saveTransaction(mainConnection().cn(), m_projectId, ui->Txt_comp_Desc->text(),
                                           numberIn(ui->txt_ipdets), numberIn(ui->txt_opdets), m_slots)))
         return;
 
@@ -279,7 +278,7 @@ void mkiifpa::clearEntry()
 void mkiifpa::fillTransactionList()
 {
     ui->Lvw_EI->clear();
-    const DbResult<QList<mark2::TransactionRow>> rows = mark2::transactions(m_conn->cn(), m_projectId);
+    const DbResult<QList<mark2::TransactionRow>> rows = mark2::transactions(mainConnection().cn(), m_projectId);
     if (!succeeded(rows))
         return;
     int number = 0;
@@ -308,7 +307,7 @@ void mkiifpa::deleteTransaction()
                       MsgIcon::Question)
             == MsgAnswer::Ok
         && ensureMain()) {
-        succeeded(mark2::deleteTransaction(m_conn->cn(), m_projectId, name));
+        succeeded(mark2::deleteTransaction(mainConnection().cn(), m_projectId, name));
     }
     clearEntry();
     Mk2_Totals();
@@ -324,7 +323,7 @@ void mkiifpa::Zv_VAF_Display()
 {
     if (!ensureMain())
         return;
-    const DbResult<QList<QVariantList>> rows = mark2::ratingRows(m_conn->cn(), m_projectId);
+    const DbResult<QList<QVariantList>> rows = mark2::ratingRows(mainConnection().cn(), m_projectId);
     if (succeeded(rows))
         for (const QVariantList &row : *rows)
             for (int i = 0; i < m_ratings.size(); ++i)
@@ -352,7 +351,7 @@ void mkiifpa::ZV_VAF_Save()
         ratings.append(numberIn(box));
         sum += numberIn(box);
     }
-    if (!succeeded(mark2::saveRatings(m_conn->cn(), m_projectId, ratings)))
+    if (!succeeded(mark2::saveRatings(mainConnection().cn(), m_projectId, ratings)))
         return;
     setTcaf(mark2::technicalComplexityFactor(sum));
 }
@@ -407,7 +406,7 @@ void mkiifpa::saveProject()
     const double productivity = numberIn(ui->txt_productivity);
     if (productivity != 0)
         ui->txt_effort->setText(numberText(mark2::savedEffort(numberIn(ui->txt_fpi), productivity)));
-    if (!succeeded(mark2::saveProjectEstimate(m_conn->cn(), m_projectId, productivity != 0 ? productivity : 0.66,
+    if (!succeeded(mark2::saveProjectEstimate(mainConnection().cn(), m_projectId, productivity != 0 ? productivity : 0.66,
                                               numberIn(ui->txt_effort), numberIn(ui->TxtEqFps),
                                               perDaysPerFp(numberIn(ui->TxtPdFp)), prodTypeText(unitText()))))
         return;
@@ -418,15 +417,15 @@ bool mkiifpa::Fpa2_Report_Fill()
 {
     if (!ensureMain() || !ensureReport())
         return false;
-    const DbResult<mark2::ProjectSums> totals = mark2::projectSums(m_conn->cn(), m_projectId);
+    const DbResult<mark2::ProjectSums> totals = mark2::projectSums(mainConnection().cn(), m_projectId);
     if (!succeeded(totals))
         return false;
     const mark2::ProjectSums &sums = *totals;
-    const DbResult<QVariant> productivity = mark2::storedProductivity(m_conn->cn(), m_projectId);
+    const DbResult<QVariant> productivity = mark2::storedProductivity(mainConnection().cn(), m_projectId);
     if (!succeeded(productivity))
         return false;
     const QVariant storedProductivity = *productivity;
-    const DbResult<QList<QVariantList>> rows = mark2::ratingRows(m_conn->cn(), m_projectId);
+    const DbResult<QList<QVariantList>> rows = mark2::ratingRows(mainConnection().cn(), m_projectId);
     if (!succeeded(rows))
         return false;
     const bool hasRatings = !rows->isEmpty();
@@ -437,7 +436,7 @@ bool mkiifpa::Fpa2_Report_Fill()
 
     const mark2::ReportFigures figures = mark2::reportFigures(sums.etrs, sums.inputDets, sums.outputDets,
                                                               storedProductivity.toDouble(), hasRatings, ratingSum);
-    return succeeded(mark2::fillReport(m_report->acn(), m_projectId, sums, storedProductivity,
+    return succeeded(mark2::fillReport(reportConnection().acn(), m_projectId, sums, storedProductivity,
                                        singleText(figures.tcaf).toDouble(), singleText(figures.fpi).toDouble(),
                                        figures.pd));
 }
@@ -446,8 +445,8 @@ void mkiifpa::printReport()
 {
     if (!Fpa2_Report_Fill())
         return;
-    m_conn->close();
-    m_report->close();
+    mainConnection().close();
+    reportConnection().close();
     frm_est_reps::showFor({technique::MarkII, m_projectId});
     ui->cmd_rep->setEnabled(false);
 }

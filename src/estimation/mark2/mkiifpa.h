@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 #include "estimation/mark2/mark2_counting.h"
 
 #include <QList>
@@ -15,12 +15,10 @@ class mkiifpa;
 
 namespace orvane {
 
-class AccessClass;
-class Timeconnectionclass;
 
 // Mark II function point estimate of one project: its logical transactions,
 // the twenty technical complexity ratings, effort, project save and report.
-class mkiifpa : public ChildWindow {
+class mkiifpa : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit mkiifpa(QWidget *parent = nullptr);
@@ -66,8 +64,6 @@ private:
     QString unitText() const;
 
     std::unique_ptr<Ui::mkiifpa> ui;
-    std::unique_ptr<Timeconnectionclass> m_conn;
-    std::unique_ptr<AccessClass> m_report;
     QString m_projectId;
     QString m_projectName;
     mark2::EtrSlots m_slots;

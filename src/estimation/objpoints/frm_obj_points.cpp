@@ -28,8 +28,7 @@ const QString kInfoCaps = QStringLiteral("INFORMATION");
 } // namespace
 
 Frm_Obj_Points::Frm_Obj_Points(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_Obj_Points>()),
-      m_conn(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_Obj_Points>())
 {
     ui->setupUi(this);
     for (QTreeWidget *list : {ui->Lvw_Screens, ui->Lvw_Reports, ui->Lvw_3GL}) {
@@ -64,9 +63,9 @@ Frm_Obj_Points::~Frm_Obj_Points() = default;
 
 bool Frm_Obj_Points::ensureConnection()
 {
-    if (!m_conn->isOpen())
-        m_conn->Conopen();
-    return m_conn->isOpen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    return mainConnection().isOpen();
 }
 
 void Frm_Obj_Points::load()
@@ -88,7 +87,7 @@ void Frm_Obj_Points::load()
     ui->Cbo_prj_Name->setCurrentIndex(0);
     projectSelected();
 
-    const QSqlDatabase db = m_conn->cn();
+    const QSqlDatabase db = mainConnection().cn();
     if (const DbResult<QVariant> reuse = objpoints::objectReuse(db, m_projectId);
         succeeded(reuse) && !reuse->isNull())
         ui->Txt_Perc_SwReuse->setText(numberText(reuse->toDouble()));
@@ -111,7 +110,7 @@ void Frm_Obj_Points::load()
     }
 }
 
-void Frm_Obj_Points::unload() { m_conn->close(); }
+void Frm_Obj_Points::unload() { mainConnection().close(); }
 
 bool Frm_Obj_Points::event(QEvent *e)
 {
@@ -181,7 +180,7 @@ void Frm_Obj_Points::projectSelected()
 {
     if (!ensureConnection())
         return;
-    if (const auto id = projectIdOf(m_conn->cn(), chosenId(ui->Cbo_prj_Name));
+    if (const auto id = projectIdOf(mainConnection().cn(), chosenId(ui->Cbo_prj_Name));
         succeeded(id) && id->has_value())
         m_projectId = **id;
     Obj_Summary();
@@ -224,7 +223,7 @@ void Frm_Obj_Points::fillList(int tab)
         return;
     QTreeWidget *list = lists[tab - 1];
     list->clear();
-    const DbResult<QList<objpoints::Object>> objects = objpoints::objects(m_conn->cn(), m_projectId, types[tab - 1]);
+    const DbResult<QList<objpoints::Object>> objects = objpoints::objects(mainConnection().cn(), m_projectId, types[tab - 1]);
     if (!succeeded(objects))
         return;
     int number = 0;
@@ -235,7 +234,7 @@ void Frm_Obj_Points::fillList(int tab)
 void Frm_Obj_Points::fillModules()
 {
     ui->cmb_module->clear();
-    if (const DbResult<QStringList> modules = objpoints::modules(m_conn->cn(), m_projectId); succeeded(modules))
+    if (const DbResult<QStringList> modules = objpoints::modules(mainConnection().cn(), m_projectId); succeeded(modules))
         ui->cmb_module->addItems(*modules);
     if (ui->cmb_module->count() > 0)
         ui->cmb_module->setCurrentIndex(0);
@@ -272,7 +271,7 @@ void Frm_Obj_Points::saveObject()
     if (!ensureConnection())
         return;
 
-    const QSqlDatabase db = m_conn->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const objpoints::Object object{module, name, type, complexity};
     const DbResult<bool> exists = objpoints::objectExists(db, m_projectId, object);
     if (!succeeded(exists))
@@ -324,7 +323,7 @@ void Frm_Obj_Points::deleteObject()
                           + QStringLiteral(" - ") + name + QStringLiteral("?"),
                       kAppTitle, MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgAnswer::Yes && ensureConnection()) {
-        if (succeeded(objpoints::deleteObject(m_conn->cn(), m_projectId, {module, name, type, {}})))
+        if (succeeded(objpoints::deleteObject(mainConnection().cn(), m_projectId, {module, name, type, {}})))
             Obj_Summary();
     }
     ui->Txt_Obj_Name->clear();
@@ -352,7 +351,7 @@ void Frm_Obj_Points::Obj_Summary()
 {
     if (!ensureConnection())
         return;
-    const QSqlDatabase db = m_conn->cn();
+    const QSqlDatabase db = mainConnection().cn();
     if (!succeeded(objpoints::ensureResultRow(db, m_projectId)))
         return;
 
@@ -397,7 +396,7 @@ void Frm_Obj_Points::fqvzv_Summ_Total()
 {
     if (!ensureConnection())
         return;
-    const QSqlDatabase db = m_conn->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const auto stored = objpoints::storedResult(db, m_projectId);
     if (!succeeded(stored) || !stored->has_value())
         return;
@@ -464,7 +463,7 @@ bool Frm_Obj_Points::stampReuse(double reuse)
 {
     if (!ensureConnection())
         return false;
-    return succeeded(objpoints::stampReuse(m_conn->cn(), m_projectId, reuse));
+    return succeeded(objpoints::stampReuse(mainConnection().cn(), m_projectId, reuse));
 }
 
 void Frm_Obj_Points::productivityLeft()
@@ -485,7 +484,7 @@ void Frm_Obj_Points::productivityLeft()
     const double productivity = numberIn(box);
     if (!ensureConnection())
         return;
-    if (!succeeded(objpoints::saveProductivity(m_conn->cn(), m_projectId, productivity)))
+    if (!succeeded(objpoints::saveProductivity(mainConnection().cn(), m_projectId, productivity)))
         return;
     if (productivity > 0)
         ui->Txt_Est_Eff_Pm->setText(numberText(
@@ -543,7 +542,7 @@ void Frm_Obj_Points::saveProject()
     estimate.perDaysFp = perDaysPerFp(numberIn(ui->TxtPdFp));
     estimate.equivalentFp = equivalent == 0 ? 1.0 : equivalent;
     estimate.prodType = prodTypeText(unitText());
-    if (!succeeded(objpoints::saveEstimate(m_conn->cn(), m_projectId, estimate)))
+    if (!succeeded(objpoints::saveEstimate(mainConnection().cn(), m_projectId, estimate)))
         return;
     ui->cmd_rep->setEnabled(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -14,12 +14,11 @@ class Frm_Obj_Points;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Object Points estimate of one project: the screens, reports and 3GL
 // components with their complexity, and the summary that turns them into
 // object points, new object points after reuse, effort and equivalent FP.
-class Frm_Obj_Points : public ChildWindow {
+class Frm_Obj_Points : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_Obj_Points(QWidget *parent = nullptr);
@@ -65,7 +64,6 @@ private:
     void refocus(QWidget *box);
 
     std::unique_ptr<Ui::Frm_Obj_Points> ui;
-    std::unique_ptr<Timeconnectionclass> m_conn;
     QString m_projectId;
     QString m_projectName;
     QString m_technique;

@@ -39,8 +39,7 @@ bool isTargetKey(const QString &text)
 } // namespace
 
 Frm_AddNew_Project::Frm_AddNew_Project(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_AddNew_Project>()),
-      m_cn(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_AddNew_Project>())
 {
     ui->setupUi(this);
     for (QDateEdit *picker : {ui->DTPicker3, ui->DTPicker4, ui->DTPicker5, ui->DTPicker6}) {
@@ -63,8 +62,8 @@ void Frm_AddNew_Project::load()
     const QString group = currentUser().empgroup;
     ui->cmd_ext_ok->setEnabled(group != QLatin1String("Team Member") && group != QLatin1String("Senior Management")
                                && group != QLatin1String("Group Leader"));
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->DTPicker5->setDate(QDate::currentDate());
     ui->DTPicker6->setDate(QDate::currentDate().addDays(30));
     ui->SSTab_New->setCurrentIndex(0);
@@ -72,7 +71,7 @@ void Frm_AddNew_Project::load()
     const std::pair<QComboBox *, const char *> leaders[] = {
         {ui->cmb_cprjin, "Project Leader"}, {ui->cmb_cPM, "Project Manager"}, {ui->cmb_cGL, "Group Leader"}};
     for (const auto &[combo, leaderGroup] : leaders) {
-        const DbResult<QStringList> names = estimatecopy::employeesOfGroup(m_cn->cn(), QString::fromLatin1(leaderGroup));
+        const DbResult<QStringList> names = estimatecopy::employeesOfGroup(mainConnection().cn(), QString::fromLatin1(leaderGroup));
         if (!succeeded(names))
             break;
         combo->addItems(*names);
@@ -82,7 +81,7 @@ void Frm_AddNew_Project::load()
     activated();
 }
 
-void Frm_AddNew_Project::unload() { m_cn->close(); }
+void Frm_AddNew_Project::unload() { mainConnection().close(); }
 
 bool Frm_AddNew_Project::event(QEvent *event)
 {
@@ -124,7 +123,7 @@ void Frm_AddNew_Project::fillTargets()
         const QSignalBlocker blocker(ui->txt_new_prjname);
         ui->txt_new_prjname->clear();
     }
-    const DbResult<ListEntries> targets = estimatecopy::projectsToEstimate(m_cn->cn(), currentUser().empid);
+    const DbResult<ListEntries> targets = estimatecopy::projectsToEstimate(mainConnection().cn(), currentUser().empid);
     if (!succeeded(targets))
         return;
     const ListEntries &names = *targets;
@@ -144,7 +143,7 @@ void Frm_AddNew_Project::fillTargets()
 
 void Frm_AddNew_Project::target_Click()
 {
-    const auto target = estimatecopy::projectDetails(m_cn->cn(), chosenId(ui->txt_new_prjname));
+    const auto target = estimatecopy::projectDetails(mainConnection().cn(), chosenId(ui->txt_new_prjname));
     if (!succeeded(target))
         return;
     if (target->has_value()) {
@@ -170,7 +169,7 @@ void Frm_AddNew_Project::fillSources()
         ui->cmb_ext_prjname->clear();
     }
     const DbResult<ListEntries> sources =
-        estimatecopy::projectsOfTechnique(m_cn->cn(), ui->cmb_ext_tech->text(), chosenId(ui->txt_new_prjname));
+        estimatecopy::projectsOfTechnique(mainConnection().cn(), ui->cmb_ext_tech->text(), chosenId(ui->txt_new_prjname));
     if (!succeeded(sources))
         return;
     const ListEntries &names = *sources;
@@ -190,7 +189,7 @@ void Frm_AddNew_Project::fillSources()
 
 void Frm_AddNew_Project::source_Click()
 {
-    const auto source = estimatecopy::projectDetails(m_cn->cn(), chosenId(ui->cmb_ext_prjname));
+    const auto source = estimatecopy::projectDetails(mainConnection().cn(), chosenId(ui->cmb_ext_prjname));
     if (!succeeded(source) || !source->has_value())
         return;
     const estimatecopy::ProjectDetails &p = **source;
@@ -206,10 +205,10 @@ void Frm_AddNew_Project::cmd_ext_ok_Click()
     const QString sourceId = ui->Txt_ext_prjid->text();
     if (!requireText(ui->txt_new_prjname, kEnterNewProjectName))
         return;
-    if (!m_cn->isOpen())
-        m_cn->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     QString error;
-    switch (copyEstimate(m_cn->cn(), sourceId, ui->txt_new_prjid->text(), ui->cmb_ext_tech->text(), &error)) {
+    switch (copyEstimate(mainConnection().cn(), sourceId, ui->txt_new_prjid->text(), ui->cmb_ext_tech->text(), &error)) {
     case CopyOutcome::ProjectMissing:
         Messages::info(kProjectNotCopied, kAppTitle);
         return;

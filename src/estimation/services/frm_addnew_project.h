@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -10,11 +10,10 @@ class Frm_AddNew_Project;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // "Copy from an existing Project": gives one of the user's projects that has
 // no estimate yet the estimate of another project of the same technique.
-class Frm_AddNew_Project : public ChildWindow {
+class Frm_AddNew_Project : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_AddNew_Project(QWidget *parent = nullptr);
@@ -35,7 +34,6 @@ private:
     void cmd_ext_ok_Click();
 
     std::unique_ptr<Ui::Frm_AddNew_Project> ui;
-    std::unique_ptr<Timeconnectionclass> m_cn;
 };
 
 inline const QString kAddNewProjectWindow = QStringLiteral("Frm_AddNew_Project");

@@ -41,8 +41,7 @@ void fitColumns(QTreeWidget *list)
 } // namespace
 
 Frm_Task_Based_Estimation::Frm_Task_Based_Estimation(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_Task_Based_Estimation>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_Task_Based_Estimation>())
 {
     ui->setupUi(this);
     ui->cmb_phase->installEventFilter(this);
@@ -82,8 +81,8 @@ Frm_Task_Based_Estimation::~Frm_Task_Based_Estimation() = default;
 
 void Frm_Task_Based_Estimation::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     const CurrentProject &current = currentProject();
     nameproject1 = current.current_project_name;
     Project_Id = current.current_project_id;
@@ -91,7 +90,7 @@ void Frm_Task_Based_Estimation::load()
     ProjectLeaders leaders;
     QVariant perDaysFp;
     QVariant equiFp;
-    const DbResult<std::optional<ProjectInfo>> info = projectInfo(m_connection->cn(), Project_Id);
+    const DbResult<std::optional<ProjectInfo>> info = projectInfo(mainConnection().cn(), Project_Id);
     if (succeeded(info) && info->has_value()) {
         const ProjectInfo &p = **info;
         leaders = {p.incharge, p.pm, p.gl};
@@ -107,7 +106,7 @@ void Frm_Task_Based_Estimation::load()
 
     ui->TaskTab->setCurrentIndex(0);
     ui->txt_prjname->setText(nameproject1);
-    m_connection->Phasenames(ui->cmb_phase, QString());
+    mainConnection().Phasenames(ui->cmb_phase, QString());
     if (ui->cmb_phase->count() > 0)
         ui->cmb_phase->setCurrentIndex(0);
     ui->cmd_task_save->setText(QStringLiteral("Save"));
@@ -117,7 +116,7 @@ void Frm_Task_Based_Estimation::load()
     loadSummary();
 }
 
-void Frm_Task_Based_Estimation::unload() { m_connection->close(); }
+void Frm_Task_Based_Estimation::unload() { mainConnection().close(); }
 
 bool Frm_Task_Based_Estimation::event(QEvent *event)
 {
@@ -173,7 +172,7 @@ bool Frm_Task_Based_Estimation::eventFilter(QObject *watched, QEvent *event)
 void Frm_Task_Based_Estimation::fillTasks()
 {
     // Tasks of the phase name under every project type, sorted.
-    const DbResult<QStringList> found = phaseTasks(m_connection->cn(), ui->cmb_phase->currentText());
+    const DbResult<QStringList> found = phaseTasks(mainConnection().cn(), ui->cmb_phase->currentText());
     if (!succeeded(found))
         return;
     const QStringList &tasks = *found;
@@ -184,7 +183,7 @@ void Frm_Task_Based_Estimation::fillTasks()
 
 void Frm_Task_Based_Estimation::fillModules()
 {
-    const DbResult<QStringList> names = modules(m_connection->cn(), Project_Id);
+    const DbResult<QStringList> names = modules(mainConnection().cn(), Project_Id);
     if (!succeeded(names))
         return;
     ui->cmb_module->clear();
@@ -195,7 +194,7 @@ void Frm_Task_Based_Estimation::fillModules()
 
 bool Frm_Task_Based_Estimation::loadSummary()
 {
-    const DbResult<QList<TaskRow>> rows = taskRows(m_connection->cn(), Project_Id);
+    const DbResult<QList<TaskRow>> rows = taskRows(mainConnection().cn(), Project_Id);
     if (!succeeded(rows))
         return false;
     const PhaseSummary summary = summarise(*rows);
@@ -220,7 +219,7 @@ double Frm_Task_Based_Estimation::perDays() const
 
 bool Frm_Task_Based_Estimation::fqvzv_Summ_Disp()
 {
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const DbResult<QList<TaskRow>> rows = taskRows(db, Project_Id);
     return succeeded(rows) && succeeded(saveReportRow(db, Project_Id, reportSums(*rows)));
 }
@@ -252,7 +251,7 @@ void Frm_Task_Based_Estimation::saveTask()
     const double average = threePointAverage(optimistic, mostLikely, pessimistic);
 
     // The task row, the report row and the project's totals change together.
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     auto write = [&]() -> bool {
         Transaction transaction(db, QStringLiteral("save the task"));
         return succeeded(transaction.status())
@@ -288,7 +287,7 @@ void Frm_Task_Based_Estimation::deleteTask()
                              + phase + QStringLiteral(" - ") + task + u'?';
     if (Messages::ask(question, kAppTitle, MsgButtons::YesNo, MsgIcon::None) != MsgAnswer::Yes)
         return;
-    succeeded(taskbased::deleteTask(m_connection->cn(), Project_Id, module, phase, task));
+    succeeded(taskbased::deleteTask(mainConnection().cn(), Project_Id, module, phase, task));
     loadSummary();
     ui->cmd_delete->setEnabled(false);
     for (QLineEdit *box : {ui->txt_optimistic, ui->txt_mostlikely, ui->txt_pessimistic})
@@ -303,7 +302,7 @@ void Frm_Task_Based_Estimation::perDaysLeft()
     ui->TxtEqFps->setText(numberText(equi));
     if (!m_canWrite)
         return;
-    succeeded(saveProjectFigures(m_connection->cn(), Project_Id, std::nullopt, perDays(), equi));
+    succeeded(saveProjectFigures(mainConnection().cn(), Project_Id, std::nullopt, perDays(), equi));
 }
 
 void Frm_Task_Based_Estimation::saveProject()
@@ -313,7 +312,7 @@ void Frm_Task_Based_Estimation::saveProject()
     if (!checkFigures({{ui->TxtPdFp, QStringLiteral("Person Days per Function Point"), NumberKind::OnePoint, kLargestFigure}},
                       kAppTitle))
         return;
-    if (!succeeded(saveProjectFigures(m_connection->cn(), Project_Id, leadingNumber(ui->txt_totpd->text()), perDays(),
+    if (!succeeded(saveProjectFigures(mainConnection().cn(), Project_Id, leadingNumber(ui->txt_totpd->text()), perDays(),
                                       leadingNumber(ui->TxtEqFps->text()))))
         return;
     ui->cmd_rep->setEnabled(true);
@@ -322,7 +321,7 @@ void Frm_Task_Based_Estimation::saveProject()
 void Frm_Task_Based_Estimation::fillTaskList()
 {
     ui->Lvw_taskbased->clear();
-    const DbResult<QList<Task>> rows = tasks(m_connection->cn(), Project_Id);
+    const DbResult<QList<Task>> rows = tasks(mainConnection().cn(), Project_Id);
     if (!succeeded(rows))
         return;
     int number = 0;

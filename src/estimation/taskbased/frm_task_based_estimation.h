@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <memory>
 
@@ -12,12 +12,11 @@ class QMdiSubWindow;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Task-based (three-point) estimate of one project: optimistic, most likely
 // and pessimistic person-days per task, averaged, summed per phase and in
 // total, and stated in equivalent function points.
-class Frm_Task_Based_Estimation : public ChildWindow {
+class Frm_Task_Based_Estimation : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_Task_Based_Estimation(QWidget *parent = nullptr);
@@ -55,7 +54,6 @@ private:
     double perDays() const;
 
     std::unique_ptr<Ui::Frm_Task_Based_Estimation> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     float m_total = 0.0f;
     bool m_canWrite = false;
     QString m_error;

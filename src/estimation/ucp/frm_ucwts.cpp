@@ -36,8 +36,7 @@ QList<FactorId> factorIds()
 } // namespace
 
 frm_ucwts::frm_ucwts(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::frm_ucwts>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::frm_ucwts>())
 {
     ui->setupUi(this);
     ui->cmd_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -54,12 +53,12 @@ frm_ucwts::~frm_ucwts() = default;
 
 void frm_ucwts::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     fill_factor_list();
 }
 
-void frm_ucwts::unload() { m_connection->close(); }
+void frm_ucwts::unload() { mainConnection().close(); }
 
 bool frm_ucwts::eventFilter(QObject *watched, QEvent *event)
 {
@@ -86,7 +85,7 @@ bool frm_ucwts::eventFilter(QObject *watched, QEvent *event)
 void frm_ucwts::fill_factor_list()
 {
     ui->factlist->clear();
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const auto technical = ucp::factorWeights(db, true);
     if (!succeeded(technical))
         return;
@@ -136,7 +135,7 @@ void frm_ucwts::save()
     }
     for (const FactorId &f : factorIds()) {
         if (f.id == edit_factor_id
-            && !succeeded(ucp::saveFactorWeight(m_connection->cn(), f.technical, f.index, ui->txt_factor->text(),
+            && !succeeded(ucp::saveFactorWeight(mainConnection().cn(), f.technical, f.index, ui->txt_factor->text(),
                                                 weight)))
             return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -11,11 +11,10 @@ class frm_ucwts;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // The titles and weights of the use case technical and environmental
 // factors, shared by every project, edited one factor at a time.
-class frm_ucwts : public ChildWindow {
+class frm_ucwts : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit frm_ucwts(QWidget *parent = nullptr);
@@ -35,7 +34,6 @@ private:
     void save();
 
     std::unique_ptr<Ui::frm_ucwts> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

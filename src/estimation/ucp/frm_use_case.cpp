@@ -55,8 +55,7 @@ const QString kRatingDigits = QStringLiteral("012345");
 } // namespace
 
 Frm_Use_Case::Frm_Use_Case(QWidget *parent)
-    : ChildWindow(parent), ui(std::make_unique<Ui::Frm_Use_Case>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+    : DatabaseWindow(parent), ui(std::make_unique<Ui::Frm_Use_Case>())
 {
     ui->setupUi(this);
     ui->Fr_project_Details->setVisible(false);
@@ -139,8 +138,8 @@ QLineEdit *Frm_Use_Case::calculatedBox(bool technical, int index) const
 
 void Frm_Use_Case::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->UseTab->setCurrentIndex(0);
     ui->Cbo_Complexity->clear();
     ui->Cbo_Complexity->addItems(kComplexities);
@@ -158,7 +157,7 @@ void Frm_Use_Case::load()
 void Frm_Use_Case::unload()
 {
     m_unloading = true;
-    m_connection->close();
+    mainConnection().close();
 }
 
 bool Frm_Use_Case::event(QEvent *event)
@@ -191,7 +190,7 @@ void Frm_Use_Case::activated()
 
 void Frm_Use_Case::selectProject()
 {
-    const auto id = projectIdOf(m_connection->cn(), chosenId(ui->Cbo_prj_Name));
+    const auto id = projectIdOf(mainConnection().cn(), chosenId(ui->Cbo_prj_Name));
     if (!succeeded(id))
         return;
     if (id->has_value())
@@ -204,7 +203,7 @@ void Frm_Use_Case::selectProject()
 void Frm_Use_Case::fillModules(bool selectFirst)
 {
     ui->cmb_module->clear();
-    const DbResult<QStringList> modules = ucp::modules(m_connection->cn(), ucp_project_id);
+    const DbResult<QStringList> modules = ucp::modules(mainConnection().cn(), ucp_project_id);
     if (!succeeded(modules))
         return;
     ui->cmb_module->addItems(*modules);
@@ -220,7 +219,7 @@ void Frm_Use_Case::openSummary()
 {
     if (ui->TxtPdFp->text().isEmpty())
         ui->TxtPdFp->setText(QStringLiteral("0.66"));
-    const auto figures = ucp::projectFigures(m_connection->cn(), ucp_project_id);
+    const auto figures = ucp::projectFigures(mainConnection().cn(), ucp_project_id);
     if (!succeeded(figures) || !figures->has_value())
         return;
     const QVariant perDays = (*figures)->perDaysFp;
@@ -375,7 +374,7 @@ void Frm_Use_Case::saveUseCase()
                                toWholeNumber(numberIn(ui->Txt_simp)),
                                toWholeNumber(numberIn(ui->Txt_Aver)),
                                toWholeNumber(numberIn(ui->Txt_Complex))};
-    if (!succeeded(ucp::saveUseCase(m_connection->cn(), ucp_project_id, useCase, numberIn(ui->Txt_UAW7))))
+    if (!succeeded(ucp::saveUseCase(mainConnection().cn(), ucp_project_id, useCase, numberIn(ui->Txt_UAW7))))
         return;
 
     ui->Txt_Usename_Desc->clear();
@@ -409,7 +408,7 @@ void Frm_Use_Case::deleteUseCase()
                                                + QStringLiteral(" - ") + name + QStringLiteral("?"),
                                            kAppTitle, MsgButtons::YesNo, MsgIcon::None);
     if (answer == MsgAnswer::Yes) {
-        succeeded(ucp::deleteUseCase(m_connection->cn(), ucp_project_id, module, name));
+        succeeded(ucp::deleteUseCase(mainConnection().cn(), ucp_project_id, module, name));
         fqvzv_Summ_Disp();
     }
     ui->Txt_Usename_Desc->clear();
@@ -419,7 +418,7 @@ void Frm_Use_Case::deleteUseCase()
 void Frm_Use_Case::fillUseCaseList()
 {
     ui->Lvw_UseCase->clear();
-    const DbResult<QList<ucp::UseCase>> useCases = ucp::useCases(m_connection->cn(), ucp_project_id);
+    const DbResult<QList<ucp::UseCase>> useCases = ucp::useCases(mainConnection().cn(), ucp_project_id);
     if (!succeeded(useCases))
         return;
     auto shown = [](const QVariant &actors) { return actors.isNull() ? QString() : numberText(actors.toDouble()); };
@@ -463,7 +462,7 @@ void Frm_Use_Case::fqvzv_TF_Clear()
 void Frm_Use_Case::showStoredRatings(bool technical)
 {
     // The boxes keep their text when the project has no ratings yet.
-    const auto ratings = ucp::storedRatings(m_connection->cn(), technical, ucp_project_id);
+    const auto ratings = ucp::storedRatings(mainConnection().cn(), technical, ucp_project_id);
     if (!succeeded(ratings) || !ratings->has_value())
         return;
     for (int i = 0; i < factorCount(technical); ++i)
@@ -510,7 +509,7 @@ void Frm_Use_Case::EF_Recalc()
 
 void Frm_Use_Case::loadFactorTitles(bool technical)
 {
-    const auto factors = ucp::factorWeights(m_connection->cn(), technical);
+    const auto factors = ucp::factorWeights(mainConnection().cn(), technical);
     if (!succeeded(factors))
         return;
     if (factors->has_value()) {
@@ -568,7 +567,7 @@ void Frm_Use_Case::fqvzv_TF_Save()
         }
         ratings.append(numberIn(ratingBox(true, i)));
     }
-    if (succeeded(ucp::saveRatings(m_connection->cn(), true, ucp_project_id, ratings)))
+    if (succeeded(ucp::saveRatings(mainConnection().cn(), true, ucp_project_id, ratings)))
         TF_Recalc();
 }
 
@@ -583,7 +582,7 @@ void Frm_Use_Case::fqvzv_EF_Save()
         }
         ratings.append(numberIn(ratingBox(false, i)));
     }
-    if (succeeded(ucp::saveRatings(m_connection->cn(), false, ucp_project_id, ratings)))
+    if (succeeded(ucp::saveRatings(mainConnection().cn(), false, ucp_project_id, ratings)))
         EF_Recalc();
 }
 
@@ -602,7 +601,7 @@ void Frm_Use_Case::fqvzv_Summ_Disp()
 {
     if (ucp_project_id.isEmpty())
         return;
-    const QSqlDatabase db = m_connection->cn();
+    const QSqlDatabase db = mainConnection().cn();
     const auto product = ucp::storedProductivity(db, ucp_project_id);
     if (!succeeded(product))
         return;
@@ -691,7 +690,7 @@ bool Frm_Use_Case::leaveProductivity()
         return false;
     }
     if (canWrite()) {
-        if (!succeeded(ucp::saveProductivity(m_connection->cn(), ucp_project_id, productivity)))
+        if (!succeeded(ucp::saveProductivity(mainConnection().cn(), ucp_project_id, productivity)))
             return false;
     }
     ui->Txt_UAW8->setText(numberText(ucp::effortRequired(numberIn(ui->Txt_UAW6), productivity)));
@@ -741,7 +740,7 @@ void Frm_Use_Case::saveProject()
     estimate.perDaysFp = perDays;
     estimate.equivalentFp = equivalent;
     estimate.prodType = ucp::storedProdType(unitText());
-    if (!succeeded(ucp::saveEstimate(m_connection->cn(), ucp_project_id, estimate)))
+    if (!succeeded(ucp::saveEstimate(mainConnection().cn(), ucp_project_id, estimate)))
         return;
     ui->cmd_rep->setEnabled(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/childwindow.h"
+#include "app/shared/databasewindow.h"
 
 #include <QString>
 #include <memory>
@@ -14,12 +14,11 @@ class Frm_Use_Case;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // A project's Use Case Points estimate: its use cases and actors, the
 // technical and environmental factor ratings, the summary with effort and
 // equivalent function points, and the project save.
-class Frm_Use_Case : public ChildWindow {
+class Frm_Use_Case : public DatabaseWindow {
     Q_OBJECT
 public:
     explicit Frm_Use_Case(QWidget *parent = nullptr);
@@ -83,7 +82,6 @@ private:
     QLineEdit *calculatedBox(bool technical, int index) const;
 
     std::unique_ptr<Ui::Frm_Use_Case> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QPushButton *m_defaultButton = nullptr;
     bool m_inLeaveCheck = false;
     bool m_unloading = false;
