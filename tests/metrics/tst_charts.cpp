@@ -7,7 +7,6 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QScrollBar>
-#include <QScrollArea>
 #include <QChart>
 #include <QHeaderView>
 #include <QLegend>
@@ -196,23 +195,32 @@ private slots:
         w.grab();
         const Drawn d = drawn(w);
         QCOMPARE(d.series, QStringList{"Effort Variance Metrics"});
-        QCOMPARE(d.values, QList<QList<double>>{values});
         QCOMPARE(w.grid().columnCount(), 2000);
 
         const QList<QAbstractAxis *> axes = w.chart()->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
         if (ChartType(type) == ChartType::Bar) {
+            // As many bars as fit are drawn, the first ones, each named
+            // beneath it; the scroll bar moves the window along them.
             QVERIFY(w.isScrolled());
             auto *axis = qobject_cast<QBarCategoryAxis *>(axes.first());
             QVERIFY(axis);
-            const QStringList names = axis->categories();
-            QCOMPARE(names.size(), 2000);
-            for (int i = 0; i < names.size(); ++i)
-                QCOMPARE(QString(names.at(i)).remove(QChar(0x200B)), w.grid().columnLabels.at(i));
-            auto *view = w.findChild<QWidget *>("chartView");
-            QVERIFY(view->width() > 20 * 2000);
-            auto *scroll = w.findChild<QScrollArea *>("chartScroll");
-            QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+            const int shown = ChartWidget::barsShown(w.width());
+            const auto window = [&](int first) {
+                QCOMPARE(drawn(w).values, QList<QList<double>>{values.mid(first, shown)});
+                const QStringList names = axis->categories();
+                QCOMPARE(names.size(), shown);
+                for (int i = 0; i < shown; ++i)
+                    QCOMPARE(QString(names.at(i)).remove(QChar(0x200B)), w.grid().columnLabels.at(first + i));
+            };
+            window(0);
+            auto *scroll = w.findChild<QScrollBar *>("chartScroll");
+            QVERIFY(!scroll->isHidden());
+            QCOMPARE(scroll->maximum(), 2000 - shown);
+            scroll->setValue(scroll->maximum());
+            window(2000 - shown);
+            scroll->setValue(700);
+            window(700);
             // The figures in full in the data grid, also for a window that
             // keeps it hidden otherwise.
             QVERIFY(w.isDataGridVisible());
@@ -230,9 +238,10 @@ private slots:
             w.grab();
             QVERIFY(!w.isScrolled());
             QVERIFY(!w.isDataGridVisible());
-            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(scroll->isHidden());
             return;
         }
+        QCOMPARE(d.values, QList<QList<double>>{values});
         auto *axis = qobject_cast<QCategoryAxis *>(axes.first());
         QVERIFY(axis);
         const QStringList names = axis->categoriesLabels();

@@ -16,7 +16,6 @@
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTableView>
@@ -48,8 +47,9 @@ QStringList distinctCategories(const QStringList &labels)
 // Categories up to this many stand side by side under their bars, each
 // named in full where it fits; more are named every so many bars, upright.
 constexpr int kCategoryWidth = 70;
-// A bar chart of more categories than fit side by side scrolls sideways,
-// each bar this wide with its name upright beneath it.
+// A bar chart of more categories than fit side by side shows a window of
+// them that scrolls sideways, each bar this wide with its name upright
+// beneath it.
 constexpr int kScrolledCategoryWidth = 22;
 // Values are printed on the bars while each bar is at least this wide.
 constexpr int kValueLabelWidth = 28;
@@ -139,15 +139,16 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setMaximumHeight(180);
     m_table->hide();
-    m_scroll = new QScrollArea(this);
+    // The bars shown of a chart of more than fit: the axis's range follows
+    // the bar; only the bars in range are named and laid out.
+    m_scroll = new QScrollBar(Qt::Horizontal, this);
     m_scroll->setObjectName(QStringLiteral("chartScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(m_view);
+    m_scroll->hide();
+    connect(m_scroll, &QScrollBar::valueChanged, this, &ChartWidget::showWindowOfBars);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_scroll);
     layout->addWidget(m_table);
     m_view->setChart(new QChart);
 }
@@ -231,6 +232,39 @@ bool ChartWidget::scrolls(ChartType type, int categories, int width)
     return type == ChartType::Bar && categories * kCategoryWidth > plotWidth(width);
 }
 
+int ChartWidget::barsShown(int width) { return std::max(1, plotWidth(width) / kScrolledCategoryWidth); }
+
+void ChartWidget::placeScrollBar(int first)
+{
+    const int shown = barsShown(width());
+    {
+        const QSignalBlocker block(m_scroll);
+        m_scroll->setRange(0, m_scrolled ? std::max(0, int(m_categories.size()) - shown) : 0);
+        m_scroll->setPageStep(shown);
+        m_scroll->setValue(first);
+    }
+    m_scroll->setVisible(m_scrolled);
+    showWindowOfBars(m_scroll->value());
+}
+
+void ChartWidget::showWindowOfBars(int first)
+{
+    auto *axis = m_scrolled ? qobject_cast<QBarCategoryAxis *>(m_windowAxis) : nullptr;
+    if (!axis)
+        return;
+    // Only the bars in the window are handed to the chart: it lays out every
+    // bar and name it holds, thousands of them on each change.
+    m_firstBar = std::clamp(first, 0, std::max(0, int(m_barNames.size()) - 1));
+    const int count = std::min(int(m_barNames.size()) - m_firstBar, barsShown(width()));
+    for (int s = 0; s < m_barSets.size(); ++s) {
+        QBarSet *set = m_barSets.at(s);
+        set->remove(0, set->count());
+        set->append(m_barValues.at(s).mid(m_firstBar, count));
+    }
+    axis->clear();
+    axis->append(m_barNames.mid(m_firstBar, count));
+}
+
 bool ChartWidget::linesAcrossSeries(ChartType type, const ChartGrid &grid)
 {
     if (type != ChartType::Line)
@@ -250,10 +284,11 @@ QAbstractAxis *ChartWidget::categoryAxis(const QStringList &categories)
         QStringList names;
         for (const QString &c : categories)
             names.append(c.size() > kNameLength ? c.left(kNameLength - 1) + QChar(0x2026) : c);
+        m_barNames = distinctCategories(names);
         auto *axis = new QBarCategoryAxis;
-        axis->append(distinctCategories(names));
         axis->setLabelsAngle(-90);
         axis->setGridLineVisible(false);
+        m_windowAxis = axis;
         return axis;
     }
     if (categories.size() * kCategoryWidth <= plotWidth(width())) {
@@ -307,6 +342,8 @@ void ChartWidget::resizeEvent(QResizeEvent *event)
     // A bar chart that now fits, or no longer does, is drawn again.
     if (scrolls(m_type, int(m_categories.size()), width()) != m_scrolled)
         draw();
+    else if (m_scrolled)
+        placeScrollBar(m_scroll->value());
     else
         nameCategories();
 }
@@ -350,24 +387,31 @@ void ChartWidget::draw()
     // A bar chart of more bars than fit side by side scrolls sideways, a
     // bar to each name; its data grid shows the figures in full.
     m_scrolled = scrolls(m_type, int(categories.size()), width());
-    m_view->setMinimumWidth(m_scrolled ? int(categories.size()) * kScrolledCategoryWidth * 4 / 3 : 0);
-    m_scroll->setHorizontalScrollBarPolicy(m_scrolled ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_windowAxis = nullptr;
     showDataGrid(m_gridAsked || m_scrolled);
 
     switch (m_type) {
     case ChartType::Bar: {
         auto *series = new QBarSeries;
+        m_barSets.clear();
+        m_barValues.clear();
         for (int s = 0; s < seriesNames.size(); ++s) {
             auto *set = new QBarSet(seriesNames.at(s));
             QList<qreal> values;
             values.reserve(categories.size());
             for (int k = 0; k < categories.size(); ++k)
                 values.append(valueAt(s, k));
-            set->append(values);
+            // A scrolling chart takes the bars of its window as it moves.
+            if (m_scrolled) {
+                m_barValues.append(values);
+                m_barSets.append(set);
+            } else {
+                set->append(values);
+            }
             set->setLabelColor(palette().color(QPalette::WindowText));
-            connect(set, &QBarSet::hovered, this, [tell](bool on, int index) {
+            connect(set, &QBarSet::hovered, this, [this, tell](bool on, int index) {
                 if (on)
-                    tell(index);
+                    tell(index + (m_scrolled ? m_firstBar : 0));
             });
             series->append(set);
         }
@@ -450,6 +494,8 @@ void ChartWidget::draw()
     QChart *old = m_view->chart();
     m_view->setChart(chart);
     delete old;
+
+    placeScrollBar(0);
 
     m_model->setGrid(m_grid);
 }

@@ -8,10 +8,11 @@
 class QFontMetrics;
 
 class QAbstractAxis;
+class QBarSet;
 class QCategoryAxis;
 class QChart;
 class QChartView;
-class QScrollArea;
+class QScrollBar;
 class QTableView;
 
 namespace orvane {
@@ -48,8 +49,9 @@ namespace orvane {
 // widget visible; hide() hides it until the next show.
 //
 // A bar chart of more categories than fit side by side (a bar per project
-// of a large organisation) scrolls sideways, every bar named upright
-// beneath it, and shows its data grid with the figures in full. A line
+// of a large organisation) shows as many bars as fit, each named upright
+// beneath it, with a scroll bar to move along them, and shows its data grid
+// with the figures in full. A line
 // chart of more categories than the axis can name names every so many, as
 // many as fit its width. Every bar and point shows its own label as a
 // tooltip.
@@ -127,6 +129,8 @@ public:
     // Whether a chart of so many categories, this wide, scrolls sideways.
     static bool scrolls(ChartType type, int categories, int width);
     bool isScrolled() const { return m_scrolled; }
+    // How many bars a scrolling chart this wide shows at a time.
+    static int barsShown(int width);
     // How many category names the axis of a chart this wide shows at most.
     static int namedCategories(int width, const QFontMetrics &metrics);
 
@@ -140,12 +144,21 @@ private:
     QAbstractAxis *categoryAxis(const QStringList &categories);
     void nameCategories();
     void showDataGrid(bool visible);
+    void placeScrollBar(int first);
+    void showWindowOfBars(int first);
 
     ChartType m_type = ChartType::Bar;
     ChartGrid m_grid;
     bool m_legend = true;
     QChartView *m_view;
-    QScrollArea *m_scroll;
+    QScrollBar *m_scroll;
+    // A scrolling bar chart: every bar's name and values, the sets that
+    // hold the window's bars, and the window's first bar.
+    QAbstractAxis *m_windowAxis = nullptr;
+    QStringList m_barNames;
+    QList<QList<qreal>> m_barValues;
+    QList<QBarSet *> m_barSets;
+    int m_firstBar = 0;
     bool m_scrolled = false;
     bool m_gridAsked = false;
     QTableView *m_table;
