@@ -2,7 +2,6 @@
 
 #include "reports/activityeffort.h"
 #include "reports/defectfills.h"
-#include "reportsform/timesheet_report.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -53,7 +52,7 @@ void frm_def_reports::loadWindow()
     choose(typeList(), 0);
     fillProjects();
     fillEmployees();
-    Timesheet_Report::estimationdata();
+    consolidateEstimates();
     fromDate()->setDate(QDate::currentDate());
     toDate()->setDate(QDate::currentDate());
 }

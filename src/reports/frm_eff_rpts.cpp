@@ -1,7 +1,6 @@
 #include "reports/frm_eff_rpts.h"
 
 #include "reports/activityeffort.h"
-#include "reportsform/timesheet_report.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -55,7 +54,7 @@ void frm_eff_rpts::loadWindow()
     toDate()->setDate(QDate::currentDate());
     fillProjects();
     fillEmployees();
-    Timesheet_Report::estimationdata();
+    consolidateEstimates();
 }
 
 void frm_eff_rpts::typeChosen(const QString &text)

@@ -3,7 +3,6 @@
 #include "app/framework/messages.h"
 #include "metrics/printtable.h"
 #include "reports/selectorlists.h"
-#include "reportsform/timesheet_report.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,7 +36,7 @@ void frm_emp_reps::loadWindow()
     fillEmployees(true);
     fillAttributes(true);
     // The estimates are brought up to date for the windows that read them.
-    Timesheet_Report::estimationdata();
+    consolidateEstimates();
 }
 
 bool frm_emp_reps::allEmployees() const { return employeeList()->currentText() == kAllEmployees; }

@@ -5,6 +5,7 @@
 #include "app/shared/idlists.h"
 #include "data/companyname.h"
 #include "data/projectlookup.h"
+#include "estimation/services/runconsolidation.h"
 #include "reports/selectorlists.h"
 #include "reportview/reportviewer.h"
 
@@ -45,6 +46,11 @@ ReportWindow::ReportWindow(const Setup &setup, QWidget *parent)
     for (QComboBox *list : {ui->TypeofReport, ui->cmb_project, ui->cmb_emp})
         connect(list, &QComboBox::activated, this, [this, list] { runHandling(list); });
     connect(ui->Cmd_generate, &QPushButton::clicked, this, [this] {
+        if (m_estimatesStale) {
+            consolidateEstimates();
+            if (m_estimatesStale)
+                return;
+        }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         generate();
         QApplication::restoreOverrideCursor();
@@ -77,6 +83,8 @@ const ReportChoice *ReportWindow::choice(const QString &text) const
             return &c;
     return nullptr;
 }
+
+void ReportWindow::consolidateEstimates() { m_estimatesStale = !runEstimateConsolidation(this); }
 
 void ReportWindow::load()
 {

@@ -151,11 +151,17 @@ protected:
 
     QString m_projectId;
 
+    // Brings the consolidated estimates up to date for the reports that read
+    // them. While that has failed, Generate runs it again first and shows no
+    // report from estimates that may be out of date.
+    void consolidateEstimates();
+
 private:
     void runHandling(QComboBox *list);
     void showPanel(bool panel);
 
     Setup m_setup;
+    bool m_estimatesStale = false;
     std::unique_ptr<Ui::ReportWindow> ui;
 };
 

@@ -63,9 +63,11 @@ void frm_estimation_reps::typeofreport_Click()
 
 void frm_estimation_reps::cmd_generate_Click()
 {
-    if (ui->typeofreport->currentText() == kSummary)
-        Timesheet_Report::estimationdata();
-    else {
+    if (ui->typeofreport->currentText() == kSummary) {
+        // The summary reads the consolidated estimates: none from stale ones.
+        if (!Timesheet_Report::estimationdata())
+            return;
+    } else {
         prjname = ui->cmb_project->currentText();
         m_projectId = chosenId(ui->cmb_project);
     }

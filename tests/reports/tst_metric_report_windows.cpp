@@ -226,6 +226,34 @@ private slots:
         QVERIFY(text.contains("2  Screens  7  7.00  0.88  7.95"));
     }
 
+    // The windows bring the estimates up to date when they open. While that
+    // fails, Generate tries again and shows no report; once it succeeds the
+    // report shows.
+    void failedConsolidationShowsNoReport_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("effort") << "frm_eff_rpts";
+        QTest::newRow("defects") << "frm_def_reports";
+        QTest::newRow("employees") << "frm_emp_reps";
+    }
+    void failedConsolidationShowsNoReport()
+    {
+        QFETCH(QString, window);
+        failConsolidation(*program);
+        auto *w = open(window);
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(kFullDisk), qPrintable(rec->lastText()));
+        click(w, "Cmd_generate");
+        QVERIFY(!w->isViewing());
+        QCOMPARE(rec->messages.size(), 2);
+        QVERIFY(rec->lastText().contains(kFullDisk));
+
+        program->execReport("DROP TRIGGER full_disk");
+        click(w, "Cmd_generate");
+        QVERIFY(w->isViewing());
+        QCOMPARE(rec->messages.size(), 2);
+    }
+
     // The defect window's effort fill serves other windows without the
     // window being loaded or shown.
     void defectEffortFillWithoutTheWindow()

@@ -111,6 +111,20 @@ private slots:
                                                         "WHERE fqvzv_prjid = 'Z1'")).toDouble(), 4.0);
     }
 
+    // A summary over estimates the consolidation could not bring up to date
+    // is not shown: one message, no viewer.
+    void failedConsolidationShowsNoSummary()
+    {
+        addProjects();
+        failConsolidation(*m_program);
+        auto *w = show();
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmd_generate")), Qt::LeftButton);
+        QVERIFY(!viewer());
+        QCOMPARE(m_rec->messages.size(), 1);
+        QVERIFY2(m_rec->lastText().contains(kFullDisk), qPrintable(m_rec->lastText()));
+        m_rec->messages.clear();
+    }
+
     void projectReportNamesTheProject()
     {
         addProjects();
