@@ -4,7 +4,7 @@
 // in one transaction over both files the rewrite of the report table.
 //     bench-consolidation [program folder filled by orvane-gen]
 #include "core/programfolder.h"
-#include "reportsform/estimationdata.h"
+#include "estimation/services/estimationdata.h"
 #include "tools/bench/bench.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "planning/frm_cost_estimation.h"
 #include "planning/frm_tstpts.h"
 #include "planning/testpoints.h"
-#include "reportsform/estimationdata.h"
+#include "estimation/services/estimationdata.h"
 #include "tools/bench/bench.h"
 
 #include <QApplication>

@@ -19,7 +19,7 @@
 #include "metrics/metricwindows.h"
 #include "metrics/orgmetrics.h"
 #include "metrics/projectmetrics.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 #include "tools/bench/bench.h"
 
 #include <QApplication>
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
 
     QList<double> consolidation;
     for (int i = 0; i < 5; ++i)
-        consolidation.append(timed([] { Timesheet_Report::estimationdata(); }));
+        consolidation.append(timed([] { runEstimateConsolidation(); }));
 
     // "Project Metrics": pick each project on the productivity tab, then
     // choose the other tabs in turn.

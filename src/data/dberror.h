@@ -11,8 +11,15 @@ namespace orvane {
 // A failed statement: what it was for and what the database said. The data
 // layer returns these; the window that asked shows the failure once.
 struct DbError {
+    enum class Kind { Failed, Cancelled };
+
     QString purpose; // e.g. "save the project's estimate"
     QString text;    // the database's own text
+    Kind kind = Kind::Failed;
+
+    // Work the user cancelled: nothing to report.
+    static DbError cancelled(const QString &purpose) { return {purpose, QString(), Kind::Cancelled}; }
+    bool wasCancelled() const { return kind == Kind::Cancelled; }
 
     // What a message box shows: the database's text, as the windows always
     // have, or the purpose when the database said nothing.

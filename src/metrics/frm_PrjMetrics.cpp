@@ -6,7 +6,7 @@
 #include "metrics/charts/charttables.h"
 #include "metrics/charts/chartwidget.h"
 #include "metrics/metriclist.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 
 #include <QBoxLayout>
 
@@ -181,7 +181,10 @@ void frm_PrjMetrics::prj_chart_defect_metrics()
         return;
     if (counts->origins.size() > kMaxDefectSources)
         inform(kTooManySources);
-    Timesheet_Report::estimationdata();
+    if (!runEstimateConsolidation(this)) {
+        m_chart->hide();
+        return;
+    }
     const DbResult<ProjectEstimate> estimate = projectEstimate(openedReportDb(), prjid);
     if (!succeeded(estimate))
         return;

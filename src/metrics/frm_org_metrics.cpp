@@ -3,7 +3,7 @@
 
 #include "metrics/metriclist.h"
 #include "metrics/orgmetrics.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 
 #include <QTabBar>
 
@@ -63,7 +63,7 @@ void frm_org_metrics::load()
         ui->SSTab1->setCurrentIndex(ProductivityTab);
     }
     // The estimates are consolidated afresh each time the window opens.
-    Timesheet_Report::estimationdata();
+    m_estimatesCurrent = runEstimateConsolidation(this);
     org_productivity();
 }
 
@@ -76,6 +76,15 @@ void frm_org_metrics::fillTab(int index)
     case ChangeTab: org_change_metrics(); break;
     case ScheduleTab: org_schedule_metrics(); break;
     }
+}
+
+bool frm_org_metrics::estimatesCurrent(std::initializer_list<MetricList *> lists)
+{
+    if (m_estimatesCurrent)
+        return true;
+    for (MetricList *list : lists)
+        list->clear();
+    return false;
 }
 
 template <class T> bool frm_org_metrics::read(const DbResult<T> &result, std::initializer_list<MetricList *> lists)
@@ -101,9 +110,11 @@ void frm_org_metrics::org_defect_metrics()
         return;
     if (*sources > kMaxDefectSources)
         inform(kTooManyDefectSources);
-    const DbResult<DefectTotals> totals = defectTotals(openedMainDb(), openedReportDb());
-    if (read(totals, {m_defects}))
-        m_defects->setRows(defectMetricRows(*totals));
+    if (estimatesCurrent({m_defects})) {
+        const DbResult<DefectTotals> totals = defectTotals(openedMainDb(), openedReportDb());
+        if (read(totals, {m_defects}))
+            m_defects->setRows(defectMetricRows(*totals));
+    }
     org_defect_categories();
     org_defect_origins();
 }
@@ -127,9 +138,11 @@ void frm_org_metrics::org_effort_metrics()
     const DbResult<BookedHours> booked = bookedHours(openedMainDb());
     if (!read(booked, {m_effort, m_phases}))
         return;
-    const DbResult<QList<ProjectEffort>> projects = projectEfforts(openedMainDb(), openedReportDb(), *booked);
-    if (read(projects, {m_effort}))
-        m_effort->setRows(effortRows(*projects));
+    if (estimatesCurrent({m_effort})) {
+        const DbResult<QList<ProjectEffort>> projects = projectEfforts(openedMainDb(), openedReportDb(), *booked);
+        if (read(projects, {m_effort}))
+            m_effort->setRows(effortRows(*projects));
+    }
     const DbResult<QList<PhaseEffort>> phases = phaseEfforts(openedMainDb(), *booked);
     if (read(phases, {m_phases}))
         m_phases->setRows(phaseRows(*phases));
@@ -137,9 +150,11 @@ void frm_org_metrics::org_effort_metrics()
 
 void frm_org_metrics::org_change_metrics()
 {
-    const DbResult<ChangeTotals> totals = changeTotals(openedMainDb(), openedReportDb());
-    if (read(totals, {m_changes}))
-        m_changes->setRows(changeMetricRows(*totals));
+    if (estimatesCurrent({m_changes})) {
+        const DbResult<ChangeTotals> totals = changeTotals(openedMainDb(), openedReportDb());
+        if (read(totals, {m_changes}))
+            m_changes->setRows(changeMetricRows(*totals));
+    }
     const DbResult<QList<NamedCount>> counts = changeCategoryCounts(openedMainDb());
     if (read(counts, {m_chmcats}))
         m_chmcats->setRows(countRows(*counts));

@@ -42,6 +42,9 @@ private:
     void cmd_rpt_Click();
     // Shows the lists' failure once and empties them.
     template <class T> bool read(const DbResult<T> &result, std::initializer_list<MetricList *> lists);
+    // Whether the consolidation at load succeeded; otherwise clears the lists
+    // whose figures come from the estimates (they would be out of date).
+    bool estimatesCurrent(std::initializer_list<MetricList *> lists);
 
     std::unique_ptr<Ui::frm_org_metrics> ui;
     MetricList *m_productivity;
@@ -53,6 +56,7 @@ private:
     MetricList *m_changes;
     MetricList *m_chmcats;
     MetricList *m_sched;
+    bool m_estimatesCurrent = false;
 };
 
 inline const QString kOrgMetricsLayout = QStringLiteral("\\rpt_org_metrics.rpt");

@@ -3,7 +3,7 @@
 
 #include "data/sql.h"
 #include "metrics/metriclist.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 
 namespace orvane {
 
@@ -92,7 +92,7 @@ void frm_prj_metrics::SSTab1_Click()
 
 DbResult<ProjectEstimate> frm_prj_metrics::readEstimate() { return projectEstimate(openedReportDb(), prjid); }
 
-void frm_prj_metrics::consolidate()
+bool frm_prj_metrics::consolidate()
 {
     // Another connection's commit changes a file's data_version, a write
     // through this window's connection its total_changes.
@@ -109,11 +109,13 @@ void frm_prj_metrics::consolidate()
         return out;
     };
     if (!m_consolidatedState.isEmpty() && state() == m_consolidatedState)
-        return;
-    if (Timesheet_Report::estimationdata())
+        return true;
+    if (runEstimateConsolidation(this)) {
         m_consolidatedState = state();
-    else
-        m_consolidatedState.clear();
+        return true;
+    }
+    m_consolidatedState.clear();
+    return false;
 }
 
 void frm_prj_metrics::prj_productivity()
@@ -135,7 +137,11 @@ void frm_prj_metrics::prj_defect_metrics()
     }
     if (counts->origins.size() > kMaxDefectSources)
         inform(kTooManySources);
-    consolidate();
+    if (!consolidate()) {
+        for (MetricList *list : {m_defects, m_defcats, m_defCause})
+            list->clear();
+        return;
+    }
     const DbResult<ProjectEstimate> estimate = readEstimate();
     if (!succeeded(estimate)) {
         m_defects->clear();
@@ -175,7 +181,8 @@ void frm_prj_metrics::prj_effort_metrics()
 {
     m_effort->clear();
     m_phases->clear();
-    consolidate();
+    if (!consolidate())
+        return;
     const DbResult<ProjectEstimate> estimate = readEstimate();
     if (!succeeded(estimate))
         return;

@@ -50,8 +50,9 @@ private:
     DbResult<ProjectEstimate> readEstimate();
     // The estimates are consolidated before a tab reads them, unless
     // neither file has changed since this window's last consolidation (the
-    // consolidation would write the same rows again).
-    void consolidate();
+    // consolidation would write the same rows again). False after a failure
+    // (reported once): the stored estimates may be out of date.
+    bool consolidate();
 
     std::unique_ptr<Ui::frm_prj_metrics> ui;
     QString m_empid;

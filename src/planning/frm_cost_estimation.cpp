@@ -14,7 +14,7 @@
 #include "planning/costing.h"
 #include "planning/matls.h"
 #include "planning/planningsupport.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 #include "reportview/reportservice.h"
 #include "reportview/reportviewer.h"
 
@@ -83,9 +83,13 @@ void frm_cost_estimation::load()
         ui->txt_costitem->addItems(*items);
         ui->txt_costitem->setCurrentIndex(-1);
     }
-    // The first project's effort is read only after the estimates are consolidated.
-    Timesheet_Report::single()->estimationdata();
+    // The first project's effort is read only after the estimates are
+    // consolidated; when they cannot be, no project is offered (its effort
+    // would be out of date).
+    const bool consolidated = runEstimateConsolidation(this);
     clearFigures();
+    if (!consolidated)
+        ui->cmb_proj_name->clear();
     if (ui->cmb_proj_name->count() > 0) {
         ui->cmb_proj_name->setCurrentIndex(0);
         selectProject();

@@ -13,7 +13,7 @@
 #include "planning/planningsupport.h"
 #include "planning/testpoints.h"
 #include "planning/typinglimit.h"
-#include "reportsform/timesheet_report.h"
+#include "estimation/services/runconsolidation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,7 +86,7 @@ void frm_tstpts::load()
 {
     openConnections(true);
     // Every project's size comes from the consolidated estimates.
-    Timesheet_Report::single()->estimationdata();
+    m_estimatesCurrent = runEstimateConsolidation(this);
     openConnections(true);
     fill_testpoint_lists();
     ui->cmd_rpttstpts->setEnabled(false);
@@ -125,6 +125,10 @@ void frm_tstpts::fill_testpoint_lists()
         ui->cmb_lang->addItems(*languages);
         ui->cmb_lang->setCurrentIndex(-1);
     }
+    // Without a current consolidation no project is offered: its size would
+    // be out of date.
+    if (!m_estimatesCurrent)
+        ui->cmb_prjname->clear();
     if (ui->cmb_prjname->count() > 0) {
         ui->cmb_prjname->setCurrentIndex(0);
         pickProject();

@@ -57,6 +57,7 @@ private:
     int m_heldSlot = 0;   // the row taken by the last double-click
     QString m_heldSize;   // the size box's text when it got the focus
     bool m_sizeTyped = false; // the user typed in the size box since then
+    bool m_estimatesCurrent = false; // the consolidation at load succeeded
 };
 
 inline const QString kTestPointsWindow = QStringLiteral("frm_tstpts");

@@ -12,14 +12,12 @@
 #include "app/shared/timeconnectionclass.h"
 #include "app/shared/timesheetmodule.h"
 #include "app/shared/windowhelpers.h"
-#include "reportsform/estimationdata.h"
+#include "estimation/services/runconsolidation.h"
 #include "reportsform/modest.h"
 #include "reportsform/timesheet_report_store.h"
 #include "reportview/dataenvironment.h"
 
-#include <QApplication>
 #include <QFocusEvent>
-#include <QProgressDialog>
 
 namespace orvane {
 
@@ -149,33 +147,7 @@ bool Timesheet_Report::eventFilter(QObject *watched, QEvent *event)
     return ChildWindow::eventFilter(watched, event);
 }
 
-bool Timesheet_Report::estimationdata()
-{
-    // The handles give the usual open failures their messages.
-    AccessClass report;
-    report.Conopen();
-    if (!report.isOpen())
-        return false;
-    Timeconnectionclass main;
-    main.Conopen();
-    if (!main.isOpen())
-        return false;
-    QProgressDialog progress(QStringLiteral("Consolidating the estimates..."), QStringLiteral("Cancel"),
-                             0, 0, QApplication::activeWindow());
-    progress.setWindowTitle(kAppTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const DbStatus result = consolidateEstimates(
-        Timeconnectionclass::mainDatabasePath(), AccessClass::reportDatabasePath(),
-        [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            return !progress.wasCanceled();
-        });
-    if (!result && result.error().text != kConsolidationCancelled)
-        Messages::failure(result.error().purpose + QStringLiteral(": ") + result.error().text);
-    return result.ok();
-}
+bool Timesheet_Report::estimationdata() { return runEstimateConsolidation(); }
 
 bool Timesheet_Report::openMain()
 {

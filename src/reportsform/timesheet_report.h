@@ -39,9 +39,8 @@ public:
     // The single instance (registered on first use), not loaded.
     static Timesheet_Report *single();
 
-    // Runs the estimate consolidation (see consolidateEstimates) with a
-    // progress dialog that can cancel it; needs no instance of the window. A
-    // failure is reported; false then (also when cancelled).
+    // The estimate consolidation (runEstimateConsolidation); needs no
+    // instance of the window. False after a reported failure or a cancel.
     static bool estimationdata();
 
     // The estimate of one module of a project (see moduleEstimate), left in

@@ -5,7 +5,7 @@
 #include "metrics/frm_Graphs.h"
 #include "metrics/metricwindows.h"
 #include "orgfixture.h"
-#include "reportsform/estimationdata.h"
+#include "estimation/services/estimationdata.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -65,6 +65,26 @@ private slots:
         finish();
     }
 
+    // A consolidation that fails at load is reported once; the lists made from
+    // the estimates stay empty (the stored ones may be out of date), the
+    // others are shown.
+    void failedConsolidationShowsNoEstimateFigures()
+    {
+        program->execReport("INSERT INTO Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqv_zv_equi_fp, fqvzv_pd) "
+                            "VALUES ('P1', 'Apollo', 555, 77)");
+        failConsolidation(*program);
+        auto *w = open();
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(kFullDisk), qPrintable(rec->lastText()));
+        for (int tab : {1, 2, 3})
+            clickTab(w, tab);
+        for (const char *list : {"lsw_defects", "lsw_effort", "lsw_changes"})
+            QVERIFY2(rowsOf(w, list).isEmpty(), list);
+        for (const char *list : {"lsw_productivity", "lsw_defcats", "lsw_phases", "lsw_chmcats"})
+            QVERIFY2(!rowsOf(w, list).isEmpty(), list);
+        QCOMPARE(rec->messages.size(), 1);
+    }
+
     void viewMenuAndToolbarShowTheWindow()
     {
         MDI_TimeSheet frame;

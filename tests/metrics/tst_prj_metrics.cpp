@@ -99,6 +99,24 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
     }
 
+    // Each fill that runs a consolidation which fails reports it once, and its
+    // lists stay empty: the stored estimate may be out of date.
+    void failedConsolidationShowsNoFigures()
+    {
+        failConsolidation(*program);
+        auto *w = open(); // fills the defect tab on the way
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(kFullDisk), qPrintable(rec->lastText()));
+        tabs(w)->setCurrentIndex(1);
+        QCOMPARE(rec->messages.size(), 2);
+        for (const char *name : {"lsw_defects", "lsw_defcats", "lsw_def_cause"})
+            QVERIFY2(rowsOf(w, name).isEmpty(), name);
+        tabs(w)->setCurrentIndex(2);
+        QCOMPARE(rec->messages.size(), 3);
+        for (const char *name : {"lsw_effort", "lsw_phases"})
+            QVERIFY2(rowsOf(w, name).isEmpty(), name);
+    }
+
     void eachTab_data()
     {
         QTest::addColumn<int>("tab");

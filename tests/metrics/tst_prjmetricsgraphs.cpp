@@ -83,6 +83,20 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
     }
 
+    // The defect-metrics chart runs the consolidation: when it fails, one
+    // message and no chart.
+    void failedConsolidationDrawsNoChart()
+    {
+        failConsolidation(*program);
+        auto *w = open();
+        tabs(w)->setCurrentIndex(1); // draws the first option's chart
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(kFullDisk), qPrintable(rec->lastText()));
+        pickOption(w, 1, 0);
+        QCOMPARE(rec->messages.size(), 2);
+        QVERIFY(w->chart()->isHidden());
+    }
+
     void optionCharts_data()
     {
         QTest::addColumn<int>("tab");

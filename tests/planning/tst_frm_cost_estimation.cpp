@@ -96,6 +96,20 @@ private slots:
         finish();
     }
 
+    // A consolidation that fails is reported once, and no project is offered:
+    // its effort would be the stale one.
+    void failedConsolidationShowsNoFigures()
+    {
+        failConsolidation(*program);
+        w = open();
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(kFullDisk), qPrintable(rec->lastText()));
+        QCOMPARE(child<QComboBox>(w, "cmb_proj_name")->count(), 0);
+        for (const char *box : {"txt_pd", "txt_cost_eff", "txt_amt"})
+            QCOMPARE(text(w, box), QString());
+        QVERIFY(!child<QPushButton>(w, "Command1")->isEnabled());
+    }
+
     void neverSavedProjectShowsDefaults()
     {
         w = open();

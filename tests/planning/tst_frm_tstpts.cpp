@@ -119,6 +119,21 @@ private slots:
         QVERIFY(edit(w, "txt_size")->isEnabled());
     }
 
+    // A consolidation that fails is reported once, and no project is offered:
+    // its size would be the stale one.
+    void failedConsolidationShowsNoFigures()
+    {
+        program->execReport("insert into Report_EstimationData (fqvzv_prjid, fqvzv_prjname, fqvzv_size) "
+                            "values ('P1', 'Alpha', 999)");
+        failConsolidation(*program);
+        frm_tstpts *w = open();
+        QCOMPARE(rec->messages.size(), 1);
+        QVERIFY2(rec->lastText().contains(kFullDisk), qPrintable(rec->lastText()));
+        QCOMPARE(child<QComboBox>(w, "cmb_prjname")->count(), 0);
+        QCOMPARE(text(w, "txt_size"), QString());
+        QCOMPARE(text(w, "txt_tech"), QString());
+    }
+
     void computesSavesAndReloads()
     {
         frm_tstpts *w = open();

@@ -1,6 +1,6 @@
 #include "app/framework/windows.h"
 #include "estimation/core/estimateframe.h"
-#include "reportsform/estimationdata.h"
+#include "estimation/services/estimationdata.h"
 #include "reportsform/timesheet_report.h"
 #include "app/shared/timeconnectionclass.h"
 #include "testsupport.h"
@@ -356,7 +356,7 @@ private slots:
                 return done < total / 2;
             });
         QVERIFY(!result);
-        QCOMPARE(result.error().text, kConsolidationCancelled);
+        QVERIFY(result.error().wasCancelled());
         QVERIFY(calls > 1);
         QCOMPARE(program.scalarReport(QStringLiteral("SELECT count(*) FROM Report_EstimationData")).toInt(), 0);
         QCOMPARE(program.scalarMain(QStringLiteral("SELECT count(*) FROM project WHERE fqv_zv_estime = 4")).toInt(), 0);

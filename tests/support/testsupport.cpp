@@ -138,6 +138,12 @@ void TestProgram::addProject(const QString &id, const QString &name, const QStri
              {id, name, incharge, technique});
 }
 
+void failConsolidation(TestProgram &program)
+{
+    program.execReport(QStringLiteral("CREATE TRIGGER full_disk BEFORE INSERT ON Report_EstimationData "
+                                      "BEGIN SELECT RAISE(ABORT, '%1'); END").arg(kFullDisk));
+}
+
 void signIn(const QString &username, const QString &userid, qint32 empid, const QString &group)
 {
     CurrentUser &user = currentUser();

@@ -41,6 +41,11 @@ private:
     QString m_reportName;
 };
 
+// Makes every estimate consolidation fail from now on, as a full disk would:
+// the consolidated rows stay as they were.
+void failConsolidation(TestProgram &program);
+inline const QString kFullDisk = QStringLiteral("database or disk is full");
+
 // Signs a user in without the sign-in window.
 void signIn(const QString &username, const QString &userid, qint32 empid,
             const QString &group);

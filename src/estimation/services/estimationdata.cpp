@@ -1,4 +1,4 @@
-#include "reportsform/estimationdata.h"
+#include "estimation/services/estimationdata.h"
 
 #include "core/conventions.h"
 #include "estimation/core/estimateframe.h"
@@ -281,7 +281,7 @@ DbStatus consolidateIn(QSqlDatabase db, const ConsolidationProgress &progress)
         }
         rows.append(row);
         if (!step())
-            return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};
+            return DbError::cancelled(QStringLiteral("Consolidating the estimates"));
     }
     if (projects.lastError().isValid())
         return fail(QStringLiteral("Reading the estimates"),
@@ -345,7 +345,7 @@ DbStatus consolidateIn(QSqlDatabase db, const ConsolidationProgress &progress)
             return s;
         for (qsizetype i = 0; i < count; ++i)
             if (!step())
-                return DbError{QStringLiteral("Consolidating the estimates"), kConsolidationCancelled};
+                return DbError::cancelled(QStringLiteral("Consolidating the estimates"));
     }
     return {};
 }

@@ -35,11 +35,11 @@ double storedSingle(float value);
 QString estimatesQuery();
 
 // Called as the consolidation goes with the rows done of the total; returning
-// false cancels it (nothing is changed then).
+// false cancels it (nothing is changed then, and the error is of the kind
+// DbError::Kind::Cancelled).
 using ConsolidationProgress = std::function<bool(int done, int total)>;
-inline const QString kConsolidationCancelled = QStringLiteral("Cancelled");
 
-// The estimate consolidation, a service any window may call: rebuilds
+// The estimate consolidation, a service without widgets: rebuilds
 // Report_EstimationData (report database) with one row per project, writes
 // fqv_zv_estime back for every project whose technique has a result and
 // rebuilds the main database's report_fpa2 for Mark II projects.
