@@ -38,7 +38,8 @@ public:
     static ChildWindow *show(const QString &name);
 
     // The main window's caption: the title, and " - [child caption]" while a
-    // child is maximised. Report viewers find their caller from it.
+    // child is maximised. Only shown: no window finds another through it (a
+    // viewer is handed what it shows).
     static QString frameCaption();
 
     // Shows a window that is not single-instance (several estimate windows
