@@ -18,8 +18,7 @@ namespace orvane {
 Frm_ChangePassword::Frm_ChangePassword(const QString &userId, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::Frm_ChangePassword>()),
-      m_connection(std::make_unique<Timeconnectionclass>()), m_userId(userId)
+      ui(std::make_unique<Ui::Frm_ChangePassword>()), m_userId(userId)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,8 +30,8 @@ Frm_ChangePassword::~Frm_ChangePassword() = default;
 
 void Frm_ChangePassword::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->txtuserid->setText(m_userId);
     // The stored password is a hash and is never put back into a box.
     ui->txtpassword->clear();
@@ -54,7 +53,7 @@ void Frm_ChangePassword::change()
 {
     if (!requireText(ui->txtpassword, QStringLiteral("Enter password")))
         return;
-    const DbResult<QString> stored = admin::passwordHash(m_connection->cn(), m_userId);
+    const DbResult<QString> stored = admin::passwordHash(mainConnection().cn(), m_userId);
     if (!succeeded(stored))
         return;
     if (!verifyPassword(ui->txtpassword->text().trimmed(), *stored)) {
@@ -66,7 +65,7 @@ void Frm_ChangePassword::change()
     }
     if (newPasswordRefused(this, ui->txtnewpass, ui->txtconfirmpass))
         return;
-    if (!succeeded(admin::setPasswordOfUser(m_connection->cn(), m_userId,
+    if (!succeeded(admin::setPasswordOfUser(mainConnection().cn(), m_userId,
                                             hashPassword(ui->txtnewpass->text().trimmed()))))
         return;
     Messages::info(QStringLiteral("Password Changed"));
@@ -80,7 +79,7 @@ void Frm_ChangePassword::closeEvent(QCloseEvent *event)
     ui->txtpassword->clear();
     ui->txtnewpass->clear();
     ui->txtconfirmpass->clear();
-    m_connection->close();
+    mainConnection().close();
     QDialog::closeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/databasewindow.h"
 #include <QDialog>
 #include <memory>
 
@@ -9,10 +10,9 @@ class Frm_ChangePassword;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Changes a user's password after the old one has been given.
-class Frm_ChangePassword : public QDialog {
+class Frm_ChangePassword : public QDialog, protected WindowConnections {
     Q_OBJECT
 public:
     Frm_ChangePassword(const QString &userId, QWidget *parent = nullptr);
@@ -30,7 +30,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::Frm_ChangePassword> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_userId;
 };
 

@@ -17,8 +17,7 @@ namespace orvane {
 
 Frm_ForgotPW::Frm_ForgotPW(const QString &empname, qint32 empid, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::Frm_ForgotPW>()),
-      m_connection(std::make_unique<Timeconnectionclass>()), m_empname(empname), m_empid(empid)
+      ui(std::make_unique<Ui::Frm_ForgotPW>()), m_empname(empname), m_empid(empid)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,8 +28,8 @@ Frm_ForgotPW::~Frm_ForgotPW() = default;
 
 void Frm_ForgotPW::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->cmbempname->setEnabled(false);
     employeenames_list(ui->cmbempname, QString(), QStringLiteral("y"));
     ui->cmbempname->setPlaceholderText(QStringLiteral("Please Select Employee"));
@@ -55,7 +54,7 @@ void Frm_ForgotPW::change()
     }
     if (newPasswordRefused(this, ui->txtnewpass, ui->txtcnfpass))
         return;
-    if (!succeeded(admin::setPasswordOfEmployee(m_connection->cn(), m_empid, hashPassword(ui->txtnewpass->text()))))
+    if (!succeeded(admin::setPasswordOfEmployee(mainConnection().cn(), m_empid, hashPassword(ui->txtnewpass->text()))))
         return;
     close();
 }
@@ -64,7 +63,7 @@ void Frm_ForgotPW::closeEvent(QCloseEvent *event)
 {
     ui->txtnewpass->clear();
     ui->txtcnfpass->clear();
-    m_connection->close();
+    mainConnection().close();
     QDialog::closeEvent(event);
 }
 

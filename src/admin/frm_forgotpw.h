@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/databasewindow.h"
 #include <QDialog>
 #include <memory>
 
@@ -9,7 +10,6 @@ class Frm_ForgotPW;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 inline const QString kOnlyAdministrators =
     QStringLiteral("Only an Administrator can set a new password for an employee");
@@ -18,7 +18,7 @@ inline const QString kOnlyAdministratorsSave =
 
 // Sets a new password for an employee who has forgotten theirs; for
 // administrators only.
-class Frm_ForgotPW : public QDialog {
+class Frm_ForgotPW : public QDialog, protected WindowConnections {
     Q_OBJECT
 public:
     Frm_ForgotPW(const QString &empname, qint32 empid, QWidget *parent = nullptr);
@@ -32,7 +32,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::Frm_ForgotPW> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QString m_empname;
     qint32 m_empid;
 };

@@ -10,7 +10,7 @@ namespace orvane {
 Frm_About::Frm_About(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::Frm_About>()), m_connection(std::make_unique<Timeconnectionclass>())
+      ui(std::make_unique<Ui::Frm_About>())
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -23,10 +23,10 @@ Frm_About::~Frm_About() = default;
 
 void Frm_About::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->lbl_about->setText(QStringLiteral("Version " ORVANE_VERSION));
-    const QString company = companyName(m_connection->cn());
+    const QString company = companyName(mainConnection().cn());
     if (!company.isEmpty())
         ui->Label4->setText(u' ' + company);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/databasewindow.h"
 #include <QDialog>
 #include <memory>
 
@@ -9,9 +10,8 @@ class Frm_About;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
-class Frm_About : public QDialog {
+class Frm_About : public QDialog, protected WindowConnections {
     Q_OBJECT
 public:
     explicit Frm_About(QWidget *parent = nullptr);
@@ -20,7 +20,6 @@ public:
 
 private:
     std::unique_ptr<Ui::Frm_About> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

@@ -11,8 +11,7 @@ namespace orvane {
 
 Frm_servername::Frm_servername(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::Frm_servername>()),
-      m_connection(std::make_unique<Timeconnectionclass>())
+      ui(std::make_unique<Ui::Frm_servername>())
 {
     ui->setupUi(this);
     setFixedSize(sizeHint());
@@ -32,7 +31,7 @@ void Frm_servername::ok()
     }
     file.write(name.toUtf8() + '\n');
     file.close();
-    m_connection->servername = name;
+    mainConnection().servername = name;
     hide();
     emit showLogin();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/databasewindow.h"
 #include <QDialog>
 #include <memory>
 
@@ -9,10 +10,9 @@ class Frm_servername;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // Asks for the server name and writes servername.cfg; then the sign-in follows.
-class Frm_servername : public QDialog {
+class Frm_servername : public QDialog, protected WindowConnections {
     Q_OBJECT
 public:
     explicit Frm_servername(QWidget *parent = nullptr);
@@ -20,14 +20,13 @@ public:
 
     void ok();
     void cancel();
-    Timeconnectionclass &connection() { return *m_connection; }
+    Timeconnectionclass &connection() { return mainConnection(); }
 
 signals:
     void showLogin();
 
 private:
     std::unique_ptr<Ui::Frm_servername> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
 };
 
 } // namespace orvane

@@ -19,7 +19,7 @@ void frmSplash::setDelay(int milliseconds) { splashDelay = milliseconds; }
 
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      ui(std::make_unique<Ui::frmSplash>()), m_connection(std::make_unique<Timeconnectionclass>()),
+      ui(std::make_unique<Ui::frmSplash>()),
       m_timer(new QTimer(this))
 {
     ui->setupUi(this);
@@ -33,9 +33,9 @@ frmSplash::~frmSplash() = default;
 
 void frmSplash::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
-    if (!m_connection->isOpen())
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
+    if (!mainConnection().isOpen())
         return; // the program is ending
     // Every window needs the report database too: one message now, rather
     // than one from each window that reads it.
@@ -43,7 +43,7 @@ void frmSplash::load()
         AccessClass report;
         report.Conopen();
         if (!report.isOpen()) {
-            m_connection->close();
+            mainConnection().close();
             Program::end(1);
             return;
         }
@@ -51,7 +51,7 @@ void frmSplash::load()
     // The timer starts only once both files opened: a message's own event
     // loop must not let the sign-in appear behind it.
     m_timer->start();
-    const QString company = companyName(m_connection->cn());
+    const QString company = companyName(mainConnection().cn());
     if (!company.isNull())
         ui->LblLcns->setText(company);
     show();
@@ -62,7 +62,7 @@ QString frmSplash::companyText() const { return ui->LblLcns->text(); }
 void frmSplash::onTimer()
 {
     m_timer->stop();
-    m_connection->close();
+    mainConnection().close();
     hide();
     {
         // servername.cfg is read once more at start-up; its values are not used.

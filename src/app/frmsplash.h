@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/databasewindow.h"
 #include <QWidget>
 #include <memory>
 
@@ -11,10 +12,9 @@ class frmSplash;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // The start-up window: the company name for two seconds, then the sign-in.
-class frmSplash : public QWidget {
+class frmSplash : public QWidget, protected WindowConnections {
     Q_OBJECT
 public:
     static constexpr int kInterval = 2000;
@@ -38,7 +38,6 @@ private:
     void onTimer();
 
     std::unique_ptr<Ui::frmSplash> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     QTimer *m_timer;
 };
 

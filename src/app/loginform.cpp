@@ -17,7 +17,7 @@ namespace orvane {
 
 LoginForm::LoginForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::LoginForm>()), m_connection(std::make_unique<Timeconnectionclass>())
+      ui(std::make_unique<Ui::LoginForm>())
 {
     ui->setupUi(this);
     setFixedSize(sizeHint());
@@ -33,8 +33,8 @@ LoginForm::~LoginForm() = default;
 
 void LoginForm::load()
 {
-    if (!m_connection->isOpen())
-        m_connection->Conopen();
+    if (!mainConnection().isOpen())
+        mainConnection().Conopen();
     ui->txtuserid->clear();
     ui->txtpass->clear();
     flat_buttons(this);
@@ -59,7 +59,7 @@ bool LoginForm::eventFilter(QObject *watched, QEvent *event)
 
 void LoginForm::activate()
 {
-    QSqlQuery q(m_connection->cn());
+    QSqlQuery q(mainConnection().cn());
     if (!succeeded(sql::exec(q, QStringLiteral("find the computer's user"),
                              QStringLiteral("select userid from emptable where cname = ? and status <> 'D'"),
                              {ui->txtuserid->text().trimmed()})))
@@ -92,7 +92,7 @@ void LoginForm::login()
         ui->txtpass->setFocus();
         return;
     }
-    QSqlQuery q(m_connection->cn());
+    QSqlQuery q(mainConnection().cn());
     if (!succeeded(sql::exec(q, QStringLiteral("find the user"),
                              QStringLiteral("select empid, ename, userid, password, empgroup, status from emptable "
                                             "where userid = ?"),
@@ -135,7 +135,7 @@ void LoginForm::login()
     ui->txtpass->clear();
     m_done = true;
     hide();
-    m_connection->close();
+    mainConnection().close();
     emit signedIn();
 }
 
@@ -143,7 +143,7 @@ void LoginForm::cancel()
 {
     m_done = true;
     hide();
-    m_connection->close();
+    mainConnection().close();
     Program::end(0);
 }
 
@@ -157,7 +157,7 @@ void LoginForm::closeEvent(QCloseEvent *event)
         cancel();
         return;
     }
-    m_connection->close();
+    mainConnection().close();
     QDialog::closeEvent(event);
 }
 

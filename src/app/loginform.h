@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/databasewindow.h"
 #include <QDialog>
 #include <memory>
 
@@ -9,10 +10,9 @@ class LoginForm;
 
 namespace orvane {
 
-class Timeconnectionclass;
 
 // The sign-in window: sets the current user from the signed-in employee.
-class LoginForm : public QDialog {
+class LoginForm : public QDialog, protected WindowConnections {
     Q_OBJECT
 public:
     explicit LoginForm(QWidget *parent = nullptr);
@@ -38,7 +38,6 @@ private:
     void refuse(const QString &text, bool beep);
 
     std::unique_ptr<Ui::LoginForm> ui;
-    std::unique_ptr<Timeconnectionclass> m_connection;
     bool m_done = false;
 };
 

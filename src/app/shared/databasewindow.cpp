@@ -4,9 +4,7 @@
 
 namespace orvane {
 
-DatabaseWindow::DatabaseWindow(QWidget *parent) : ChildWindow(parent) {}
-
-void DatabaseWindow::openConnections(bool withReport)
+void WindowConnections::openConnections(bool withReport)
 {
     if (!m_main.isOpen())
         m_main.Conopen();
@@ -14,15 +12,14 @@ void DatabaseWindow::openConnections(bool withReport)
         m_report.Conopen();
 }
 
-void DatabaseWindow::closeConnections()
+void WindowConnections::closeConnections()
 {
     m_main.close();
     m_report.close();
 }
 
-bool DatabaseWindow::succeeded(const DbStatus &status) const
-{
-    return orvane::succeeded(status);
-}
+bool WindowConnections::succeeded(const DbStatus &status) const { return orvane::succeeded(status); }
+
+DatabaseWindow::DatabaseWindow(QWidget *parent) : ChildWindow(parent) {}
 
 } // namespace orvane

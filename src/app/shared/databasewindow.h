@@ -6,19 +6,12 @@
 
 namespace orvane {
 
-// Base of windows that read or write the databases. It holds the window's two
-// connection handles (shared connections underneath, see data/connections.h)
-// and reports each failure the data layer returns once, through the message
-// service. A window opens its handles in load() and closes them in unload():
-//
-//     void load() override { openConnections(); fill(); }
-//     void unload() override { closeConnections(); }
-//     void save() { if (!succeeded(saveRows(mainDb(), ...))) return; ... }
-class DatabaseWindow : public ChildWindow {
-    Q_OBJECT
-public:
-    explicit DatabaseWindow(QWidget *parent = nullptr);
-
+// The window's two connection handles (shared connections underneath, see
+// data/connections.h), and the report of each failure the data layer returns,
+// once, through the message service. Every window with a database holds them
+// through this class: child windows through DatabaseWindow, the dialogs of
+// sign-in and passwords directly.
+class WindowConnections {
 protected:
     Timeconnectionclass &mainConnection() { return m_main; }
     const Timeconnectionclass &mainConnection() const { return m_main; }
@@ -39,6 +32,18 @@ protected:
 private:
     Timeconnectionclass m_main;
     AccessClass m_report;
+};
+
+// Base of child windows that read or write the databases. A window opens its
+// handles in load() and closes them in unload():
+//
+//     void load() override { openConnections(); fill(); }
+//     void unload() override { closeConnections(); }
+//     void save() { if (!succeeded(saveRows(mainDb(), ...))) return; ... }
+class DatabaseWindow : public ChildWindow, protected WindowConnections {
+    Q_OBJECT
+public:
+    explicit DatabaseWindow(QWidget *parent = nullptr);
 };
 
 } // namespace orvane
