@@ -2,14 +2,13 @@
 
 #include "app/framework/messages.h"
 #include "core/programfolder.h"
+#include "data/masterlists.h"
+#include "data/projectlookup.h"
 #include "data/sqlitefile.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 #include <functional>
 
@@ -88,74 +87,61 @@ void Timeconnectionclass::ComputerName()
 }
 
 namespace {
-// An item's text and, where the query reads one, its id.
-using AddItem = std::function<void(const QString &, const QVariant &)>;
-
-// The shared frame of the fillers: run the query, add items row by row, and
-// report a failure in a box with the database's text. Items added before a
-// failure stay.
-void fill(const QSqlDatabase &db, const QString &sql, const std::function<void()> &clear,
-          const AddItem &add, bool addNewFirst, bool skipEmpty)
+// The shared frame of the fillers: the store function's rows, "Add New"
+// first when asked; a failure is reported in a box with the database's text
+// and leaves the box as it was.
+template <class Box, class Add>
+void fill(Box *box, const QSqlDatabase &db, const std::function<DbResult<ListEntries>(const QSqlDatabase &)> &read,
+          bool addNewFirst, const Add &add)
 {
-    QSqlQuery rs(db);
-    if (!db.isOpen() || !rs.exec(sql)) {
-        Messages::failure(db.isOpen() ? rs.lastError().text()
-                                      : QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!db.isOpen()) {
+        Messages::failure(QStringLiteral("Operation is not allowed when the object is closed."));
         return;
     }
-    clear();
-    if (addNewFirst)
-        add(QStringLiteral("Add New"), QVariant());
-    while (rs.next()) {
-        const QVariant v = rs.value(0);
-        if (skipEmpty && (v.isNull() || v.toString().isEmpty()))
-            continue;
-        add(v.toString(), rs.record().count() > 1 ? rs.value(1) : QVariant());
+    const DbResult<ListEntries> entries = read(db);
+    if (!entries) {
+        Messages::failure(entries.error().text);
+        return;
     }
+    box->clear();
+    if (addNewFirst)
+        add(box, ListEntry{QVariant(), QStringLiteral("Add New")});
+    for (const ListEntry &entry : *entries)
+        add(box, entry);
 }
 
-void fillCombo(const QSqlDatabase &db, const QString &sql, QComboBox *cbo, bool addNewFirst,
-               bool skipEmpty)
+void addToCombo(QComboBox *cbo, const ListEntry &entry) { cbo->addItem(entry.name, entry.id); }
+
+void addToList(QListWidget *list, const ListEntry &entry)
 {
-    fill(db, sql, [cbo] { cbo->clear(); },
-         [cbo](const QString &s, const QVariant &id) { cbo->addItem(s, id); }, addNewFirst, skipEmpty);
+    auto *item = new QListWidgetItem(entry.name, list);
+    item->setData(Qt::UserRole, entry.id);
 }
 } // namespace
 
 void Timeconnectionclass::Tasknames(QComboBox *cbo, const QString &want)
 {
-    fillCombo(cn(), QStringLiteral("select fqv_zv_Task from Tqvzv_Task_master "), cbo,
-              want.isEmpty(), true);
+    fill(cbo, cn(), taskNames, want.isEmpty(), addToCombo);
 }
 
 void Timeconnectionclass::Phasenames(QComboBox *cbo, const QString &)
 {
-    fillCombo(cn(),
-              QStringLiteral("select Distinct(fqv_zv_Phase) from Tqvzv_Task_master where "
-                             "fqv_zv_prjtype = 'SDP'"),
-              cbo, false, true);
+    fill(cbo, cn(), sdpPhaseNames, false, addToCombo);
 }
 
 void Timeconnectionclass::projectid(QComboBox *cbo, const QString &)
 {
-    fillCombo(cn(), QStringLiteral("select fqv_zv_project_id from project"), cbo, false, false);
+    fill(cbo, cn(), projectIds, false, addToCombo);
 }
 
 void Timeconnectionclass::projectnames_list(QComboBox *cbo, const QString &want)
 {
-    fillCombo(cn(), QStringLiteral("select fqv_zv_project_name, fqv_zv_project_id from project "), cbo,
-              want.isEmpty(), false);
+    fill(cbo, cn(), projectNames, want.isEmpty(), addToCombo);
 }
 
 void Timeconnectionclass::projectnames_list(QListWidget *list, const QString &want)
 {
-    fill(cn(), QStringLiteral("select fqv_zv_project_name, fqv_zv_project_id from project "),
-         [list] { list->clear(); },
-         [list](const QString &s, const QVariant &id) {
-             auto *item = new QListWidgetItem(s, list);
-             item->setData(Qt::UserRole, id);
-         },
-         want.isEmpty(), false);
+    fill(list, cn(), projectNames, want.isEmpty(), addToList);
 }
 
 void AccessClass::Conopen()

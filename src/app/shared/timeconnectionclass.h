@@ -31,8 +31,9 @@ public:
     // Reads servername.cfg from the program folder.
     void ComputerName();
 
-    // List fillers; the project lists carry each project's id as item data
-    // (Qt::UserRole of a list item).
+    // List fillers over the store functions of data/masterlists.h and
+    // data/projectlookup.h; the project lists carry each project's id as item
+    // data (Qt::UserRole of a list item).
     void Tasknames(QComboBox *cbo, const QString &want);
     void Phasenames(QComboBox *cbo, const QString &want);
     void projectid(QComboBox *cbo, const QString &want);
