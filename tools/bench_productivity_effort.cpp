@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
 
     // The busiest project and, within it, its busiest employee; its manager,
     // the commonest attribute, phase and task.
-    QString projectId, project, manager, attribute, phase, task, employee;
+    QString projectId, project, manager, attribute, phase, task, employee, employeeId;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pick"));
         db.setDatabaseName(mainPath);
@@ -69,6 +69,9 @@ int main(int argc, char *argv[])
         employee = bench::firstText(db, QStringLiteral("SELECT e.ename FROM timesheets t JOIN emptable e ON e.empid = t.ts_empid "
                                             "WHERE t.ts_prjid = ? GROUP BY e.empid ORDER BY count(*) DESC LIMIT 1"),
                                  {projectId});
+        employeeId = bench::firstText(db, QStringLiteral("SELECT ts_empid FROM timesheets WHERE ts_prjid = ? "
+                                              "GROUP BY ts_empid ORDER BY count(*) DESC LIMIT 1"),
+                                   {projectId});
         QElapsedTimer timer;
         timer.start();
         const DbStatus rebuilt = rebuildReportMaster(db);
@@ -101,12 +104,12 @@ int main(int argc, char *argv[])
             {kSummary, {}, project, kAllModules, component, {}, {}},
             {kSummary, {}, project, module, kAllComponents, {}, {}},
             {kSummary, {}, project, module, component, {}, {}},
-            {kStaffMember, kDetailedType, project, kAllModules, {}, employee, {}},
-            {kStaffMember, kDetailedType, project, module, kAllComponents, employee, {}},
-            {kStaffMember, kDetailedType, project, module, component, employee, {}},
-            {kStaffMember, kSummaryType, project, kAllModules, {}, employee, {}},
-            {kStaffMember, kSummaryType, project, module, kAllComponents, employee, {}},
-            {kStaffMember, kSummaryType, project, module, component, employee, {}},
+            {kStaffMember, kDetailedType, project, kAllModules, {}, employee, {}, employeeId},
+            {kStaffMember, kDetailedType, project, module, kAllComponents, employee, {}, employeeId},
+            {kStaffMember, kDetailedType, project, module, component, employee, {}, employeeId},
+            {kStaffMember, kSummaryType, project, kAllModules, {}, employee, {}, employeeId},
+            {kStaffMember, kSummaryType, project, module, kAllComponents, employee, {}, employeeId},
+            {kStaffMember, kSummaryType, project, module, component, employee, {}, employeeId},
         };
         for (const EffortChoice &choice : choices) {
             LayoutRun run;

@@ -2,6 +2,7 @@
 #include "ui_timesheet_report.h"
 
 #include "app/framework/messages.h"
+#include "app/shared/idlists.h"
 #include "app/shared/windowhelpers.h"
 #include "reportsform/effortspent.h"
 #include "reportsform/modest.h"
@@ -14,7 +15,8 @@ void Timesheet_Report::effortReports(const QString &company)
 {
     const EffortChoice choice{ui->cmb_for->currentText(), ui->CmbDetSum->currentText(),
                               ui->cmb_met_projects->currentText(), ui->CmbMdlWs->currentText(),
-                              ui->CmbCmpWs->currentText(), ui->cmbemp->currentText(), company};
+                              ui->CmbCmpWs->currentText(), ui->cmbemp->currentText(), company,
+                              chosenId(ui->cmbemp)};
     LayoutRun run;
     int tasksWithoutDetails = 0;
     const DbResult<bool> shown = effortSpentRun(mainDb(), choice, &run, &tasksWithoutDetails);

@@ -213,11 +213,10 @@ DbResult<bool> effortSpentRun(const QSqlDatabase &db, const EffortChoice &choice
     if (staff) {
         const DbResult<QVariant> id =
             sql::scalar(db, QStringLiteral("look up the employee"),
-                        QStringLiteral("SELECT empid FROM emptable WHERE ename = ? ORDER BY rowid LIMIT 1"),
-                        {choice.employee});
+                        QStringLiteral("SELECT empid FROM emptable WHERE empid = ?"), {choice.employeeId});
         if (!id)
             return id.error();
-        // A name that is not in emptable matches no entries.
+        // An employee who is not in emptable matches no entries.
         empid = id->isNull() ? QVariant(-1) : *id;
     }
 

@@ -19,10 +19,11 @@ inline const QString kDetailedType = QStringLiteral("Detailed");
 inline const QString kSummaryType = QStringLiteral("Summary");
 } // namespace effortspent
 
-// What OK was given: the texts of the tab's lists as they stand and the
-// company name.
+// What OK was given: the texts of the tab's lists as they stand, the company
+// name, and the id of the staff member chosen (none when there is none).
 struct EffortChoice {
     QString scope, type, project, module, component, employee, company;
+    QVariant employeeId;
 };
 
 // The layout of an effort-spent choice, its command's parameters, and every

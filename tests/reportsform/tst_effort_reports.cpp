@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, component);
         QFETCH(QString, layout);
         const EffortChoice choice{scope, type, QStringLiteral("Apollo"), module, component, QStringLiteral("Ben Cole"),
-                                  QStringLiteral("Orvane Test Ltd")};
+                                  QStringLiteral("Orvane Test Ltd"), 2};
         LayoutRun run;
         int noDetails = -1;
         const DbResult<bool> shown = effortSpentRun(program->mainDb(), choice, &run, &noDetails);
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QStringList, captions);
         LayoutRun run;
         int noDetails = 0;
-        QVERIFY(effortSpentRun(program->mainDb(), {scope, type, project, module, component, QStringLiteral("Ben Cole"), {}},
+        QVERIFY(effortSpentRun(program->mainDb(), {scope, type, project, module, component, QStringLiteral("Ben Cole"), {}, 2},
                                &run, &noDetails));
         QStringList actual;
         for (const QString &label : labels)
@@ -221,7 +221,7 @@ private slots:
         int noDetails = 0;
         for (const EffortChoice &c : {EffortChoice{kDetailed, {}, {}, kAllModules, kAllComponents, {}, {}},
                                       EffortChoice{kStaffMember, QStringLiteral("Both"), QStringLiteral("Apollo"),
-                                                   kAllModules, {}, QStringLiteral("Ben Cole"), {}},
+                                                   kAllModules, {}, QStringLiteral("Ben Cole"), {}, 2},
                                       EffortChoice{QStringLiteral("Effort Variance"), {}, QStringLiteral("Apollo"),
                                                    kAllModules, kAllComponents, {}, {}}}) {
             const DbResult<bool> shown = effortSpentRun(program->mainDb(), c, &run, &noDetails);
