@@ -93,17 +93,26 @@ bool sameFont(const TextStyle &a, const TextStyle &b)
         && a.font == b.font;
 }
 
-// Measures wrapped text in millimetres on a fine grid, independent of the screen.
-double wrappedHeightMm(const TextStyle &style, const QString &text, double widthMm)
+// Text is measured on a fine grid of 600 dots per inch, independent of the
+// screen.
+constexpr double kFinePxPerMm = 600 / 25.4;
+
+const QImage &fineGrid()
 {
-    static QImage device = [] {
+    static const QImage device = [] {
         QImage img(1, 1, QImage::Format_RGB32);
         img.setDotsPerMeterX(int(600 / 0.0254));
         img.setDotsPerMeterY(int(600 / 0.0254));
         return img;
     }();
-    const double pxPerMm = 600 / 25.4;
-    QFontMetricsF fm(fontFor(style, 1), &device);
+    return device;
+}
+
+// Measures wrapped text in millimetres on the fine grid.
+double wrappedHeightMm(const TextStyle &style, const QString &text, double widthMm)
+{
+    const double pxPerMm = kFinePxPerMm;
+    QFontMetricsF fm(fontFor(style, 1), &fineGrid());
     QRectF r = fm.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e6), Qt::TextWordWrap | int(style.align), text);
     return r.height() / pxPerMm + 0.5;
 }
@@ -1135,20 +1144,14 @@ void ReportDocument::paintPage(QPainter &painter, int page, double pxPerMm) cons
 QStringList ReportDocument::cutTexts(int page) const
 {
     layOutAll();
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(int(600 / 0.0254));
-        img.setDotsPerMeterY(int(600 / 0.0254));
-        return img;
-    }();
-    const double pxPerMm = 600 / 25.4;
+    const double pxPerMm = kFinePxPerMm;
     QStringList cut;
     for (const Item &item : pageItems(page)) {
         if (item.kind != Item::Kind::Text || (item.heading && !item.wrap))
             continue;
         // As the painter measures it: whole device pixels of the box. A
         // wrapped text is cut where one of its words is wider than the box.
-        const QFontMetrics fm(fontFor(*item.style, 1), &device);
+        const QFontMetrics fm(fontFor(*item.style, 1), &fineGrid());
         const int room = int(item.rect.width() * pxPerMm);
         const QStringList parts = item.wrap ? item.text.split(QRegularExpression(QStringLiteral("\\s+")))
                                             : QStringList{item.text};

@@ -33,6 +33,21 @@ void saveAnEstimate(QWidget *w, const QString &component)
     click(w, QStringLiteral("Save_Project"));
 }
 
+// The function point report in the program folder, Asha Rao signed in and
+// in charge of the project P1 "Billing".
+bool installReportAndLeader(TestProgram &program)
+{
+    const QString reports = program.path() + QStringLiteral("/reports");
+    if (!QDir().mkpath(reports)
+        || !QFile::copy(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates/rpt_fpa.rpt"),
+                        reports + QStringLiteral("/rpt_fpa.rpt")))
+        return false;
+    signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
+    program.addProject(QStringLiteral("P1"), QStringLiteral("Billing"), QStringLiteral("Function Points"),
+                       QStringLiteral("Asha Rao"));
+    return true;
+}
+
 QStringList viewerPage()
 {
     auto *viewerWindow = Windows::find<frm_est_reps>(QStringLiteral("frm_est_reps"));
@@ -46,19 +61,14 @@ QStringList viewerPage()
 class TestPrintRoad : public QObject {
     Q_OBJECT
 private slots:
-    // Print Report finds the project from the main window's caption, picks
-    // the technique's template and shows it with the project id and the
-    // company name.
+    // Print Report hands the viewer the window's technique and project; the
+    // viewer picks the technique's template and shows it with the project id
+    // and the company name.
     void savedEstimatePrintsThroughTheViewer()
     {
         TestProgram program;
         MessageRecorder recorder;
-        QVERIFY(QDir().mkpath(program.path() + QStringLiteral("/reports")));
-        QVERIFY(QFile::copy(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates/rpt_fpa.rpt"),
-                            program.path() + QStringLiteral("/reports/rpt_fpa.rpt")));
-        signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
-        program.addProject(QStringLiteral("P1"), QStringLiteral("Billing"), QStringLiteral("Function Points"),
-                           QStringLiteral("Asha Rao"));
+        QVERIFY(installReportAndLeader(program));
         program.execMain(QStringLiteral("INSERT INTO tqvzv_companydetails VALUES ('Northwind Software', 'Pune')"));
         registerFunctionPointsWindow();
         registerReportWindows();
@@ -102,12 +112,7 @@ private slots:
     {
         TestProgram program;
         MessageRecorder recorder;
-        QVERIFY(QDir().mkpath(program.path() + QStringLiteral("/reports")));
-        QVERIFY(QFile::copy(qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/templates/rpt_fpa.rpt"),
-                            program.path() + QStringLiteral("/reports/rpt_fpa.rpt")));
-        signIn(QStringLiteral("Asha Rao"), QStringLiteral("asha"), 2, QStringLiteral("Project Leader"));
-        program.addProject(QStringLiteral("P1"), QStringLiteral("Billing"), QStringLiteral("Function Points"),
-                           QStringLiteral("Asha Rao"));
+        QVERIFY(installReportAndLeader(program));
         program.addProject(QStringLiteral("P2"), QStringLiteral("Payroll"), QStringLiteral("Function Points"),
                            QStringLiteral("Asha Rao"));
         registerFunctionPointsWindow();
