@@ -104,7 +104,7 @@ void frm_eff_rpts::generate()
         request = onMain(QStringLiteral("\\rpt_timesheet_project.rpt"), {company, project, m_projectId, from, to});
     } else if (type == kEmployeeTimesheet) {
         request = onMain(QStringLiteral("\\rpt_timesheet_employee.rpt"),
-                         {company, from, to, employeeList()->currentText()});
+                         {company, from, to, employeeList()->currentText(), chosenEmployee()});
     } else if (type == kProjectSummary) {
         request = onMain(QStringLiteral("\\rpt_prj_effort_summary.rpt"), {company, project, m_projectId});
     } else if (type == kProjectPhases) {

@@ -104,7 +104,7 @@ ReportRequest registerRequest(const RegisterCatalogue &catalogue, const QString 
     for (const RegisterReport &r : catalogue.registers) {
         if (r.choice == choice) {
             request.templateName = r.templateName;
-            request.parameters = {company, projectName};
+            request.parameters = {company, projectName, projectId};
             return request;
         }
     }

@@ -481,7 +481,7 @@ void Timesheet_Report::cmdok_Click()
     if (ui->Cmb_reporttype->currentText() == kForAProject) {
         DataEnvironment::Command &c = env.command(QStringLiteral("Command14_Grouping"));
         c.close();
-        c.setParameter(QStringLiteral("Param1"), ui->datacombo2->currentText());
+        c.setParameter(QStringLiteral("Param1"), chosenId(ui->datacombo2));
         c.setParameter(QStringLiteral("Param2"), ui->DTPicker4->date());
         c.setParameter(QStringLiteral("Param3"), ui->DTPicker5->date());
         showLayout(2, QStringLiteral("DR30"),

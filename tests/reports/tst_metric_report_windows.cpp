@@ -226,6 +226,27 @@ private slots:
         QVERIFY(text.contains("2  Screens  7  7.00  0.88  7.95"));
     }
 
+    // Two employees share a name: the time sheet of the second one shows
+    // the second's entries, not the first's.
+    void timesheetOfTheSecondOfTwoNamesakes()
+    {
+        const int second = program->addEmployee("Asha", "asha2", "x", "Team Member");
+        addEntry(*program, "P1", second, "2026-03-02", "Vault", "C9", 3.5);
+        auto *w = open("frm_eff_rpts");
+        choose(w, "TypeofReport", 3);
+        auto *employees = child<QComboBox>(w, "cmb_emp");
+        QCOMPARE(comboTexts(employees).filter("Asha").size(), 2);
+        choose(w, "cmb_emp", employees->findData(second));
+        child<QDateEdit>(w, "dt_from")->setDate({2026, 3, 1});
+        child<QDateEdit>(w, "dt_to")->setDate({2026, 3, 5});
+        click(w, "Cmd_generate");
+        const QStringList text = shownText(w);
+        QVERIFY2(text.contains("Employee : Asha    From 1 Mar 2026 to 5 Mar 2026"), qPrintable(text.join('\n')));
+        QVERIFY2(!text.filter("Vault  C9").isEmpty(), qPrintable(text.join('\n')));
+        QVERIFY(text.filter("Billing  C1").isEmpty());
+        QVERIFY(rec->messages.isEmpty());
+    }
+
     // The windows bring the estimates up to date when they open. While that
     // fails, Generate tries again and shows no report; once it succeeds the
     // report shows.

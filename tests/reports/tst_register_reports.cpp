@@ -146,6 +146,66 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
     }
 
+    // Two projects share a name: each register of the second one prints the
+    // second's items, not those of the first project of that name.
+    void registerOfTheSecondOfTwoNamesakes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("secondsItem");
+        QTest::addColumn<QString>("firstsItem");
+        QTest::newRow("WBS") << "frm_wbs_reps" << "WBS Register" << "WBS Register" << "Queue Monitor"
+                             << "Scheduler";
+        QTest::newRow("WBS to be allocated") << "frm_wbs_reps" << "Yet to be Allocated - Construction"
+                                             << "Yet to be Allocated - Construction" << "Queue Monitor"
+                                             << "Scheduler";
+        QTest::newRow("defects") << "frm_dr_reps" << "Defect Register" << "Defect Register" << "Lost wake-up"
+                                 << "Off by one day";
+        QTest::newRow("defect analysis") << "frm_dr_reps" << "Defect Register-Analysis"
+                                         << "Defect Register - Analysis" << "Lost wake-up" << "Off by one day";
+        QTest::newRow("changes") << "frm_cm_reps" << "Change Register" << "Change Register" << "Merge the queues"
+                                 << "Split the queue";
+        QTest::newRow("changes to be allocated")
+            << "frm_cm_reps" << "CRs yet to be allocated-Analysis" << "CRs yet to be Allocated - Analysis"
+            << "Merge the queues" << "Split the queue";
+    }
+    void registerOfTheSecondOfTwoNamesakes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, choice);
+        QFETCH(QString, heading);
+        QFETCH(QString, secondsItem);
+        QFETCH(QString, firstsItem);
+        program->addProject(QStringLiteral("P4"), QStringLiteral("Cygnus"));
+        program->execMain(QStringLiteral(
+            "INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, fqv_wbs_com_phase, "
+            "fqv_wbs_com_task, fqv_wbs_com_type, fqv_wbs_com_act_attribute) VALUES "
+            "('P4', 'Core', 'Queue Monitor', 'Coding', 'Develop', 'Screen', 'Simple')"));
+        program->execMain(QStringLiteral(
+            "INSERT INTO tqvbm_bug (fqvbm_id, fqvbm_projectid, fqvbm_module, fqvbm_componentname, fqv_bm_bug_desc, "
+            "fqvbm_bugcategory, fqvbm_reportingdate, fqvbm_reportedby) VALUES "
+            "(4, 'P4', 'Core', 'Queue Monitor', 'Lost wake-up', 'Logic Error', '2026-03-05', 'Chen')"));
+        program->execMain(QStringLiteral(
+            "INSERT INTO tqvcm_chgmgr (fqvcm_project_id, fqvm_chm_id, fqvcm_module, fqvcm_chmcategory, "
+            "fqvm_chm_desc, fqvcm_reportingdate, fqvcm_cancelled, fqvcm_act_attr) VALUES "
+            "('P4', 'CR-10', 'Core', 'Design Change', 'Merge the queues', '2026-03-06', 0, 'Simple')"));
+        auto *w = open(window);
+        auto *projects = child<QComboBox>(w, "cmb_project");
+        QCOMPARE(comboTexts(projects).filter("Cygnus").size(), 2);
+        choose(w, "cmb_project", projects->findData(QStringLiteral("P4")));
+        QCOMPARE(w->chosenProjectId(), QStringLiteral("P4"));
+        choose(w, "TypeofReport", indexOf(w, "TypeofReport", choice));
+        click(w, "Cmd_generate");
+        QVERIFY(w->isViewing());
+        const QStringList lines = shownText(w);
+        QVERIFY2(lines.contains(heading), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains("Project : Cygnus"));
+        QVERIFY2(!lines.filter(secondsItem).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY(lines.filter(firstsItem).isEmpty());
+        QVERIFY(rec->messages.isEmpty());
+    }
+
     // An employee id above 16 bits is held and reported; a project without
     // allocated employees clears the choice, so the employee register of
     // that project lists nobody's stages instead of the previous employee's.

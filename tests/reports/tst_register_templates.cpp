@@ -34,7 +34,7 @@ private slots:
         QTest::addColumn<QString>("templateName");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("golden");
-        const QStringList apollo{"--param", "Orvane Test Company", "--param", "Apollo"};
+        const QStringList apollo{"--param", "Orvane Test Company", "--param", "Apollo", "--param", "P1"};
         for (const char *name :
              {"rpt_wbs_register", "rpt_wbs_register_const", "rpt_wbs_register_review", "rpt_wbs_register_ut",
               "rpt_wbs_register_int", "rpt_wbs_ytba_const", "rpt_wbs_ytba_review", "rpt_wbs_ytba_ut",

@@ -69,7 +69,7 @@ private slots:
         add("rpt_prj_effort", none, apollo);
         add("rpt_mth_effort", none, {company, "2026-03-02", "2026-03-05"});
         add("rpt_timesheet_project", none, apollo + QStringList{"2026-03-01", "2026-03-06"});
-        add("rpt_timesheet_employee", none, {company, "2026-03-01", "2026-03-05", "Asha"});
+        add("rpt_timesheet_employee", none, {company, "2026-03-01", "2026-03-05", "Asha", "1"});
         add("rpt_prj_effort_summary", none, apollo);
         add("rpt_Phase_effort_project", none, apollo);
         add("rpt_phase_effort_all", none, {company, "Construction"});
