@@ -96,20 +96,20 @@ int main(int argc, char *argv[])
                                                 {projectId, module});
         using namespace effortspent;
         const QList<EffortChoice> choices = {
-            {kDetailed, {}, project, kAllModules, kAllComponents, {}, {}},
-            {kDetailed, {}, project, kAllModules, component, {}, {}},
-            {kDetailed, {}, project, module, kAllComponents, {}, {}},
-            {kDetailed, {}, project, module, component, {}, {}},
-            {kSummary, {}, project, kAllModules, kAllComponents, {}, {}},
-            {kSummary, {}, project, kAllModules, component, {}, {}},
-            {kSummary, {}, project, module, kAllComponents, {}, {}},
-            {kSummary, {}, project, module, component, {}, {}},
-            {kStaffMember, kDetailedType, project, kAllModules, {}, employee, {}, employeeId},
-            {kStaffMember, kDetailedType, project, module, kAllComponents, employee, {}, employeeId},
-            {kStaffMember, kDetailedType, project, module, component, employee, {}, employeeId},
-            {kStaffMember, kSummaryType, project, kAllModules, {}, employee, {}, employeeId},
-            {kStaffMember, kSummaryType, project, module, kAllComponents, employee, {}, employeeId},
-            {kStaffMember, kSummaryType, project, module, component, employee, {}, employeeId},
+            {kDetailed, {}, project, kAllModules, kAllComponents, {}, {}, {}, projectId},
+            {kDetailed, {}, project, kAllModules, component, {}, {}, {}, projectId},
+            {kDetailed, {}, project, module, kAllComponents, {}, {}, {}, projectId},
+            {kDetailed, {}, project, module, component, {}, {}, {}, projectId},
+            {kSummary, {}, project, kAllModules, kAllComponents, {}, {}, {}, projectId},
+            {kSummary, {}, project, kAllModules, component, {}, {}, {}, projectId},
+            {kSummary, {}, project, module, kAllComponents, {}, {}, {}, projectId},
+            {kSummary, {}, project, module, component, {}, {}, {}, projectId},
+            {kStaffMember, kDetailedType, project, kAllModules, {}, employee, {}, employeeId, projectId},
+            {kStaffMember, kDetailedType, project, module, kAllComponents, employee, {}, employeeId, projectId},
+            {kStaffMember, kDetailedType, project, module, component, employee, {}, employeeId, projectId},
+            {kStaffMember, kSummaryType, project, kAllModules, {}, employee, {}, employeeId, projectId},
+            {kStaffMember, kSummaryType, project, module, kAllComponents, employee, {}, employeeId, projectId},
+            {kStaffMember, kSummaryType, project, module, component, employee, {}, employeeId, projectId},
         };
         for (const EffortChoice &choice : choices) {
             LayoutRun run;

@@ -16,7 +16,7 @@ void Timesheet_Report::effortReports(const QString &company)
     const EffortChoice choice{ui->cmb_for->currentText(), ui->CmbDetSum->currentText(),
                               ui->cmb_met_projects->currentText(), ui->CmbMdlWs->currentText(),
                               ui->CmbCmpWs->currentText(), ui->cmbemp->currentText(), company,
-                              chosenId(ui->cmbemp)};
+                              chosenId(ui->cmbemp), chosenId(ui->cmb_met_projects)};
     LayoutRun run;
     int tasksWithoutDetails = 0;
     const DbResult<bool> shown = effortSpentRun(mainDb(), choice, &run, &tasksWithoutDetails);

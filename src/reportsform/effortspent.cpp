@@ -121,15 +121,15 @@ QString title(const EffortLayout &l, const EffortChoice &c)
     return QStringLiteral("Summary Report on  ") + p + QStringLiteral("  - ") + m + QStringLiteral(" - ") + cp;
 }
 
-// The first project of the name: its estimated person-days (rounded to one
-// decimal; 0 without a project or an estimate).
-DbResult<double> projectEstimate(const QSqlDatabase &db, const QString &projectName)
+// The project's estimated person-days (rounded to one decimal; 0 without a
+// project or an estimate).
+DbResult<double> projectEstimate(const QSqlDatabase &db, const QVariant &projectId)
 {
     const DbResult<QVariant> e = sql::scalar(
         db, QStringLiteral("read the project's estimate"),
-        QStringLiteral("SELECT round(coalesce(fqv_zv_estime, 0), 1) FROM project WHERE fqv_zv_project_name = ? "
+        QStringLiteral("SELECT round(coalesce(fqv_zv_estime, 0), 1) FROM project WHERE fqv_zv_project_id = ? "
                        "ORDER BY rowid LIMIT 1"),
-        {projectName});
+        {projectId});
     if (!e)
         return e.error();
     return e->toDouble();
@@ -137,24 +137,24 @@ DbResult<double> projectEstimate(const QSqlDatabase &db, const QString &projectN
 
 } // namespace
 
-DbResult<double> moduleEstimateHours(const QSqlDatabase &db, const QString &projectName, const QString &module,
+DbResult<double> moduleEstimateHours(const QSqlDatabase &db, const QString &projectId, const QString &module,
                                      bool *noTaskDetails)
 {
     ModuleEstimate one, all;
     QString error;
-    if (!moduleEstimate(db, projectName, module, &one, &error)
-        || !moduleEstimate(db, projectName, QString(), &all, &error))
+    if (!moduleEstimate(db, projectId, module, &one, &error)
+        || !moduleEstimate(db, projectId, QString(), &all, &error))
         return DbError{QStringLiteral("read the module's estimate"), error};
     *noTaskDetails = one.noTaskDetails;
     if (all.estimate == 0.0)
         return 0.0;
-    const DbResult<double> estimate = projectEstimate(db, projectName);
+    const DbResult<double> estimate = projectEstimate(db, projectId);
     if (!estimate)
         return estimate.error();
     return one.estimate / all.estimate * *estimate * 8.0;
 }
 
-DbStatus rebuildEstimateSummary(const QSqlDatabase &db, const QString &projectName, int *tasksWithoutDetails)
+DbStatus rebuildEstimateSummary(const QSqlDatabase &db, const QString &projectId, int *tasksWithoutDetails)
 {
     *tasksWithoutDetails = 0;
     QSqlQuery q(db);
@@ -163,10 +163,10 @@ DbStatus rebuildEstimateSummary(const QSqlDatabase &db, const QString &projectNa
                                QStringLiteral("SELECT total(round(t.ts_totaltime, 1)), p.fqv_zv_project_name, t.ts_module "
                                               "FROM timesheets t JOIN emptable e ON t.ts_empid = e.empid "
                                               "JOIN project p ON t.ts_prjid = p.fqv_zv_project_id "
-                                              "WHERE p.fqv_zv_project_name = ? "
+                                              "WHERE p.fqv_zv_project_id = ? "
                                               "GROUP BY p.fqv_zv_project_name, t.ts_module "
                                               "ORDER BY p.fqv_zv_project_name, t.ts_module"),
-                               {projectName});
+                               {projectId});
         !s)
         return s;
     QList<QVariantList> rows;
@@ -174,7 +174,7 @@ DbStatus rebuildEstimateSummary(const QSqlDatabase &db, const QString &projectNa
         rows.append({q.value(0), q.value(1), q.value(2)});
     for (QVariantList &row : rows) {
         bool noDetails = false;
-        const DbResult<double> estimate = moduleEstimateHours(db, projectName, row.at(2).toString(), &noDetails);
+        const DbResult<double> estimate = moduleEstimateHours(db, projectId, row.at(2).toString(), &noDetails);
         if (!estimate)
             return estimate.error();
         if (noDetails)
@@ -220,7 +220,9 @@ DbResult<bool> effortSpentRun(const QSqlDatabase &db, const EffortChoice &choice
         empid = id->isNull() ? QVariant(-1) : *id;
     }
 
-    const QString p = l->trimmed ? choice.project.trimmed() : choice.project;
+    // The commands take the chosen project's id, so that of two projects
+    // with one name only the chosen one's entries are listed.
+    const QVariant p = choice.projectId;
     const QString m = l->trimmed ? choice.module.trimmed() : choice.module;
     const QString c = l->trimmed ? choice.component.trimmed() : choice.component;
     QVariantList values;
@@ -235,7 +237,7 @@ DbResult<bool> effortSpentRun(const QSqlDatabase &db, const EffortChoice &choice
     case EffortLayout::EmployeeModuleComponent: values = {p, empid, choice.module, choice.component}; break;
     }
     if (choice.scope == kSummary && l->values == EffortLayout::None) {
-        if (DbStatus s = rebuildEstimateSummary(db, choice.project, tasksWithoutDetails); !s)
+        if (DbStatus s = rebuildEstimateSummary(db, choice.projectId.toString(), tasksWithoutDetails); !s)
             return s.error();
     }
 
@@ -264,8 +266,8 @@ DbResult<bool> effortSpentRun(const QSqlDatabase &db, const EffortChoice &choice
     // The booked effort the report lists: the project's entries (of the
     // module and component the layout is narrowed to), and on the staff
     // member layouts only that employee's.
-    QString where = QStringLiteral("p.fqv_zv_project_name = ?");
-    QVariantList filter{choice.project};
+    QString where = QStringLiteral("p.fqv_zv_project_id = ?");
+    QVariantList filter{choice.projectId};
     const bool moduleFilter = l->values == EffortLayout::ProjectModule || l->values == EffortLayout::ProjectModuleComponent
                               || l->values == EffortLayout::EmployeeModule
                               || l->values == EffortLayout::EmployeeModuleComponent;
@@ -308,13 +310,13 @@ DbResult<bool> effortSpentRun(const QSqlDatabase &db, const EffortChoice &choice
     double estimateHours = 0.0;
     if (l->values == EffortLayout::ProjectModule) {
         bool noDetails = false;
-        const DbResult<double> e = moduleEstimateHours(db, choice.project, choice.module, &noDetails);
+        const DbResult<double> e = moduleEstimateHours(db, choice.projectId.toString(), choice.module, &noDetails);
         if (!e)
             return e.error();
         *tasksWithoutDetails = noDetails ? 1 : 0;
         estimateHours = *e;
     } else {
-        const DbResult<double> e = projectEstimate(db, choice.project.trimmed());
+        const DbResult<double> e = projectEstimate(db, choice.projectId);
         if (!e)
             return e.error();
         estimateHours = *e * 8.0;

@@ -20,10 +20,12 @@ inline const QString kSummaryType = QStringLiteral("Summary");
 } // namespace effortspent
 
 // What OK was given: the texts of the tab's lists as they stand, the company
-// name, and the id of the staff member chosen (none when there is none).
+// name, and the ids of the staff member and the project chosen (none when
+// there is none). The entries and figures are the chosen project's; its
+// name is shown.
 struct EffortChoice {
     QString scope, type, project, module, component, employee, company;
-    QVariant employeeId;
+    QVariant employeeId, projectId;
 };
 
 // The layout of an effort-spent choice, its command's parameters, and every
@@ -43,12 +45,12 @@ DbResult<bool> effortSpentRun(const QSqlDatabase &db, const EffortChoice &choice
 // per module (each entry rounded to one decimal, entries of employees
 // missing from emptable left out), each module's estimated hours and the
 // hours less the estimate. One transaction.
-DbStatus rebuildEstimateSummary(const QSqlDatabase &db, const QString &projectName, int *tasksWithoutDetails);
+DbStatus rebuildEstimateSummary(const QSqlDatabase &db, const QString &projectId, int *tasksWithoutDetails);
 
 // A module's estimate in hours: its counted size (function, object or use
 // case points, or its task averages) at the project's own productivity, the
 // project's estimated person-days over its whole counted size.
-DbResult<double> moduleEstimateHours(const QSqlDatabase &db, const QString &projectName, const QString &module,
+DbResult<double> moduleEstimateHours(const QSqlDatabase &db, const QString &projectId, const QString &module,
                                      bool *noTaskDetails);
 
 } // namespace orvane

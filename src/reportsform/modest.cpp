@@ -89,14 +89,14 @@ bool weightedCount(QSqlDatabase &db, const EntryTable &t, const QList<Weight> &w
 
 } // namespace
 
-bool moduleEstimate(QSqlDatabase db, const QString &projectName, const QString &module,
+bool moduleEstimate(QSqlDatabase db, const QString &projectId, const QString &module,
                     ModuleEstimate *result, QString *error)
 {
     *result = ModuleEstimate{};
     QSqlQuery project(db);
     project.prepare(QStringLiteral("select fqv_zv_project_id, fqv_hv_est_tech from project "
-                                   "where fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"));
-    project.addBindValue(projectName);
+                                   "where fqv_zv_project_id = ? ORDER BY rowid LIMIT 1"));
+    project.addBindValue(projectId);
     if (!project.exec()) {
         if (error)
             *error = project.lastError().text();

@@ -15,10 +15,10 @@ struct ModuleEstimate {
     bool noTaskDetails = false;
 };
 
-// The estimate of one module of the project with that name (the first
-// project row of the name); a null module counts every module of the
-// project. False with *error on a database failure.
-bool moduleEstimate(QSqlDatabase db, const QString &projectName, const QString &module,
+// The estimate of one module of the project with that id; a null module
+// counts every module of the project. False with *error on a database
+// failure.
+bool moduleEstimate(QSqlDatabase db, const QString &projectId, const QString &module,
                     ModuleEstimate *result, QString *error = nullptr);
 
 inline const QString kNoDetailsAvailable = QStringLiteral("No Details Available");

@@ -100,14 +100,16 @@ void Timesheet_Report::TruFals()
     setShown({ui->CmbMdlWs, ui->LblMdlWs, ui->LblCmpWs, ui->CmbCmpWs}, false);
 }
 
-QString Timesheet_Report::project_estimate_text(const QString &projectName)
+QString Timesheet_Report::project_estimate_text(const QString &projectName, const QVariant &projectId)
 {
     if (!openMain())
         return QStringLiteral("0");
+    const bool byId = projectId.isValid();
     const DbResult<QVariant> estimate =
         sql::scalar(mainDb(), QStringLiteral("read the project's estimate"),
-                    QStringLiteral("SELECT fqv_zv_estime FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
-                    {projectName});
+                    QStringLiteral("SELECT fqv_zv_estime FROM project WHERE %1 = ? ORDER BY rowid LIMIT 1")
+                        .arg(byId ? QStringLiteral("fqv_zv_project_id") : QStringLiteral("fqv_zv_project_name")),
+                    {byId ? projectId : QVariant(projectName)});
     if (!succeeded(estimate))
         return QStringLiteral("0");
     if (estimate->isNull())

@@ -178,22 +178,33 @@ void Timesheet_Report::showLayout(int set, const QString &layout, const QList<re
         m_lastReport = viewer;
 }
 
-void Timesheet_Report::ModEst(const QString &projectName, const QString &module)
+void Timesheet_Report::ModEst(const QString &projectName, const QString &module, const QVariant &projectId)
 {
-    ModEst(projectName, QStringList{module});
+    ModEst(projectName, QStringList{module}, projectId);
 }
 
-QList<double> Timesheet_Report::ModEst(const QString &projectName, const QStringList &modules)
+QList<double> Timesheet_Report::ModEst(const QString &projectName, const QStringList &modules,
+                                       const QVariant &projectId)
 {
     QList<double> estimates;
     module_estimate = 0.0;
     if (!openMain())
         return estimates;
+    QVariant id = projectId;
+    if (!id.isValid()) {
+        const DbResult<QVariant> first = sql::scalar(
+            mainDb(), QStringLiteral("look up the project"),
+            QStringLiteral("SELECT fqv_zv_project_id FROM project WHERE fqv_zv_project_name = ? ORDER BY rowid LIMIT 1"),
+            {projectName});
+        if (!succeeded(first))
+            return estimates;
+        id = *first;
+    }
     bool noDetails = false;
     for (const QString &module : modules) {
         ModuleEstimate result;
         QString error;
-        if (!moduleEstimate(mainConnection().cn(), projectName, module, &result, &error)) {
+        if (!moduleEstimate(mainConnection().cn(), id.toString(), module, &result, &error)) {
             Messages::failure(error);
             return estimates;
         }

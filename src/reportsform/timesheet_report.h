@@ -45,12 +45,14 @@ public:
 
     // The estimate of one module of a project (see moduleEstimate), left in
     // module_estimate for the effort reports. A task-based module without
-    // task rows shows "No Details Available".
-    void ModEst(const QString &projectName, const QString &module);
+    // task rows shows "No Details Available". The project is the one with
+    // projectId; without an id, the first project of the name.
+    void ModEst(const QString &projectName, const QString &module, const QVariant &projectId = QVariant());
     // The estimates of several modules of a project, in order, for the
     // all-modules report; "No Details Available" is shown at most once.
     // module_estimate holds the last one.
-    QList<double> ModEst(const QString &projectName, const QStringList &modules);
+    QList<double> ModEst(const QString &projectName, const QStringList &modules,
+                         const QVariant &projectId = QVariant());
     double module_estimate = 0.0;
 
     // Values kept between events: the employee and project chosen on the
@@ -75,8 +77,9 @@ public:
     // Schedule and Effort Metrics: hides the module and component lists.
     void TruFals();
     // The project's estimate rounded to one decimal and followed by a blank;
-    // "0" when no project has that name.
-    QString project_estimate_text(const QString &projectName);
+    // "0" when there is no such project. The project is the one with
+    // projectId; without an id, the first project of the name.
+    QString project_estimate_text(const QString &projectName, const QVariant &projectId = QVariant());
     // The effort variance of the project chosen on the tab.
     void show_project_effort_variance();
     // The ids the tab keeps: the project chosen at the last OK, and the

@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, component);
         QFETCH(QString, layout);
         const EffortChoice choice{scope, type, QStringLiteral("Apollo"), module, component, QStringLiteral("Ben Cole"),
-                                  QStringLiteral("Orvane Test Ltd"), 2};
+                                  QStringLiteral("Orvane Test Ltd"), 2, QStringLiteral("P1")};
         LayoutRun run;
         int noDetails = -1;
         const DbResult<bool> shown = effortSpentRun(program->mainDb(), choice, &run, &noDetails);
@@ -135,7 +135,8 @@ private slots:
 
     // The footer: the estimate in hours and person-days beside the booked
     // effort (hours rounded as the layout counts them); on the staff member
-    // layouts only that employee's hours count; no entries give zeros.
+    // layouts only that employee's hours count; no entries give zeros. Of
+    // two projects with one name, the chosen one's figures count.
     void footers_data()
     {
         QTest::addColumn<QString>("scope");
@@ -143,26 +144,49 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("projectId");
+        QTest::addColumn<QStringList>("seeds");
         QTest::addColumn<QStringList>("labels");    // Section5 label names
         QTest::addColumn<QStringList>("captions");
         const QStringList detailed = {"Label16", "Label18", "Label20", "Label24", "Label23"};
         const QStringList summary = {"Label7", "Label16", "Label11", "Label19", "Label18"};
         // 12.68 h: 12.7 / 8 PD and 13 h; 16 h (2 PD) estimated.
-        QTest::newRow("project, tenths") << kDetailed << "" << kAllModules << kAllComponents << "Apollo" << detailed
+        QTest::newRow("project, tenths") << kDetailed << "" << kAllModules << kAllComponents << "Apollo" << "P1" << QStringList{} << detailed
                                          << QStringList{"16", "2", "1.5875", "0.4125", "3"};
         // Whole hours: 13 / 8 PD.
-        QTest::newRow("summary, whole hours") << kSummary << "" << kAllModules << kAllComponents << "Apollo" << summary
+        QTest::newRow("summary, whole hours") << kSummary << "" << kAllModules << kAllComponents << "Apollo" << "P1" << QStringList{} << summary
                                               << QStringList{"16", "2", "1.625", "0.375", "3"};
         // Billing: 11.68 h against its own 8 h.
-        QTest::newRow("one module's estimate") << kSummary << "" << "Billing" << kAllComponents << "Apollo" << summary
+        QTest::newRow("one module's estimate") << kSummary << "" << "Billing" << kAllComponents << "Apollo" << "P1" << QStringList{} << summary
                                                << QStringList{"8", "1", "1.4625", "-0.4625", "-4"};
         // Ben alone: 6.6 h.
-        QTest::newRow("staff member") << kStaffMember << kDetailedType << kAllModules << "" << "Apollo" << detailed
+        QTest::newRow("staff member") << kStaffMember << kDetailedType << kAllModules << "" << "Apollo" << "P1" << QStringList{} << detailed
                                       << QStringList{"16", "2", "0.825", "1.175", "9"};
-        QTest::newRow("component only") << kDetailed << "" << "Billing" << "Ledger" << "Apollo" << QStringList{"Label20"}
+        QTest::newRow("component only") << kDetailed << "" << "Billing" << "Ledger" << "Apollo" << "P1" << QStringList{} << QStringList{"Label20"}
                                          << QStringList{"0.25"};
-        QTest::newRow("no entries") << kDetailed << "" << kAllModules << kAllComponents << "Cygnus" << detailed
+        QTest::newRow("no entries") << kDetailed << "" << kAllModules << kAllComponents << "Cygnus" << "P9" << QStringList{} << detailed
                                     << QStringList{"0", "0", "0", "0", "0"};
+        // A second Apollo (1 PD, one Billing point) with 4 h booked.
+        const QStringList secondApollo = {
+            "INSERT INTO project (fqv_zv_project_id, fqv_zv_project_name, fqv_hv_est_tech, fqv_zv_estime) "
+            "VALUES ('P3', 'Apollo', 'Function Points', 1)",
+            "INSERT INTO tqvzv_component (fqv_zv_projectid, fqv_zv_comp_module, fqv_zv_comp_desc, fqv_zv_comp_type, "
+            "fqv_zv_comp_complexity) VALUES ('P3', 'Billing', 'Post entry', 'External Input', 'Low')",
+            "INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_module, ts_component, ts_description, "
+            "ts_timefrom, ts_timeto, ts_totaltime) VALUES (2, 'P3', '2020-03-04', 'Billing', 'Invoice', 'Construction', "
+            "'08:00', '12:00', 4)"};
+        QTest::newRow("second project of the name") << kDetailed << "" << kAllModules << kAllComponents << "Apollo" << "P3"
+                                                    << secondApollo << detailed
+                                                    << QStringList{"8", "1", "0.5", "0.5", "4"};
+        QTest::newRow("second project of the name, summary") << kSummary << "" << kAllModules << kAllComponents << "Apollo"
+                                                             << "P3" << secondApollo << summary
+                                                             << QStringList{"8", "1", "0.5", "0.5", "4"};
+        QTest::newRow("second project of the name, one module") << kSummary << "" << "Billing" << kAllComponents
+                                                                << "Apollo" << "P3" << secondApollo << summary
+                                                                << QStringList{"8", "1", "0.5", "0.5", "4"};
+        QTest::newRow("second project of the name, staff member") << kStaffMember << kDetailedType << kAllModules << ""
+                                                                  << "Apollo" << "P3" << secondApollo << detailed
+                                                                  << QStringList{"8", "1", "0.5", "0.5", "4"};
     }
 
     void footers()
@@ -172,11 +196,16 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QString, component);
         QFETCH(QString, project);
+        QFETCH(QString, projectId);
+        QFETCH(QStringList, seeds);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, captions);
+        for (const QString &seed : seeds)
+            program->execMain(seed);
         LayoutRun run;
         int noDetails = 0;
-        QVERIFY(effortSpentRun(program->mainDb(), {scope, type, project, module, component, QStringLiteral("Ben Cole"), {}, 2},
+        QVERIFY(effortSpentRun(program->mainDb(),
+                               {scope, type, project, module, component, QStringLiteral("Ben Cole"), {}, 2, projectId},
                                &run, &noDetails));
         QStringList actual;
         for (const QString &label : labels)
@@ -191,9 +220,9 @@ private slots:
     void estimateSummary()
     {
         int noDetails = -1;
-        QVERIFY(rebuildEstimateSummary(program->mainDb(), QStringLiteral("Apollo"), &noDetails));
+        QVERIFY(rebuildEstimateSummary(program->mainDb(), QStringLiteral("P1"), &noDetails));
         QCOMPARE(noDetails, 0);
-        QVERIFY(rebuildEstimateSummary(program->mainDb(), QStringLiteral("Borealis"), &noDetails));
+        QVERIFY(rebuildEstimateSummary(program->mainDb(), QStringLiteral("P2"), &noDetails));
         QCOMPARE(noDetails, 1);
         QSqlQuery q(program->mainDb());
         QVERIFY(q.exec(QStringLiteral("SELECT fqvzv_Tot_Time, fqvzv_Project_Name, fqvzv_Module_Name, fqvzv_Est_Time, "
@@ -204,7 +233,7 @@ private slots:
                                                         q.value(3).toString(), q.value(4).toString());
         // Borealis: 3 PD over its task averages (3 in Import) = 24 h for Import.
         QCOMPARE(rows, (QStringList{"1 Borealis Export 0 1", "1 Borealis Import 24 -23"}));
-        QVERIFY(rebuildEstimateSummary(program->mainDb(), QStringLiteral("Apollo"), &noDetails));
+        QVERIFY(rebuildEstimateSummary(program->mainDb(), QStringLiteral("P1"), &noDetails));
         QVERIFY(q.exec(QStringLiteral("SELECT fqvzv_Module_Name, fqvzv_Tot_Time, fqvzv_Est_Time, fqvzv_Variance "
                                       "FROM tqvzv_est_summary_report ORDER BY rowid")));
         rows.clear();
@@ -231,48 +260,73 @@ private slots:
     }
 
     // OK on the tab's choices shows the layout of the choice; a task-based
-    // module without task rows is reported once and counts as 0.
+    // module without task rows is reported once and counts as 0. Of two
+    // projects with one name, the report is the chosen one's.
     void okShowsTheChosenReport_data()
     {
         QTest::addColumn<QString>("project");
+        QTest::addColumn<int>("occurrence");   // which item of that name is chosen
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("summary of all modules") << "Apollo" << kAllModules << "Effort Spent on a Project - Summary"
+        QTest::newRow("summary of all modules") << "Apollo" << 0 << kAllModules << "Effort Spent on a Project - Summary"
                                                 << QStringList{};
-        QTest::newRow("module without tasks") << "Borealis" << kAllModules << "Effort Spent on a Project - Summary"
+        QTest::newRow("module without tasks") << "Borealis" << 0 << kAllModules << "Effort Spent on a Project - Summary"
                                               << QStringList{kNoDetailsAvailable};
-        QTest::newRow("one module") << "Apollo" << "Billing"
+        QTest::newRow("one module") << "Apollo" << 0 << "Billing"
                                     << "Effort Spent on a Project - Summary - Module Wise - All Components"
                                     << QStringList{};
+        QTest::newRow("second project of the name") << "Apollo" << 1 << kAllModules
+                                                    << "Effort Spent on a Project - Summary" << QStringList{};
     }
 
     void okShowsTheChosenReport()
     {
         QFETCH(QString, project);
+        QFETCH(int, occurrence);
         QFETCH(QString, module);
         QFETCH(QString, title);
         QFETCH(QStringList, messages);
+        // A second Apollo (1 PD, one Billing point) with 4 h booked.
+        program->execMain(QStringLiteral("INSERT INTO project (fqv_zv_project_id, fqv_zv_project_name, fqv_hv_est_tech, "
+                                         "fqv_zv_estime) VALUES ('P3', 'Apollo', 'Function Points', 1)"));
+        program->execMain(QStringLiteral("INSERT INTO tqvzv_component (fqv_zv_projectid, fqv_zv_comp_module, "
+                                         "fqv_zv_comp_desc, fqv_zv_comp_type, fqv_zv_comp_complexity) "
+                                         "VALUES ('P3', 'Billing', 'Post entry', 'External Input', 'Low')"));
+        program->execMain(QStringLiteral("INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_module, ts_component, "
+                                         "ts_description, ts_timefrom, ts_timeto, ts_totaltime) VALUES "
+                                         "(2, 'P3', '2020-03-04', 'Billing', 'Invoice', 'Construction', '08:00', '12:00', 4)"));
         registerReportsFormWindows();
         auto *w = qobject_cast<Timesheet_Report *>(Windows::show(kTimesheetReportWindow));
         child<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
         choose(w, QStringLiteral("cmb_metrics_type"), QStringLiteral("Effort Metrics and Reports"));
         choose(w, QStringLiteral("cmb_metricstype"), QStringLiteral("Effort Reports"));
         choose(w, QStringLiteral("cmb_for"), kSummary);
-        choose(w, QStringLiteral("cmb_met_projects"), project);
+        choose(w, QStringLiteral("cmb_met_projects"), project, occurrence);
         choose(w, QStringLiteral("CmbMdlWs"), module);
         rec->clear();
         click(w, QStringLiteral("cmd_ok"));
         QCOMPARE(rec->texts(), messages);
         QVERIFY(w->lastReport());
         QCOMPARE(w->lastReport()->windowTitle(), title);
+        if (occurrence == 1) {
+            // Only the second Apollo's module, hours and estimate.
+            QCOMPARE(firstPage(w->lastReport()),
+                     (QStringList{"Orvane Test Ltd", "Summary Report for Apollo", "Page No.  1  of  1",
+                                  "Module Name  Actual Time  Estimated Time  Variance", "Billing  4.0  8.0  -4.0",
+                                  "Time  Hours  Person Days", "Total  4.0  0.5", "Estimated  8  1", "Variance  4  0.5"}));
+        }
     }
 
 private:
-    static void choose(QWidget *w, const QString &box, const QString &text)
+    // The item with the text (the nth of that text, from 0).
+    static void choose(QWidget *w, const QString &box, const QString &text, int occurrence = 0)
     {
         auto *combo = child<QComboBox>(w, box);
-        const int index = combo->findText(text);
+        int index = -1;
+        for (int i = 0, seen = 0; i < combo->count() && index < 0; ++i)
+            if (combo->itemText(i) == text && seen++ == occurrence)
+                index = i;
         QVERIFY2(index >= 0, qPrintable(text));
         combo->setCurrentIndex(index);
         emit combo->activated(index);

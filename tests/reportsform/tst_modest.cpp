@@ -125,7 +125,7 @@ private slots:
 
         ModuleEstimate result;
         QString error;
-        QVERIFY(moduleEstimate(program.mainDb(), QStringLiteral("Mine"), module, &result, &error));
+        QVERIFY(moduleEstimate(program.mainDb(), QStringLiteral("M"), module, &result, &error));
         QCOMPARE(error, QString());
         QCOMPARE(result.estimate, estimate);
         QCOMPARE(result.noTaskDetails, noDetails);
@@ -135,7 +135,7 @@ private slots:
     {
         TestProgram program;
         ModuleEstimate result{5.0, true};
-        QVERIFY(moduleEstimate(program.mainDb(), QStringLiteral("Nobody"), QStringLiteral("CORE"), &result));
+        QVERIFY(moduleEstimate(program.mainDb(), QStringLiteral("N"), QStringLiteral("CORE"), &result));
         QCOMPARE(result.estimate, 0.0);
         QVERIFY(!result.noTaskDetails);
     }

@@ -746,6 +746,12 @@ private slots:
         auto *w = openTab(2);
         QCOMPARE(w->project_estimate_text(QStringLiteral("Borealis")), QStringLiteral("4 "));
         QCOMPARE(w->project_estimate_text(QStringLiteral("Nowhere")), QStringLiteral("0"));
+        // Of two projects named Apollo, the one with the id; by name alone the first.
+        program->execMain(QStringLiteral("UPDATE project SET fqv_zv_estime = 7.5 WHERE fqv_zv_project_id = 'G5'"));
+        QCOMPARE(w->project_estimate_text(QStringLiteral("Apollo"), QStringLiteral("G5")), QStringLiteral("7.5 "));
+        QCOMPARE(w->project_estimate_text(QStringLiteral("Apollo"), QStringLiteral("G1")), QStringLiteral("2 "));
+        QCOMPARE(w->project_estimate_text(QStringLiteral("Apollo")), QStringLiteral("2 "));
+        QCOMPARE(w->project_estimate_text(QStringLiteral("Apollo"), QStringLiteral("G9")), QStringLiteral("0"));
     }
 
     // Each report of the tab: its first page; the variance runs leave their

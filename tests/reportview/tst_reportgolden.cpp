@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("DataReport14") << "DataReport14" << "DataReport14.rpt" << QStringList{};
         QTest::newRow("DataReport15") << "DataReport15" << "DataReport15.rpt" << QStringList{};
         QTest::newRow("DataReport30") << "DataReport30" << "DataReport30.rpt"
-                                      << QStringList{"Apollo", "Billing", "Invoice"};
+                                      << QStringList{"P1", "Billing", "Invoice"};
         QTest::newRow("rep_costing") << "rep_costing" << "rep_costing.rpt" << QStringList{"P1"};
         QTest::newRow("rpt_tstpts") << "rpt_tstpts_set1" << "rpt_tstpts_set1.rpt" << QStringList{};
         QTest::newRow("rep_isbsg") << "rep_isbsg" << "rep_isbsg.rpt" << QStringList{"P1"};
