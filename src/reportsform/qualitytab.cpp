@@ -72,15 +72,14 @@ DbStatus rep_coding(const QSqlDatabase &db)
 
 QString employeeDefectStatement()
 {
-    // The kept members hold each employee once per element with the
-    // element's defects. They are read project by project in the order of
-    // both keys, so the groups follow one another and the rows are appended.
+    // employee_element_defects holds each employee's defects per project,
+    // attribute and size, kept from the elements' members; read project by
+    // project in the order of its key, the rows are appended.
     return QStringLiteral(
-        "SELECT m.em_empid, m.em_attribute, m.em_size, sum(m.em_defects), 1000.0 * sum(m.em_defects) / m.em_size, "
-        "m.em_prjid FROM project p CROSS JOIN element_members m ON m.em_prjid = p.fqv_zv_project_id "
-        "WHERE m.em_defects > 0 AND EXISTS (SELECT 1 FROM emptable x WHERE x.empid = m.em_empid) "
-        "GROUP BY p.fqv_zv_project_id, m.em_attribute, m.em_size, m.em_empid "
-        "ORDER BY p.fqv_zv_project_id, m.em_attribute, m.em_size, m.em_empid");
+        "SELECT k.ed_empid, k.ed_attribute, k.ed_size, k.ed_defects, 1000.0 * k.ed_defects / k.ed_size, k.ed_prjid "
+        "FROM project p CROSS JOIN employee_element_defects k ON k.ed_prjid = p.fqv_zv_project_id "
+        "WHERE EXISTS (SELECT 1 FROM emptable x WHERE x.empid = k.ed_empid) "
+        "ORDER BY p.fqv_zv_project_id, k.ed_attribute, k.ed_size, k.ed_empid");
 }
 
 DbStatus bugs_emp(const QSqlDatabase &db)

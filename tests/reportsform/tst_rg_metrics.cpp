@@ -522,6 +522,13 @@ private slots:
                  keyedRows(*program, "SELECT e || '/' || a || '/' || s || '/' || p || '/' || m || '/' || c, count(*) || "
                                      "' stages, ' || " + defects + " FROM " + stages
                                          + " WHERE e IS NOT NULL AND a IS NOT NULL AND s <> 0 GROUP BY e, a, s, p, m, c"));
+        // Each employee's defects per project, attribute and size, as kept
+        // and as the members group them (spelling of the last member kept).
+        QCOMPARE(keyedRows(*program, "SELECT ed_prjid || '/' || ed_attribute || '/' || ed_size || '/' || ed_empid, "
+                                     "ed_defects FROM employee_element_defects"),
+                 keyedRows(*program, "SELECT em_prjid || '/' || em_attribute || '/' || em_size || '/' || em_empid, "
+                                     "sum(em_defects) FROM element_members WHERE em_defects > 0 "
+                                     "GROUP BY em_prjid, em_attribute, em_size, em_empid"));
     }
 
     // Entering the tab rebuilds the defect table and starts afresh; each
