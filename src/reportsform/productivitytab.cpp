@@ -48,8 +48,8 @@ QList<QVariant> values(Layout::Values v, const ProductivityChoice &c)
     case Layout::Task: return {c.task};
     case Layout::ProjectTask: return {c.projectId, c.task};
     case Layout::ManagerTask: return {c.manager, c.task};
-    case Layout::Employee: return {c.employee};
-    case Layout::ProjectEmployee: return {c.projectId, c.employee};
+    case Layout::Employee: return {c.employeeId};
+    case Layout::ProjectEmployee: return {c.projectId, c.employeeId};
     }
     return {};
 }

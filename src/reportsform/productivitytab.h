@@ -26,10 +26,11 @@ inline const QString kByManager = QStringLiteral("Productivity By PM");
 } // namespace productivity
 
 // What Generate was given: the texts of the tab's lists as they stand, the
-// company name and the id of the chosen project (empty when its name is not
-// in the project table).
+// company name, the id of the chosen project (empty when its name is not
+// in the project table) and the id of the chosen employee.
 struct ProductivityChoice {
     QString kind, scope, project, projectId, manager, attribute, phase, task, employee, company;
+    QVariant employeeId;
 };
 
 // One report run of a tab: the layout of a command set, the values of its

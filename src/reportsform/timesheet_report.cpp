@@ -316,7 +316,7 @@ void Timesheet_Report::fillProductivityAndQualityLists()
     selectFirst(ui->cmb_prdPM);
 
     ui->cmb_prdEN->clear();
-    ui->cmb_prdEN->addItems(lists.employees);
+    addEntries(ui->cmb_prdEN, lists.employees);
 
     ui->cmb_phase->clear();
     ui->cmb_bg_phase->clear();

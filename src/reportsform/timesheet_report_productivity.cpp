@@ -93,6 +93,7 @@ void Timesheet_Report::Cmd_prdgen_Click()
     choice.phase = ui->cmb_phase->currentText();
     choice.task = ui->cmb_prdtask->currentText();
     choice.employee = ui->cmb_prdEN->currentText();
+    choice.employeeId = chosenId(ui->cmb_prdEN);
     if (choice.scope == kSelectedProject) {
         const QVariant id = chosenId(ui->cmb_prdproject);
         choice.projectId = id.isValid() ? id.toString() : QString();

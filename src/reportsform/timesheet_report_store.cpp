@@ -51,7 +51,6 @@ DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db)
         {&lists.techniques, "list the techniques", "SELECT fqv_tch_name FROM tqvzv_report_tech"},
         {&lists.managers, "list the project managers",
          "SELECT DISTINCT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL"},
-        {&lists.employees, "list the employees", "SELECT DISTINCT ename FROM emptable WHERE status <> 'D'"},
         {&lists.phases, "list the phases", "SELECT DISTINCT fqv_zv_phase FROM tqvzv_task_master"},
         {&lists.tasks, "list the tasks", "SELECT DISTINCT fqv_zv_task FROM tqvzv_task_master"},
         {&lists.attributes, "list the attributes",
@@ -69,6 +68,13 @@ DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db)
     if (!projects)
         return projects.error();
     lists.projects = *projects;
+    // Each employee with the id, so two of one name are both offered.
+    DbResult<ListEntries> employees =
+        readEntries(db, QStringLiteral("list the employees"),
+                    QStringLiteral("SELECT empid, ename FROM emptable WHERE status <> 'D' ORDER BY rowid"));
+    if (!employees)
+        return employees.error();
+    lists.employees = *employees;
     return lists;
 }
 

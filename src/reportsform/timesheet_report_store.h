@@ -26,7 +26,8 @@ DbResult<ListEntries> allocatedEmployees(const QSqlDatabase &db, const QString &
 struct ChoiceLists {
     QStringList techniques;
     ListEntries projects;
-    QStringList managers, employees, phases, tasks, attributes;
+    ListEntries employees;
+    QStringList managers, phases, tasks, attributes;
 };
 DbResult<ChoiceLists> choiceLists(const QSqlDatabase &db);
 

@@ -140,11 +140,11 @@ private slots:
                                            << QStringList{};
         // Ben holds construction of Invoice and Ledger and two stages of
         // Tickets: only his own hours count.
-        QTest::newRow("employee") << "Command32_Grouping" << QVariantList{"Ben Cole"}
+        QTest::newRow("employee") << "Command32_Grouping" << QVariantList{2}
                                   << QStringList{"Apollo Screens 10 0.875 11.43", "Borealis Screens 5 0.75 6.667"};
-        QTest::newRow("employee on a project") << "Command34" << QVariantList{"P2", "Ben Cole"}
+        QTest::newRow("employee on a project") << "Command34" << QVariantList{"P2", 2}
                                                << QStringList{"Borealis Screens 5 0.75 6.667"};
-        QTest::newRow("unknown employee") << "Command34" << QVariantList{"P1", "Nobody"} << QStringList{};
+        QTest::newRow("unknown employee") << "Command34" << QVariantList{"P1", 99} << QStringList{};
     }
 
     void productivityRows()
@@ -366,6 +366,27 @@ private slots:
         click(w, QStringLiteral("Cmd_prdgen"));
         QCOMPARE(rec->texts(), QStringList());
         compareWithGolden(w->lastReport(), layout);
+    }
+
+    // Two employees of one name are both offered, and the one chosen is the
+    // one reported: Asha renamed to Ben holds other stages and hours.
+    void personProductivityOfTheChosenNamesake()
+    {
+        addProductivityFixture(*program);
+        program->execMain(QStringLiteral("UPDATE emptable SET ename = 'Ben Cole' WHERE empid = 1"));
+        auto *w = openTab();
+        choose(w, QStringLiteral("cmb_prdtech_name"), QStringLiteral("Person Productivity"));
+        choose(w, QStringLiteral("cmb_prdtype"), QStringLiteral("All Projects"));
+        auto *employees = child<QComboBox>(w, QStringLiteral("cmb_prdEN"));
+        QCOMPARE(comboTexts(employees), (QStringList{"Ben Cole", "Ben Cole"}));
+        for (const auto &[index, line] : {std::pair{0, "Screens  4  0.12  32.00"},
+                                          std::pair{1, "Screens  10  0.88  11.43"}}) {
+            employees->setCurrentIndex(index);
+            click(w, QStringLiteral("Cmd_prdgen"));
+            QCOMPARE(rec->texts(), QStringList());
+            const QString page = firstPage(w->lastReport()).join(u'\n');
+            QVERIFY2(page.contains(QLatin1String(line)), qPrintable(page));
+        }
     }
 
     // A kind or scope the tab has no report for, and a project that is not
