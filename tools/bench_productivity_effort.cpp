@@ -72,11 +72,6 @@ int main(int argc, char *argv[])
         employeeId = bench::firstText(db, QStringLiteral("SELECT ts_empid FROM timesheets WHERE ts_prjid = ? "
                                               "GROUP BY ts_empid ORDER BY count(*) DESC LIMIT 1"),
                                    {projectId});
-        QElapsedTimer timer;
-        timer.start();
-        const DbStatus rebuilt = rebuildReportMaster(db);
-        out << "employee overloading table rebuilt in " << timer.elapsed() << " ms" << (rebuilt ? "" : " (failed)")
-            << "\n";
     }
     QSqlDatabase::removeDatabase(QStringLiteral("pick"));
     out << "project " << project << ", manager " << manager << ", attribute " << attribute << ", phase " << phase
@@ -136,7 +131,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("DatRep24"), false, {projectId, attribute}},
         {QStringLiteral("DatRep27"), false, {projectId, phase}},
         {QStringLiteral("DatRep13"), false, {projectId, task}},
-        {QStringLiteral("DatRep4"), false, {projectId, employee}},
+        {QStringLiteral("DatRep4"), false, {projectId, employeeId}},
         {QStringLiteral("DatRep2"), true, {QVariant()}},
         {QStringLiteral("DatRep3"), true, {manager}},
         {QStringLiteral("DatRep25"), true, {attribute}},
@@ -144,7 +139,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("DatRep28"), true, {manager, phase}},
         {QStringLiteral("DatRep15"), true, {task}},
         {QStringLiteral("DatRep14"), true, {manager, task}},
-        {QStringLiteral("DatRep5"), true, {employee}},
+        {QStringLiteral("DatRep5"), true, {employeeId}},
         {QStringLiteral("DatRep29"), true, {}},
     };
 
