@@ -73,13 +73,15 @@ DbStatus rep_coding(const QSqlDatabase &db)
 QString employeeDefectStatement()
 {
     // employee_element_defects holds each employee's defects per project,
-    // attribute and size, kept from the elements' members; read project by
-    // project in the order of its key, the rows are appended.
+    // attribute and size, kept from the elements' members; read employee by
+    // employee through its index in the table's key order, the rows are
+    // appended. Employees and projects that are gone are left out.
     return QStringLiteral(
         "SELECT k.ed_empid, k.ed_attribute, k.ed_size, k.ed_defects, 1000.0 * k.ed_defects / k.ed_size, k.ed_prjid "
-        "FROM project p CROSS JOIN employee_element_defects k ON k.ed_prjid = p.fqv_zv_project_id "
-        "WHERE EXISTS (SELECT 1 FROM emptable x WHERE x.empid = k.ed_empid) "
-        "ORDER BY p.fqv_zv_project_id, k.ed_attribute, k.ed_size, k.ed_empid");
+        "FROM employee_element_defects k "
+        "WHERE k.ed_empid IN (SELECT empid FROM emptable) "
+        "AND k.ed_prjid IN (SELECT fqv_zv_project_id FROM project) "
+        "ORDER BY k.ed_empid, k.ed_attribute, k.ed_size, k.ed_prjid");
 }
 
 DbStatus bugs_emp(const QSqlDatabase &db)

@@ -124,6 +124,11 @@ QString cell(const QVariant &v)
     return number && v.typeId() != QMetaType::QString ? numberText(d) : v.toString();
 }
 
+// The employee defect table's rows by project (it is stored in the order its
+// report reads it).
+const QString kEmployeeDefectRows = QStringLiteral(
+    "SELECT * FROM tqvzv_rp_bug_emp ORDER BY fqv_bug_prj, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_empid");
+
 QList<QStringList> tableRows(TestProgram &p, const QString &sql)
 {
     QSqlQuery q(p.mainDb());
@@ -365,7 +370,7 @@ private slots:
                                      {"Q1", "Screens", "4", "1", "250"},
                                      {"Q2", "LOC", "500", "4", "8"}}));
         QVERIFY(quality::bugs_emp(db).ok());
-        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")),
+        QCOMPARE(tableRows(*program, kEmployeeDefectRows),
                  (QList<QStringList>{{"1", "LOC", "2000", "3", "1.5", "Q1"},
                                      {"2", "LOC", "2000", "3", "1.5", "Q1"},
                                      {"2", "Screens", "4", "1", "250", "Q1"},
@@ -400,7 +405,7 @@ private slots:
                                              "VALUES ('Q1', 'Billing', ?, ?, 'Task', 'LOC', 1000, ?, ?, ?, ?)"),
                               r);
         QVERIFY(quality::bugs_emp(program->mainDb()).ok());
-        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")),
+        QCOMPARE(tableRows(*program, kEmployeeDefectRows),
                  (QList<QStringList>{{"1", "LOC", "1000", "3", "3", "Q1"},
                                      {"2", "LOC", "1000", "2", "2", "Q1"},
                                      {"3", "LOC", "1000", "2", "2", "Q1"}}));
@@ -493,7 +498,7 @@ private slots:
         for (const QString &write : writes)
             program->execMain(write);
         QVERIFY(quality::bugs_emp(program->mainDb()).ok());
-        QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_bug_emp")), rows);
+        QCOMPARE(tableRows(*program, kEmployeeDefectRows), rows);
         QVERIFY(quality::rep_coding(program->mainDb()).ok());
         QCOMPARE(tableRows(*program, QStringLiteral("SELECT * FROM tqvzv_rp_coding")), coding);
 
