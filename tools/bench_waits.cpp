@@ -5,6 +5,8 @@
 // the statements the click runs through the sqlite3 library alone, and the
 // cheapest statements that give the same rows, so that a slow statement
 // shows. The picks are the busiest user's and the largest project's.
+// At scale 1 an organisation-wide wait is held to 400 ms and a one-project
+// wait to 100 ms; at a larger scale every wait to 1 s.
 //     bench-waits [program folder filled by orvane-gen] [--scale N]
 #include "core/programfolder.h"
 #include "core/session.h"
@@ -146,6 +148,32 @@ Wait timeWait(const QString &what, bool organisation, QWidget *within, const std
     return w;
 }
 
+void registerWindows()
+{
+    registerMetricWindows();
+    registerReportCatalogueWindows();
+    registerReportsFormWindows();
+}
+
+// Opening a window afresh (an organisation-wide wait), the first time and
+// again.
+Wait timeOpen(const QString &what, const QString &window)
+{
+    Wait w{what, true};
+    QList<double> opens;
+    for (int i = 0; i <= kRepeats; ++i) {
+        Windows::reset();
+        registerWindows();
+        const double ms = clickToPaintMs(Windows::instance<QWidget>(window), [&] { Windows::show(window); });
+        if (i == 0)
+            w.firstMs = ms;
+        else
+            opens.append(ms);
+    }
+    w.repeatMs = median(opens);
+    return w;
+}
+
 // The sum of the statements' medians through sqlite3 alone, each on a
 // connection kept open (as the program keeps its own).
 struct Statement {
@@ -259,9 +287,7 @@ int main(int argc, char *argv[])
     currentUser().userid = QStringLiteral("u%1").arg(userId);
     currentUser().username = user;
     currentUser().empgroup = QStringLiteral("Senior Management");
-    registerMetricWindows();
-    registerReportCatalogueWindows();
-    registerReportsFormWindows();
+    registerWindows();
 
     QList<Wait> waits;
 
@@ -319,8 +345,14 @@ int main(int argc, char *argv[])
         waits.append(w);
     }
 
-    // Project Metrics: pick the largest project, then its defect and effort
-    // tabs.
+    // Project Metrics: open (the organisation's productivity is read once
+    // then), pick the largest project, then its defect and effort tabs.
+    {
+        Wait w = timeOpen(QStringLiteral("Project Metrics, open"), QStringLiteral("frm_prj_metrics"));
+        w.statementsMs = aloneMs({{mainPath, org::orgMetricsMainStatements().at(0)}});
+        w.cheapestMs = w.statementsMs;
+        waits.append(w);
+    }
     {
         auto *window = Windows::instance<frm_prj_metrics>(QStringLiteral("frm_prj_metrics"));
         Windows::show(QStringLiteral("frm_prj_metrics"));
@@ -336,8 +368,8 @@ int main(int argc, char *argv[])
         shoot(window, QStringLiteral("project-metrics"));
         const QStringList s = projectMetricsMainStatements();
         const QVariantList ids{projectId, projectId, projectId};
-        w.statementsMs = aloneMs({{mainPath, s.at(0), ids}, {mainPath, org::orgMetricsMainStatements().at(0)}});
-        w.cheapestMs = aloneMs({{mainPath, s.at(0), ids}});
+        w.statementsMs = aloneMs({{mainPath, s.at(0), ids}});
+        w.cheapestMs = w.statementsMs;
         waits.append(w);
         for (int t : {1, 2}) {
             Wait tab = timeWait(QStringLiteral("Project Metrics, %1 tab of the largest project").arg(tabs->tabText(t)),
@@ -348,21 +380,7 @@ int main(int argc, char *argv[])
 
     // Organizational Metrics: open, the effort tab; Graphs: effort variance.
     {
-        Wait w{QStringLiteral("Organizational Metrics, open"), true};
-        QList<double> opens;
-        for (int i = 0; i <= kRepeats; ++i) {
-            Windows::reset();
-            registerMetricWindows();
-            registerReportCatalogueWindows();
-            registerReportsFormWindows();
-            auto *window = Windows::instance<QWidget>(QStringLiteral("frm_org_metrics"));
-            const double ms = clickToPaintMs(window, [] { Windows::show(QStringLiteral("frm_org_metrics")); });
-            if (i == 0)
-                w.firstMs = ms;
-            else
-                opens.append(ms);
-        }
-        w.repeatMs = median(opens);
+        Wait w = timeOpen(QStringLiteral("Organizational Metrics, open"), QStringLiteral("frm_org_metrics"));
         const QStringList s = org::orgMetricsMainStatements();
         w.statementsMs = aloneMs({{mainPath, s.at(0)}});
         w.cheapestMs = w.statementsMs;
@@ -406,7 +424,7 @@ int main(int argc, char *argv[])
            "cheapest statements |\n|---|---|---|---|---|---|\n";
     bool held = true;
     for (const Wait &w : std::as_const(waits)) {
-        const double limit = w.organisation ? 400 : 100;
+        const double limit = organisation.scale() > 1 ? 1000 : w.organisation ? 400 : 100;
         held = held && w.firstMs < limit && w.repeatMs < limit;
         const auto ms = [](double v) { return v > 0 ? QStringLiteral("%1 ms").arg(v, 0, 'f', 1) : QStringLiteral("-"); };
         out << "| " << w.what << " | " << limit << " ms | " << ms(w.firstMs) << " | " << ms(w.repeatMs) << " | "

@@ -62,6 +62,11 @@ void frm_prj_metrics::load()
     openConnections(true);
     m_organisation.reset();
     m_consolidatedState.clear();
+    // The organisation's productivity is read once as the window opens, not
+    // on the first pick of a project with hours; a failed read is tried
+    // again (and reported) by that pick.
+    if (const DbResult<QList<org::AttributeEffort>> organisation = org::attributeEfforts(openedMainDb()))
+        m_organisation = *organisation;
     m_empid = lookupEmployeeId();
     // The window opens on the defect tab, so the first project fills it;
     // then it turns to the productivity tab, which fills that one.

@@ -184,6 +184,29 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
     }
 
+    // The organisation's productivity is read as the window opens (here on
+    // a project without hours, which shows none) and kept while it is open:
+    // picks reuse it; the next opening reads it again.
+    void organisationReadOncePerOpening()
+    {
+        program->execMain("DELETE FROM allocation WHERE fqv_zv_project_id = 'P1'");
+        program->execMain("INSERT INTO allocation (fqv_zv_project_id, fqv_zv_empid) VALUES ('P1', 7)");
+        auto *w = open();
+        QCOMPARE(w->prjid, QStringLiteral("P3"));
+        program->execMain("INSERT INTO timesheets (ts_empid, ts_prjid, ts_module, ts_component, ts_description, "
+                          "ts_totaltime) VALUES (7, 'P2', 'M1', 'login', 'Coding', 40)");
+        picker(w)->setCurrentIndex(1);
+        QCOMPARE(w->prjid, QStringLiteral("P1"));
+        QCOMPARE(rowsOf(w, "lsw_productivity").at(1).at(5), QStringLiteral("2.75")); // 22 / (64 h / 8)
+        Windows::reset();
+        registerMetricWindows();
+        registerReportWindows();
+        w = open();
+        picker(w)->setCurrentIndex(1);
+        QCOMPARE(rowsOf(w, "lsw_productivity").at(1).at(5), QStringLiteral("1.692308")); // 22 / (104 h / 8)
+        QVERIFY(rec->messages.isEmpty());
+    }
+
     // The effort tab writes the phases' actual effort in person-days and
     // leaves the planned effort, a planned 0 too, as stored.
     void effortTabStoresPhaseActuals()

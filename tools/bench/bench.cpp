@@ -215,6 +215,9 @@ void printShown(QTextStream &out, const QString &label, const ShownTimings &t, d
 
 Organisation::Organisation(const QStringList &arguments, QTextStream &out)
 {
+    // "--scale N" writes an organisation N times the size.
+    const int at = arguments.indexOf(QStringLiteral("--scale"));
+    m_scale = at > 0 ? std::max(1, arguments.value(at + 1).toInt()) : 1;
     if (arguments.size() > 1 && !arguments.at(1).startsWith(u'-')) {
         m_folder = arguments.at(1);
         return;
@@ -226,10 +229,7 @@ Organisation::Organisation(const QStringList &arguments, QTextStream &out)
     timer.start();
     QString log;
     QTextStream logStream(&log);
-    // "--scale N" writes an organisation N times the size.
-    const int at = arguments.indexOf(QStringLiteral("--scale"));
-    const int scale = at > 0 ? std::max(1, arguments.value(at + 1).toInt()) : 1;
-    if (gen::generateOrganisation(m_folder, 1, false, logStream, scale) != 0)
+    if (gen::generateOrganisation(m_folder, 1, false, logStream, m_scale) != 0)
         qFatal("%s", qPrintable(log));
     out << QStringLiteral("orvane-gen organisation written in %1 ms\n").arg(timer.elapsed());
     out.flush();

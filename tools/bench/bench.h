@@ -85,9 +85,12 @@ public:
     explicit Organisation(const QStringList &arguments, QTextStream &out);
     ~Organisation();
     QString folder() const { return m_folder; }
+    // "--scale N": the size written, or that of the given folder's filling.
+    int scale() const { return m_scale; }
 
 private:
     QString m_folder;
+    int m_scale = 1;
     void *m_temporary = nullptr;
 };
 
