@@ -61,8 +61,9 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
     pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     // The organisation-wide figures read indexes of tens of megabytes: read
     // in place from the file's mapping rather than copied through a page
-    // cache of 2 MB, page by page, on every read.
-    pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    // cache of 2 MB, page by page, on every read. The whole file of a large
+    // organisation is mapped (2 GB is the library's own limit).
+    pragma.exec(QStringLiteral("PRAGMA mmap_size = 2147418112"));
     return true;
 }
 

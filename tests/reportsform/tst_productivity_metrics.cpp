@@ -245,6 +245,20 @@ private slots:
         QTest::newRow("elements deleted") << QStringList{"DELETE FROM tqvzv_pro_component WHERE fqv_wbs_id = 'P1' "
                                                          "AND fqv_wbs_module = 'Billing'"};
         QTest::newRow("every element deleted") << QStringList{"DELETE FROM tqvzv_pro_component"};
+        // Each stage keeps its project's name and whether it exists.
+        QTest::newRow("project renamed")
+            << QStringList{"UPDATE project SET fqv_zv_project_name = 'Artemis' WHERE fqv_zv_project_id = 'P1'"};
+        QTest::newRow("project deleted") << QStringList{"DELETE FROM project WHERE fqv_zv_project_id = 'P2'"};
+        QTest::newRow("project deleted, then added again in other case")
+            << QStringList{"DELETE FROM project WHERE fqv_zv_project_id = 'P2'",
+                           "INSERT INTO project (fqv_zv_project_id, fqv_zv_project_name) VALUES ('p2', 'Borealis II')"};
+        QTest::newRow("project given another id, stages moved to one not there")
+            << QStringList{"UPDATE project SET fqv_zv_project_id = 'P9' WHERE fqv_zv_project_id = 'P1'",
+                           "UPDATE tqvzv_pro_component SET fqv_wbs_id = 'P8' WHERE fqv_wbs_com_name = 'Tickets'"};
+        QTest::newRow("element added to a project not there, then the project")
+            << QStringList{"INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, "
+                           "fqv_review_empid) VALUES ('P7', 'Core', 'Parser', 3)",
+                           "INSERT INTO project (fqv_zv_project_id, fqv_zv_project_name) VALUES ('P7', NULL)"};
     }
     void keptStagesFollowElements()
     {
@@ -256,18 +270,26 @@ private slots:
             QSqlQuery q(program->mainDb());
             if (!q.exec(QStringLiteral("SELECT fqv_rep_prj_id, fqv_rep_emp_id, fqv_rep_module, fqv_rep_component, "
                                        "fqv_rep_start_date, fqv_rep_end_date, fqv_rep_allocation, fqv_rep_element, "
-                                       "fqv_rep_stage FROM tqvzv_report_master ORDER BY fqv_rep_element, fqv_rep_stage")))
+                                       "fqv_rep_stage, fqv_rep_prj_found, fqv_rep_prj_name "
+                                       "FROM tqvzv_report_master ORDER BY fqv_rep_element, fqv_rep_stage")))
                 qWarning() << q.lastError().text();
             QStringList out;
             while (q.next()) {
                 QStringList cells;
-                for (int i = 0; i < 9; ++i)
+                for (int i = 0; i < 11; ++i)
                     cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
                 out << cells.join(u' ');
             }
             return out;
         };
         const QStringList kept = rows();
+        // The kept project of each stage is the one the projects give.
+        QCOMPARE(program->scalarMain(QStringLiteral(
+                     "SELECT count(*) FROM tqvzv_report_master m WHERE m.fqv_rep_prj_found IS NOT "
+                     "EXISTS (SELECT 1 FROM project p WHERE p.fqv_zv_project_id = m.fqv_rep_prj_id) "
+                     "OR m.fqv_rep_prj_name IS NOT (SELECT p.fqv_zv_project_name FROM project p "
+                     "WHERE p.fqv_zv_project_id = m.fqv_rep_prj_id)")).toInt(),
+                 0);
         QVERIFY(rebuildReportMaster(program->mainDb()));
         QCOMPARE(kept, rows());
     }
