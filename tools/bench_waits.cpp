@@ -22,7 +22,6 @@
 #include "reports/activityeffort.h"
 #include "reports/productivityfills.h"
 #include "reports/reportwindows.h"
-#include "reportsform/qualitytab.h"
 #include "reportsform/reportsformwindows.h"
 #include "reportview/dataenvironment.h"
 #include "reportview/engine/reportcommands.h"
@@ -312,8 +311,8 @@ int main(int argc, char *argv[])
         auto *bgGenerate = child<QPushButton>(window, "cmd_bgrep_generate");
         w = timeWait(QStringLiteral("Employee defect injection, all projects (BGREP17)"), true, nullptr,
                      [&] { bgGenerate->click(); });
-        w.statementsMs = aloneMs({{mainPath, quality::employeeDefectStatement()},
-                                  {mainPath, leafSql(QStringLiteral("DataEnvironment5"), QStringLiteral("Command20_Grouping"))}});
+        // The employee defect table is kept by triggers; the click reads it.
+        w.statementsMs = aloneMs({{mainPath, leafSql(QStringLiteral("DataEnvironment5"), QStringLiteral("Command20_Grouping"))}});
         w.cheapestMs = w.statementsMs;
         waits.append(w);
     }

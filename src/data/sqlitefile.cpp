@@ -55,16 +55,23 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
         }
     }
     QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    // Why WAL: see data/connections.h. Kept in the file once set; a file
-    // that cannot switch (read-only folder) stays as it is.
-    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    // The organisation-wide figures read indexes of tens of megabytes: read
-    // in place from the file's mapping rather than copied through a page
-    // cache of 2 MB, page by page, on every read. The whole file of a large
-    // organisation is mapped (2 GB is the library's own limit).
-    pragma.exec(QStringLiteral("PRAGMA mmap_size = 2147418112"));
+    for (const QString &p : connectionPragmas())
+        pragma.exec(p);
     return true;
+}
+
+QStringList connectionPragmas()
+{
+    return {QStringLiteral("PRAGMA foreign_keys = ON"),
+            // Why WAL: see data/connections.h. Kept in the file once set; a
+            // file that cannot switch (read-only folder) stays as it is.
+            QStringLiteral("PRAGMA journal_mode = WAL"),
+            // The organisation-wide figures read indexes of tens of
+            // megabytes: read in place from the file's mapping rather than
+            // copied through a page cache of 2 MB, page by page, on every
+            // read. The whole file of a large organisation is mapped (2 GB
+            // is the library's own limit).
+            QStringLiteral("PRAGMA mmap_size = 2147418112")};
 }
 
 } // namespace orvane

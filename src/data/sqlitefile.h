@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace orvane {
 
@@ -12,6 +13,10 @@ namespace orvane {
 bool openExistingDatabase(const QString &connectionName, const QString &path,
                           QString *error = nullptr);
 QString newConnectionName(const QString &prefix);
+
+// What every connection the program opens sets on its file (the same on a
+// benchmark's own connections, to compare like with like).
+QStringList connectionPragmas();
 
 // The one message for a database the program cannot open: the file and what
 // is wrong with it. which: "main" or "report".

@@ -193,7 +193,7 @@ void Timesheet_Report::cmd_bgrep_generate_Click()
     const bool allPhases = phase == kAllPhases;
     const bool allModules = module == kAllModules;
 
-    enum class Rebuild { None, Coding, Employees };
+    enum class Rebuild { None, Coding };
     struct Choice {
         QString layout;
         int command;              // position in DataEnvironment5
@@ -259,14 +259,16 @@ void Timesheet_Report::cmd_bgrep_generate_Click()
         else
             c = {QStringLiteral("BGREP14"), 17, Rebuild::Coding, {}, QStringLiteral("Label7"), {}};
     } else if (technique == kEmployeeInjectionRate) {
+        // The employee defect table is kept by triggers: it already holds
+        // the rows bugs_emp would write.
         if (selected)
-            c = {QStringLiteral("BGREP18"), 21, Rebuild::Employees, {id}, QStringLiteral("Label7"),
+            c = {QStringLiteral("BGREP18"), 21, Rebuild::None, {id}, QStringLiteral("Label7"),
                  QStringLiteral("Employee Defect Injection Rate of ") + project};
         else if (ofPm)
-            c = {QStringLiteral("BGREP19"), 22, Rebuild::Employees, {manager}, QStringLiteral("Label7"),
+            c = {QStringLiteral("BGREP19"), 22, Rebuild::None, {manager}, QStringLiteral("Label7"),
                  QStringLiteral("Employee Defect Injection Rate of PM ") + manager};
         else
-            c = {QStringLiteral("BGREP17"), 20, Rebuild::Employees, {}, QStringLiteral("Label7"), {}};
+            c = {QStringLiteral("BGREP17"), 20, Rebuild::None, {}, QStringLiteral("Label7"), {}};
     } else {
         return;
     }
@@ -274,8 +276,6 @@ void Timesheet_Report::cmd_bgrep_generate_Click()
     DataEnvironment::Command &command = dataEnvironment(5).command(c.command);
     command.close();
     if (c.rebuild == Rebuild::Coding && !rep_coding())
-        return;
-    if (c.rebuild == Rebuild::Employees && !bugs_emp())
         return;
     for (int i = 0; i < c.parameters.size(); ++i)
         command.setParameter(i, c.parameters.at(i));

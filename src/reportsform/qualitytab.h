@@ -37,7 +37,8 @@ DbStatus rep_defect(const QSqlDatabase &db);
 DbStatus rep_coding(const QSqlDatabase &db);
 // tqvzv_rp_bug_emp: the same per employee holding a stage of the elements
 // (construction, review, unit testing or integration; two roles of one
-// element count once), read from element_members.
+// element count once), read from element_members. Triggers keep the table
+// so between rebuilds; this writes it afresh.
 DbStatus bugs_emp(const QSqlDatabase &db);
 // The rows rep_coding and bugs_emp write, in table column order (for
 // measuring them).

@@ -488,6 +488,26 @@ private slots:
         QTest::newRow("every row deleted")
             << QStringList{"DELETE FROM tqvzv_pro_component", "DELETE FROM tqvbm_bug"} << QList<QStringList>{}
             << QList<QStringList>{};
+        // The employee figures are those of employees and projects that exist.
+        const QList<QStringList> ashaOnly = {QStringList{"1"} + invoice2000};
+        QTest::newRow("employee deleted") << QStringList{"DELETE FROM emptable WHERE empid = 2"} << ashaOnly << coding;
+        QTest::newRow("employee deleted and added again")
+            << QStringList{"DELETE FROM emptable WHERE empid = 2", "INSERT INTO emptable (empid, ename) VALUES (2, 'Ben')"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens, core}
+            << coding;
+        QTest::newRow("employee given another id")
+            << QStringList{"UPDATE emptable SET empid = 5 WHERE empid = 2"} << ashaOnly << coding;
+        QTest::newRow("project deleted") << QStringList{"DELETE FROM project WHERE fqv_zv_project_id = 'Q2'"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens}
+            << QList<QStringList>{codeInvoice, codeScreens};
+        QTest::newRow("project deleted and added again in other case")
+            << QStringList{"DELETE FROM project WHERE fqv_zv_project_id = 'Q2'",
+                           "INSERT INTO project (fqv_zv_project_id, fqv_zv_project_name) VALUES ('q2', 'Borealis')"}
+            << QList<QStringList>{QStringList{"1"} + invoice2000, QStringList{"2"} + invoice2000, screens, core}
+            << coding;
+        QTest::newRow("project given another id")
+            << QStringList{"UPDATE project SET fqv_zv_project_id = 'Q9' WHERE fqv_zv_project_id = 'Q1'"}
+            << QList<QStringList>{core} << QList<QStringList>{codeCore};
     }
     void defectFiguresFollowWrites()
     {
@@ -497,6 +517,8 @@ private slots:
         addDefectFixture(*program);
         for (const QString &write : writes)
             program->execMain(write);
+        // Kept by the triggers, and written afresh.
+        QCOMPARE(tableRows(*program, kEmployeeDefectRows), rows);
         QVERIFY(quality::bugs_emp(program->mainDb()).ok());
         QCOMPARE(tableRows(*program, kEmployeeDefectRows), rows);
         QVERIFY(quality::rep_coding(program->mainDb()).ok());

@@ -1,4 +1,5 @@
 #include "tools/bench/bench.h"
+#include "data/sqlitefile.h"
 
 #include "tools/gen/gen.h"
 
@@ -74,6 +75,9 @@ sqlite3 *openFile(const QString &path)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         qFatal("sqlite3: %s", db ? sqlite3_errmsg(db) : "cannot open");
+    // As the program sets its own connections.
+    for (const QString &pragma : connectionPragmas())
+        sqlite3_exec(db, pragma.toUtf8().constData(), nullptr, nullptr, nullptr);
     return db;
 }
 
