@@ -2,6 +2,7 @@
 #include "app/framework/programicon.h"
 #include "defects/defectwindows.h"
 #include "app/startup.h"
+#include "data/sqlitefile.h"
 #include "estimation/cocomo/frm_cocomo1.h"
 #include "estimation/core/estimationwindows.h"
 #include "estimation/fp/fpwindows.h"
@@ -27,6 +28,7 @@
 
 int main(int argc, char *argv[])
 {
+    orvane::configureSqliteLibrary();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));

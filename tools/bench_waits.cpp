@@ -10,6 +10,7 @@
 //     bench-waits [program folder filled by orvane-gen] [--scale N]
 #include "core/programfolder.h"
 #include "core/session.h"
+#include "data/sqlitefile.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
 #include "data/databasesetup.h"
@@ -227,6 +228,8 @@ template <class T> T *child(QWidget *w, const char *name)
 
 int main(int argc, char *argv[])
 {
+    // As the program sets the library.
+    configureSqliteLibrary();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 namespace orvane {
 
 QString newConnectionName(const QString &prefix)
@@ -58,6 +60,14 @@ bool openExistingDatabase(const QString &connectionName, const QString &path, QS
     for (const QString &p : connectionPragmas())
         pragma.exec(p);
     return true;
+}
+
+void configureSqliteLibrary()
+{
+    // The library's count of its memory in use takes a lock on every
+    // allocation, of which a report over hundreds of thousands of rows makes
+    // millions; nothing here reads the count.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 QStringList connectionPragmas()

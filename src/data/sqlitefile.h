@@ -14,6 +14,10 @@ bool openExistingDatabase(const QString &connectionName, const QString &path,
                           QString *error = nullptr);
 QString newConnectionName(const QString &prefix);
 
+// Settles the SQLite library's own settings; called first thing in main(),
+// before any connection is opened.
+void configureSqliteLibrary();
+
 // What every connection the program opens sets on its file (the same on a
 // benchmark's own connections, to compare like with like).
 QStringList connectionPragmas();

@@ -17,21 +17,12 @@ namespace orvane::org {
 namespace {
 
 // Per attribute of the catalogue: the size of the elements built with it,
-// and the hours of the entries booked on those elements. An element is its
-// project, module and component; each attribute's distinct elements are
-// taken from the index in element order, so an entry counts once however
-// many phases and tasks its component has, and each element's hours are one
-// look-up in the hours kept per element. Reading attribute by attribute
-// leaves nothing to sort.
+// and the hours of the entries booked on those elements (an entry counts
+// once however many phases and tasks its component has), as the triggers
+// keep them per attribute.
 const QString kAttributeSql = QStringLiteral(
-    "SELECT a.fqv_yv_attrib, "
-    "  (SELECT total(fqv_wbs_com_act_size) FROM tqvzv_pro_component "
-    "   WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib), "
-    "  (SELECT total((SELECT x.eh_hours FROM timesheet_element_hours x "
-    "                 WHERE x.eh_prjid = e.prj AND x.eh_module = e.module AND x.eh_component = e.component)) "
-    "   FROM (SELECT DISTINCT fqv_wbs_id AS prj, fqv_wbs_module AS module, fqv_wbs_com_name AS component "
-    "         FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib) e) "
-    "FROM tqvzv_attributes a "
+    "SELECT a.fqv_yv_attrib, coalesce(e.ae_size, 0.0), coalesce(e.ae_hours, 0.0) "
+    "FROM tqvzv_attributes a LEFT JOIN attribute_effort e ON e.ae_attribute = a.fqv_yv_attrib "
     "ORDER BY a.rowid");
 
 const QString kFunctionPointsSql = QStringLiteral("SELECT total(fqv_zv_equi_fp) FROM Report_EstimationData");

@@ -19,6 +19,12 @@ const QString kEmployeeElements =
 
 QString productivityQuery(const QString &where)
 {
+    // The whole organisation's figures are kept per attribute by triggers;
+    // an attribute with no element left has no row.
+    if (where.isEmpty())
+        return QStringLiteral("SELECT a.fqv_yv_attrib, e.ae_size, e.ae_hours "
+                              "FROM tqvzv_attributes a JOIN attribute_effort e ON e.ae_attribute = a.fqv_yv_attrib "
+                              "ORDER BY a.rowid");
     // Sizes per component first, so that the component's hours are read
     // once whatever number of its elements carry the attribute; its hours
     // are the one row the time entries' triggers keep for it.

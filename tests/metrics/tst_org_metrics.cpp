@@ -264,6 +264,74 @@ private slots:
                              "GROUP BY ts_prjid, ts_module, ts_component"));
     }
 
+    // The size and hours per attribute that the organisation's productivity
+    // reads follow every write of the elements and the time entries: an
+    // element added to a component that already carries the attribute (in
+    // other case), its attribute, size or component changed, the last of a
+    // component's elements deleted, entries added, changed and deleted.
+    // After the writes they equal what the elements and entries give.
+    void attributeFiguresFollowWrites_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("as written") << QStringList{};
+        QTest::newRow("element added beside one with the attribute")
+            << QStringList{"INSERT INTO tqvzv_pro_component (fqv_wbs_id, fqv_wbs_module, fqv_wbs_com_name, "
+                           "fqv_wbs_com_phase, fqv_wbs_com_task, fqv_wbs_com_act_attribute, fqv_wbs_com_act_size) "
+                           "VALUES ('p1', 'm1', 'c1', 'Review', 'T3', 'loc', 10)"};
+        QTest::newRow("attribute, size and component changed")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_com_act_attribute = 'Pages' "
+                           "WHERE fqv_wbs_com_phase = 'Construction'",
+                           "UPDATE tqvzv_pro_component SET fqv_wbs_com_act_size = 70 WHERE fqv_wbs_id = 'P2'",
+                           "UPDATE tqvzv_pro_component SET fqv_wbs_module = 'M5', fqv_wbs_com_name = 'C5' "
+                           "WHERE fqv_wbs_com_act_attribute = 'Screens'"};
+        QTest::newRow("attribute given and taken off")
+            << QStringList{"UPDATE tqvzv_pro_component SET fqv_wbs_com_act_attribute = 'Screens', "
+                           "fqv_wbs_com_act_size = 5 WHERE fqv_wbs_id = 'P3'",
+                           "UPDATE tqvzv_pro_component SET fqv_wbs_com_act_attribute = NULL WHERE fqv_wbs_id = 'P2'"};
+        QTest::newRow("last element of a component deleted")
+            << QStringList{"DELETE FROM tqvzv_pro_component WHERE fqv_wbs_id = 'P1' AND fqv_wbs_com_phase = 'Design'",
+                           "DELETE FROM tqvzv_pro_component WHERE fqv_wbs_id = 'P1'"};
+        QTest::newRow("entries added, changed, deleted")
+            << QStringList{"INSERT INTO timesheets (ts_prjid, ts_module, ts_component, ts_totaltime) "
+                           "VALUES ('P2', 'm2', 'c9', 12.25), ('P3', 'M1', 'C1', 4)",
+                           "UPDATE timesheets SET ts_totaltime = ts_totaltime + 0.5 WHERE ts_prjid = 'P1'",
+                           "DELETE FROM timesheets WHERE ts_prjid = 'P2' AND ts_description = 'Design'"};
+        QTest::newRow("every element and entry deleted")
+            << QStringList{"DELETE FROM tqvzv_pro_component", "DELETE FROM timesheets"};
+    }
+    void attributeFiguresFollowWrites()
+    {
+        QFETCH(QStringList, writes);
+        for (const QString &write : writes)
+            program->execMain(write);
+        const auto figures = [&](const QString &statement) {
+            QStringList out;
+            QSqlQuery q(program->mainDb());
+            if (!q.exec(statement))
+                qWarning() << q.lastError().text();
+            while (q.next())
+                out << QStringLiteral("%1 %2 %3").arg(q.value(0).toString()).arg(q.value(1).toDouble(), 0, 'f', 6)
+                           .arg(q.value(2).toDouble(), 0, 'f', 6);
+            return out;
+        };
+        const QStringList kept = figures("SELECT a.fqv_yv_attrib, coalesce(e.ae_size, 0), coalesce(e.ae_hours, 0) "
+                                         "FROM tqvzv_attributes a LEFT JOIN attribute_effort e "
+                                         "ON e.ae_attribute = a.fqv_yv_attrib ORDER BY a.rowid");
+        QCOMPARE(kept, figures("SELECT a.fqv_yv_attrib, "
+                               "(SELECT total(fqv_wbs_com_act_size) FROM tqvzv_pro_component "
+                               " WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib), "
+                               "(SELECT total((SELECT total(ts_totaltime) FROM timesheets t WHERE t.ts_prjid = k.p "
+                               "               AND t.ts_module = k.m AND t.ts_component = k.c)) "
+                               " FROM (SELECT DISTINCT fqv_wbs_id AS p, fqv_wbs_module AS m, fqv_wbs_com_name AS c "
+                               "       FROM tqvzv_pro_component WHERE fqv_wbs_com_act_attribute = a.fqv_yv_attrib) k) "
+                               "FROM tqvzv_attributes a ORDER BY a.rowid"));
+        // An attribute no element carries keeps no figures.
+        QCOMPARE(program->scalarMain("SELECT count(*) FROM attribute_effort e WHERE NOT EXISTS (SELECT 1 FROM "
+                                     "tqvzv_pro_component c WHERE c.fqv_wbs_com_act_attribute = e.ae_attribute)")
+                     .toInt(),
+                 0);
+    }
+
     // The hours per phase and project that the effort figures read follow
     // every write of the time entries: added (without phase or project too),
     // hours changed, moved to another phase or project (names in other case
