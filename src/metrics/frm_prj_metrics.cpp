@@ -97,26 +97,28 @@ void frm_prj_metrics::SSTab1_Click()
 
 DbResult<ProjectEstimate> frm_prj_metrics::readEstimate() { return projectEstimate(openedReportDb(), prjid); }
 
-bool frm_prj_metrics::consolidate()
+QString frm_prj_metrics::fileState()
 {
     // Another connection's commit changes a file's data_version, a write
     // through this window's connection its total_changes.
-    const auto state = [this] {
-        QString out;
-        for (const QSqlDatabase &db : {openedMainDb(), openedReportDb()}) {
-            const DbResult<QVariant> v = sql::scalar(
-                db, QStringLiteral("read the state of the file"),
-                QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version) || '/' || total_changes()"));
-            if (!v)
-                return QString();
-            out += v->toString() + u';';
-        }
-        return out;
-    };
-    if (!m_consolidatedState.isEmpty() && state() == m_consolidatedState)
+    QString out;
+    for (const QSqlDatabase &db : {openedMainDb(), openedReportDb()}) {
+        const DbResult<QVariant> v = sql::scalar(
+            db, QStringLiteral("read the state of the file"),
+            QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version) || '/' || total_changes()"));
+        if (!v)
+            return QString();
+        out += v->toString() + u';';
+    }
+    return out;
+}
+
+bool frm_prj_metrics::consolidate()
+{
+    if (!m_consolidatedState.isEmpty() && fileState() == m_consolidatedState)
         return true;
     if (runEstimateConsolidation(this)) {
-        m_consolidatedState = state();
+        m_consolidatedState = fileState();
         return true;
     }
     m_consolidatedState.clear();
@@ -195,8 +197,13 @@ void frm_prj_metrics::prj_effort_metrics()
     if (!succeeded(hours))
         return;
     m_effort->setRows({overallEffortRow(*estimate, *hours)});
+    // The phases' actual effort is no input of the consolidation: writing it
+    // leaves the consolidated estimates as they are.
+    const bool consolidated = !m_consolidatedState.isEmpty() && fileState() == m_consolidatedState;
     if (!succeeded(storePhaseActuals(openedMainDb(), prjid)))
         return;
+    if (consolidated)
+        m_consolidatedState = fileState();
     const DbResult<QList<PhaseEffort>> phases = phaseEfforts(openedMainDb(), prjid);
     if (!succeeded(phases))
         return;

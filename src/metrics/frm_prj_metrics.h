@@ -53,6 +53,8 @@ private:
     // consolidation would write the same rows again). False after a failure
     // (reported once): the stored estimates may be out of date.
     bool consolidate();
+    // Both files' change counts, as this window's connections see them.
+    QString fileState();
 
     std::unique_ptr<Ui::frm_prj_metrics> ui;
     QString m_empid;

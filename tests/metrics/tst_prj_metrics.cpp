@@ -207,6 +207,30 @@ private slots:
         QVERIFY(rec->messages.isEmpty());
     }
 
+    // The consolidation runs again only when a file has changed: not for the
+    // effort tab's own writing of the phases' actual effort, but for another
+    // connection's commit.
+    void consolidationOnlyAfterAChange()
+    {
+        program->execReport("CREATE TABLE runs (n INTEGER)");
+        program->execReport("INSERT INTO runs VALUES (0)");
+        program->execReport("CREATE TRIGGER counted AFTER DELETE ON Report_EstimationData "
+                            "BEGIN UPDATE runs SET n = n + 1; END");
+        const auto runs = [&] { return program->scalarReport("SELECT n FROM runs").toInt(); };
+        auto *w = open();
+        tabs(w)->setCurrentIndex(2);
+        const int after = runs();
+        QVERIFY(after > 0);
+        for (int tab : {1, 2, 0, 2})
+            tabs(w)->setCurrentIndex(tab);
+        QCOMPARE(runs(), after);
+        QCOMPARE(storedPhase("P1", "Coding"), (QVariantList{0.0, 6.5}));
+        program->execMain("INSERT INTO timesheets (ts_empid, ts_prjid, ts_totaltime) VALUES (7, 'P2', 1)");
+        tabs(w)->setCurrentIndex(1);
+        QVERIFY(runs() > after);
+        QVERIFY(rec->messages.isEmpty());
+    }
+
     // The effort tab writes the phases' actual effort in person-days and
     // leaves the planned effort, a planned 0 too, as stored.
     void effortTabStoresPhaseActuals()
