@@ -114,10 +114,20 @@ long long stepAll(sqlite3 *db, const QString &sql, const QVariantList &values)
     sqlite3_stmt *stmt = prepared(db, sql, values);
     long long count = 0;
     int rc;
+    const int width = sqlite3_column_count(stmt);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         ++count;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            sqlite3_column_text(stmt, c);
+        // Each value as it is stored, as the program reads it: a number
+        // turned into text would cost this side a formatting the program
+        // does not do.
+        for (int c = 0; c < width; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER: sqlite3_column_int64(stmt, c); break;
+            case SQLITE_FLOAT: sqlite3_column_double(stmt, c); break;
+            case SQLITE_NULL: break;
+            default: sqlite3_column_text(stmt, c); sqlite3_column_bytes(stmt, c); break;
+            }
+        }
     }
     if (rc != SQLITE_DONE)
         qFatal("sqlite3: %s", sqlite3_errmsg(db));
