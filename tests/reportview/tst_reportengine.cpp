@@ -174,6 +174,15 @@ private slots:
         QCOMPARE(table.at(0, 0), QVariant(QStringLiteral("name %1").arg(5999 % 7)));
         QVERIFY(!report::readRows(program.mainDb(), QStringLiteral("SELECT * FROM nosuch"), {}, &table, &error));
         QCOMPARE(error, QStringLiteral("no such table: nosuch"));
+        // A failure after thousands of rows (read beside this thread) is
+        // reported, and the connection serves the next read.
+        QVERIFY(!report::readRows(program.mainDb(),
+                                  QStringLiteral("SELECT i, CASE WHEN i = 5000 THEN abs(-9223372036854775807 - 1) END "
+                                                 "FROM vals ORDER BY i"),
+                                  {}, &table, &error));
+        QCOMPARE(error, QStringLiteral("integer overflow"));
+        QVERIFY(report::readRows(program.mainDb(), QStringLiteral("SELECT count(*) FROM vals"), {}, &table, &error));
+        QCOMPARE(table.at(0, 0), QVariant(6000.0));
     }
 
     void parametersFilterRows_data()

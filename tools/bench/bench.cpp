@@ -73,7 +73,10 @@ namespace {
 sqlite3 *openFile(const QString &path)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // Opened as the Qt driver opens the program's connections: one thread
+    // at a time, no lock taken on every call.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
         qFatal("sqlite3: %s", db ? sqlite3_errmsg(db) : "cannot open");
     // As the program sets its own connections.
     for (const QString &pragma : connectionPragmas())
@@ -121,11 +124,12 @@ long long stepAll(sqlite3 *db, const QString &sql, const QVariantList &values)
         // turned into text would cost this side a formatting the program
         // does not do.
         for (int c = 0; c < width; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER: sqlite3_column_int64(stmt, c); break;
-            case SQLITE_FLOAT: sqlite3_column_double(stmt, c); break;
+            sqlite3_value *v = sqlite3_column_value(stmt, c);
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER: sqlite3_value_int64(v); break;
+            case SQLITE_FLOAT: sqlite3_value_double(v); break;
             case SQLITE_NULL: break;
-            default: sqlite3_column_text(stmt, c); sqlite3_column_bytes(stmt, c); break;
+            default: sqlite3_value_text(v); sqlite3_value_bytes(v); break;
             }
         }
     }

@@ -6,10 +6,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 
 namespace orvane::report {
 
@@ -195,6 +199,129 @@ RowTable RowTable::takeReordered(const std::vector<size_t> &order)
     return out;
 }
 
+namespace {
+
+// The rows a second thread has read, packed: per value its type, then an
+// 8-byte number or a 4-byte length and the text's bytes.
+struct Chunk {
+    std::string bytes;
+    size_t rows = 0;
+};
+
+// Steps a statement on a second thread while the caller takes in the rows it
+// has read (the library's work and the taking in of texts overlap). The
+// connection is the caller's; the caller does not use it until finish().
+class RowPipe {
+public:
+    RowPipe(sqlite3_stmt *stmt, int width, long long maxRows)
+        : m_thread([this, stmt, width, maxRows] { produce(stmt, width, maxRows); })
+    {
+    }
+    ~RowPipe() { finish(); }
+
+    // The next chunk; false once every row has been taken.
+    bool next(Chunk *chunk)
+    {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [this] { return !m_chunks.empty() || m_done; });
+        if (m_chunks.empty())
+            return false;
+        *chunk = std::move(m_chunks.front());
+        m_chunks.pop_front();
+        m_room.notify_one();
+        return true;
+    }
+    // Stops the reading and waits for it; the last step's result.
+    int finish()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rc;
+    }
+
+private:
+    static constexpr size_t kChunkRows = 4096;
+    static constexpr size_t kChunksAhead = 4;
+
+    template <class T> static void put(std::string &to, T value)
+    {
+        to.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+
+    void produce(sqlite3_stmt *stmt, int width, long long maxRows)
+    {
+        Chunk chunk;
+        long long rows = 0;
+        int rc = SQLITE_DONE;
+        while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < width; ++c) {
+                sqlite3_value *v = sqlite3_column_value(stmt, c);
+                const int type = sqlite3_value_type(v);
+                chunk.bytes.push_back(char(type));
+                if (type == SQLITE_INTEGER) {
+                    put(chunk.bytes, sqlite3_value_int64(v));
+                } else if (type == SQLITE_FLOAT) {
+                    put(chunk.bytes, sqlite3_value_double(v));
+                } else if (type != SQLITE_NULL) {
+                    const void *bytes = type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(v))
+                                                            : sqlite3_value_blob(v);
+                    const quint32 n = quint32(sqlite3_value_bytes(v));
+                    put(chunk.bytes, n);
+                    if (n)
+                        chunk.bytes.append(static_cast<const char *>(bytes), n);
+                }
+            }
+            ++rows;
+            if (++chunk.rows == kChunkRows) {
+                if (!hand(std::move(chunk)))
+                    break;
+                chunk = Chunk();
+            }
+        }
+        if (chunk.rows)
+            hand(std::move(chunk));
+        std::lock_guard lock(m_mutex);
+        m_rc = rc;
+        m_done = true;
+        m_ready.notify_all();
+    }
+    // False once the caller has stopped.
+    bool hand(Chunk chunk)
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [this] { return m_chunks.size() < kChunksAhead || m_stop; });
+        if (m_stop)
+            return false;
+        m_chunks.push_back(std::move(chunk));
+        m_ready.notify_one();
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_room;
+    std::deque<Chunk> m_chunks;
+    bool m_stop = false;
+    bool m_done = false;
+    int m_rc = SQLITE_DONE;
+    std::thread m_thread; // last: starts once the rest is built
+};
+
+template <class T> T take(const char *&at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    at += sizeof value;
+    return value;
+}
+
+} // namespace
+
 bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values, RowTable *out, QString *error,
               long long maxRows, const std::function<bool(size_t)> &step, const RowTable *textsOf)
 {
@@ -217,31 +344,59 @@ bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     out->reset(names, textsOf);
     std::vector<TextColumn> texts(static_cast<size_t>(width));
     int rc = SQLITE_DONE;
-    while ((maxRows < 0 || (long long)(out->rows) < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        RowTable::Cell *row = out->appendRow();
-        for (int c = 0; c < width; ++c) {
-            sqlite3_value *v = sqlite3_column_value(stmt, c);
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_INTEGER:
-                row[c] = RowTable::number(double(sqlite3_value_int64(v)));
-                break;
-            case SQLITE_FLOAT:
-                row[c] = RowTable::number(sqlite3_value_double(v));
-                break;
-            case SQLITE_NULL:
-                break;
-            case SQLITE_TEXT:
-                row[c] = texts[size_t(c)].cell(*out, reinterpret_cast<const char *>(sqlite3_value_text(v)),
-                                               sqlite3_value_bytes(v));
-                break;
-            default: // a blob, read as its UTF-8 text
-                row[c] = out->addText(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)),
-                                                        sqlite3_value_bytes(v)));
-                break;
+    if (!step && maxRows < 0 && sqlite3_threadsafe()) {
+        // A whole result with nothing to run between its rows (a step may
+        // show progress and let other work use the connection): the rows
+        // are read on a second thread while this one takes them in.
+        RowPipe pipe(stmt, width, maxRows);
+        Chunk chunk;
+        while (pipe.next(&chunk)) {
+            const char *at = chunk.bytes.data();
+            for (size_t r = 0; r < chunk.rows; ++r) {
+                RowTable::Cell *row = out->appendRow();
+                for (int c = 0; c < width; ++c) {
+                    const int type = *at++;
+                    if (type == SQLITE_INTEGER) {
+                        row[c] = RowTable::number(double(take<sqlite3_int64>(at)));
+                    } else if (type == SQLITE_FLOAT) {
+                        row[c] = RowTable::number(take<double>(at));
+                    } else if (type != SQLITE_NULL) {
+                        const quint32 n = take<quint32>(at);
+                        row[c] = type == SQLITE_TEXT ? texts[size_t(c)].cell(*out, at, int(n))
+                                                     : out->addText(QString::fromUtf8(at, qsizetype(n)));
+                        at += n;
+                    }
+                }
             }
         }
-        if (step && out->rows % kStepRows == 0 && !step(out->rows))
-            return false;
+        rc = pipe.finish();
+    } else {
+        while ((maxRows < 0 || (long long)(out->rows) < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            RowTable::Cell *row = out->appendRow();
+            for (int c = 0; c < width; ++c) {
+                sqlite3_value *v = sqlite3_column_value(stmt, c);
+                switch (sqlite3_value_type(v)) {
+                case SQLITE_INTEGER:
+                    row[c] = RowTable::number(double(sqlite3_value_int64(v)));
+                    break;
+                case SQLITE_FLOAT:
+                    row[c] = RowTable::number(sqlite3_value_double(v));
+                    break;
+                case SQLITE_NULL:
+                    break;
+                case SQLITE_TEXT:
+                    row[c] = texts[size_t(c)].cell(*out, reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                                   sqlite3_value_bytes(v));
+                    break;
+                default: // a blob, read as its UTF-8 text
+                    row[c] = out->addText(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)),
+                                                            sqlite3_value_bytes(v)));
+                    break;
+                }
+            }
+            if (out->rows % kStepRows == 0 && !step(out->rows))
+                return false;
+        }
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return failure();
