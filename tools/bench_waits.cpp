@@ -13,7 +13,6 @@
 #include "data/sqlitefile.h"
 #include "app/framework/messages.h"
 #include "app/framework/windows.h"
-#include "data/databasesetup.h"
 #include "metrics/frm_Graphs.h"
 #include "metrics/frm_org_metrics.h"
 #include "metrics/frm_prj_metrics.h"
@@ -237,9 +236,6 @@ int main(int argc, char *argv[])
     bench::Organisation organisation(app.arguments(), out);
     const QString folder = organisation.folder();
     ProgramFolder::setPath(folder);
-    // The program migrates both files at start.
-    if (QString error; !DatabaseSetup::ensure(folder, &error))
-        qFatal("%s", qPrintable(error));
     const QString reports = ProgramFolder::reportsFolder();
     QDir().mkpath(reports);
     for (const QString &name : QDir(QStringLiteral(ORVANE_TEMPLATES)).entryList(QDir::Files))

@@ -1,4 +1,5 @@
 #include "tools/bench/bench.h"
+#include "data/databasesetup.h"
 #include "data/sqlitefile.h"
 
 #include "tools/gen/gen.h"
@@ -238,6 +239,10 @@ Organisation::Organisation(const QStringList &arguments, QTextStream &out)
     m_scale = at > 0 ? std::max(1, arguments.value(at + 1).toInt()) : 1;
     if (arguments.size() > 1 && !arguments.at(1).startsWith(u'-')) {
         m_folder = arguments.at(1);
+        // As the program does at start: a folder filled by an older build
+        // gets the scripts it has not run.
+        if (QString error; !DatabaseSetup::ensure(m_folder, &error))
+            qFatal("%s", qPrintable(error));
         return;
     }
     auto *dir = new QTemporaryDir;
