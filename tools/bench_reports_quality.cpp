@@ -72,10 +72,8 @@ int main(int argc, char *argv[])
          QStringLiteral("INSERT INTO tqvzv_rp_coding (fqv_rep_prjid, fqv_rep_attribte, fqv_rep_att_size, fqv_rep_bugs, "
                         "fqv_rep_loc) ")
              + quality::codingDefectStatement()},
-        {"bugs_emp", quality::bugs_emp, QStringLiteral("tqvzv_rp_bug_emp"),
-         QStringLiteral("INSERT INTO tqvzv_rp_bug_emp (fqv_bug_empid, fqv_bug_attribute, fqv_bug_at_size, fqv_bug_num, "
-                        "fqv_bug_eff, fqv_bug_prj) ")
-             + quality::employeeDefectStatement()},
+        // The employee defect table is kept by triggers: its reports run no
+        // fill (bench-waits times them).
     };
     // The sqlite3 side rebuilds the table as the fill does, on a connection
     // kept open as the program's is.
@@ -171,13 +169,13 @@ int main(int argc, char *argv[])
     // The layouts' first pages.
     quality::rep_defect(db);
     quality::rep_coding(db);
-    quality::bugs_emp(db);
     const QString defectProject = bench::firstText(db, QStringLiteral("SELECT fqvbm_projectid FROM tqvbm_bug GROUP BY fqvbm_projectid ORDER BY count(*) DESC LIMIT 1"));
     const QString manager = bench::firstText(db, QStringLiteral("SELECT fqv_hv_pm FROM project WHERE fqv_hv_pm IS NOT NULL GROUP BY fqv_hv_pm ORDER BY count(*) DESC LIMIT 1"));
     const QString module = bench::firstText(db, QStringLiteral("SELECT fqvbm_module FROM tqvbm_bug WHERE fqvbm_projectid = ? LIMIT 1"), {defectProject});
     const QString effortProject = bench::firstText(db, QStringLiteral("SELECT tqvyv_projid FROM tqvorv_eff_dist LIMIT 1"));
-    // The quality layouts of the injection rates rebuild their table first:
-    // both sides time the fill with the page.
+    // The defect injection layouts rebuild their table first: both sides
+    // time the fill with the page. The employee defect table is kept by
+    // triggers, so its layouts fill nothing.
     struct Layout {
         const char *name;
         QVariantList parameters;
@@ -185,7 +183,6 @@ int main(int argc, char *argv[])
         const Fill *fill = nullptr;
     };
     const Fill *coding = &fills.at(1);
-    const Fill *employees = &fills.at(2);
     const QList<Layout> layouts = {
         {"BGREP1", {}, 400}, {"BGREP2", {defectProject}, 400}, {"BGREP3", {module, defectProject}, 400},
         {"BGREP4", {manager}, 400}, {"BGREP5", {}, 400}, {"BGREP6", {defectProject}, 400},
@@ -193,8 +190,8 @@ int main(int argc, char *argv[])
         {"BGREP9", {defectProject, QStringLiteral("Unit Testing")}, 400},
         {"BGREP10", {manager, QStringLiteral("Review")}, 400}, {"BGREP11", {}, 400},
         {"BGREP12", {defectProject}, 400}, {"BGREP13", {manager}, 400}, {"BGREP14", {}, 400, coding},
-        {"BGREP15", {defectProject}, 400, coding}, {"BGREP16", {manager}, 400, coding}, {"BGREP17", {}, 400, employees},
-        {"BGREP18", {defectProject}, 400, employees}, {"BGREP19", {manager}, 400, employees}, {"DataReport10", {}, 1000},
+        {"BGREP15", {defectProject}, 400, coding}, {"BGREP16", {manager}, 400, coding}, {"BGREP17", {}, 400},
+        {"BGREP18", {defectProject}, 400}, {"BGREP19", {manager}, 400}, {"DataReport10", {}, 1000},
         {"DataReport12", {}, 1000}, {"DataReport13", {manager}, 400}, {"Effvar_selprj", {effortProject}, 400},
     };
     const double pxPerMm = 96 / 25.4;

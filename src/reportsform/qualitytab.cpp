@@ -28,6 +28,20 @@ DbStatus refill(const QSqlDatabase &db, const QString &purpose, const QString &t
     return tx.commit();
 }
 
+QString employeeDefectStatement()
+{
+    // employee_element_defects holds each employee's defects per project,
+    // attribute and size, kept from the elements' members; read employee by
+    // employee through its index in the table's key order, the rows are
+    // appended. Employees and projects that are gone are left out.
+    return QStringLiteral(
+        "SELECT k.ed_empid, k.ed_attribute, k.ed_size, k.ed_defects, 1000.0 * k.ed_defects / k.ed_size, k.ed_prjid "
+        "FROM employee_element_defects k "
+        "WHERE k.ed_empid IN (SELECT empid FROM emptable) "
+        "AND k.ed_prjid IN (SELECT fqv_zv_project_id FROM project) "
+        "ORDER BY k.ed_empid, k.ed_attribute, k.ed_size, k.ed_prjid");
+}
+
 } // namespace
 
 DbStatus rep_defect(const QSqlDatabase &db)
@@ -68,20 +82,6 @@ DbStatus rep_coding(const QSqlDatabase &db)
                   QStringLiteral("INSERT INTO tqvzv_rp_coding (fqv_rep_prjid, fqv_rep_attribte, fqv_rep_att_size, "
                                  "fqv_rep_bugs, fqv_rep_loc) ")
                       + codingDefectStatement());
-}
-
-QString employeeDefectStatement()
-{
-    // employee_element_defects holds each employee's defects per project,
-    // attribute and size, kept from the elements' members; read employee by
-    // employee through its index in the table's key order, the rows are
-    // appended. Employees and projects that are gone are left out.
-    return QStringLiteral(
-        "SELECT k.ed_empid, k.ed_attribute, k.ed_size, k.ed_defects, 1000.0 * k.ed_defects / k.ed_size, k.ed_prjid "
-        "FROM employee_element_defects k "
-        "WHERE k.ed_empid IN (SELECT empid FROM emptable) "
-        "AND k.ed_prjid IN (SELECT fqv_zv_project_id FROM project) "
-        "ORDER BY k.ed_empid, k.ed_attribute, k.ed_size, k.ed_prjid");
 }
 
 DbStatus bugs_emp(const QSqlDatabase &db)

@@ -40,10 +40,8 @@ DbStatus rep_coding(const QSqlDatabase &db);
 // element count once), read from element_members. Triggers keep the table
 // so between rebuilds; this writes it afresh.
 DbStatus bugs_emp(const QSqlDatabase &db);
-// The rows rep_coding and bugs_emp write, in table column order (for
-// measuring them).
+// The rows rep_coding writes, in table column order (for measuring them).
 QString codingDefectStatement();
-QString employeeDefectStatement();
 
 } // namespace quality
 } // namespace orvane

@@ -201,8 +201,66 @@ RowTable RowTable::takeReordered(const std::vector<size_t> &order)
 
 namespace {
 
-// The rows a second thread has read, packed: per value its type, then an
-// 8-byte number or a 4-byte length and the text's bytes.
+// A row packed: per value its type, then an 8-byte number or a 4-byte
+// length and the text's bytes.
+template <class T> void put(std::string *to, T value)
+{
+    to->append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+void packRow(sqlite3_stmt *stmt, int width, std::string *to)
+{
+    for (int c = 0; c < width; ++c) {
+        sqlite3_value *v = sqlite3_column_value(stmt, c);
+        const int type = sqlite3_value_type(v);
+        to->push_back(char(type));
+        if (type == SQLITE_INTEGER) {
+            put(to, sqlite3_value_int64(v));
+        } else if (type == SQLITE_FLOAT) {
+            put(to, sqlite3_value_double(v));
+        } else if (type != SQLITE_NULL) {
+            const void *bytes = type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(v))
+                                                    : sqlite3_value_blob(v);
+            const quint32 n = quint32(sqlite3_value_bytes(v));
+            put(to, n);
+            if (n)
+                to->append(static_cast<const char *>(bytes), n);
+        }
+    }
+}
+
+template <class T> T take(const char *&at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    at += sizeof value;
+    return value;
+}
+
+// Appends packed rows to the table as the report reads values: numbers as
+// doubles, texts shared within their column, blobs as their UTF-8 text.
+void unpackRows(const std::string &bytes, size_t rows, int width, std::vector<TextColumn> &texts, RowTable *out)
+{
+    const char *at = bytes.data();
+    for (size_t r = 0; r < rows; ++r) {
+        RowTable::Cell *row = out->appendRow();
+        for (int c = 0; c < width; ++c) {
+            const int type = *at++;
+            if (type == SQLITE_INTEGER) {
+                row[c] = RowTable::number(double(take<sqlite3_int64>(at)));
+            } else if (type == SQLITE_FLOAT) {
+                row[c] = RowTable::number(take<double>(at));
+            } else if (type != SQLITE_NULL) {
+                const quint32 n = take<quint32>(at);
+                row[c] = type == SQLITE_TEXT ? texts[size_t(c)].cell(*out, at, int(n))
+                                             : out->addText(QString::fromUtf8(at, qsizetype(n)));
+                at += n;
+            }
+        }
+    }
+}
+
+// The rows a second thread has read, packed.
 struct Chunk {
     std::string bytes;
     size_t rows = 0;
@@ -248,34 +306,13 @@ private:
     static constexpr size_t kChunkRows = 4096;
     static constexpr size_t kChunksAhead = 4;
 
-    template <class T> static void put(std::string &to, T value)
-    {
-        to.append(reinterpret_cast<const char *>(&value), sizeof value);
-    }
-
     void produce(sqlite3_stmt *stmt, int width, long long maxRows)
     {
         Chunk chunk;
         long long rows = 0;
         int rc = SQLITE_DONE;
         while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            for (int c = 0; c < width; ++c) {
-                sqlite3_value *v = sqlite3_column_value(stmt, c);
-                const int type = sqlite3_value_type(v);
-                chunk.bytes.push_back(char(type));
-                if (type == SQLITE_INTEGER) {
-                    put(chunk.bytes, sqlite3_value_int64(v));
-                } else if (type == SQLITE_FLOAT) {
-                    put(chunk.bytes, sqlite3_value_double(v));
-                } else if (type != SQLITE_NULL) {
-                    const void *bytes = type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(v))
-                                                            : sqlite3_value_blob(v);
-                    const quint32 n = quint32(sqlite3_value_bytes(v));
-                    put(chunk.bytes, n);
-                    if (n)
-                        chunk.bytes.append(static_cast<const char *>(bytes), n);
-                }
-            }
+            packRow(stmt, width, &chunk.bytes);
             ++rows;
             if (++chunk.rows == kChunkRows) {
                 if (!hand(std::move(chunk)))
@@ -312,14 +349,6 @@ private:
     std::thread m_thread; // last: starts once the rest is built
 };
 
-template <class T> T take(const char *&at)
-{
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    at += sizeof value;
-    return value;
-}
-
 } // namespace
 
 bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values, RowTable *out, QString *error,
@@ -350,51 +379,16 @@ bool readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         // are read on a second thread while this one takes them in.
         RowPipe pipe(stmt, width, maxRows);
         Chunk chunk;
-        while (pipe.next(&chunk)) {
-            const char *at = chunk.bytes.data();
-            for (size_t r = 0; r < chunk.rows; ++r) {
-                RowTable::Cell *row = out->appendRow();
-                for (int c = 0; c < width; ++c) {
-                    const int type = *at++;
-                    if (type == SQLITE_INTEGER) {
-                        row[c] = RowTable::number(double(take<sqlite3_int64>(at)));
-                    } else if (type == SQLITE_FLOAT) {
-                        row[c] = RowTable::number(take<double>(at));
-                    } else if (type != SQLITE_NULL) {
-                        const quint32 n = take<quint32>(at);
-                        row[c] = type == SQLITE_TEXT ? texts[size_t(c)].cell(*out, at, int(n))
-                                                     : out->addText(QString::fromUtf8(at, qsizetype(n)));
-                        at += n;
-                    }
-                }
-            }
-        }
+        while (pipe.next(&chunk))
+            unpackRows(chunk.bytes, chunk.rows, width, texts, out);
         rc = pipe.finish();
     } else {
+        std::string packed;
         while ((maxRows < 0 || (long long)(out->rows) < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            RowTable::Cell *row = out->appendRow();
-            for (int c = 0; c < width; ++c) {
-                sqlite3_value *v = sqlite3_column_value(stmt, c);
-                switch (sqlite3_value_type(v)) {
-                case SQLITE_INTEGER:
-                    row[c] = RowTable::number(double(sqlite3_value_int64(v)));
-                    break;
-                case SQLITE_FLOAT:
-                    row[c] = RowTable::number(sqlite3_value_double(v));
-                    break;
-                case SQLITE_NULL:
-                    break;
-                case SQLITE_TEXT:
-                    row[c] = texts[size_t(c)].cell(*out, reinterpret_cast<const char *>(sqlite3_value_text(v)),
-                                                   sqlite3_value_bytes(v));
-                    break;
-                default: // a blob, read as its UTF-8 text
-                    row[c] = out->addText(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)),
-                                                            sqlite3_value_bytes(v)));
-                    break;
-                }
-            }
-            if (out->rows % kStepRows == 0 && !step(out->rows))
+            packed.clear();
+            packRow(stmt, width, &packed);
+            unpackRows(packed, 1, width, texts, out);
+            if (out->rows % kStepRows == 0 && step && !step(out->rows))
                 return false;
         }
     }
